@@ -1,0 +1,98 @@
+#pragma once
+// The engine's public face: locating and driving 7zz, archive names, measuring and sizes.
+// Functions are thread-safe; the blocking operations run 7zz through the caller's Surec and
+// throw MotorHatasi with a Turkish message ready for the user.
+
+#include "motor_hatasi.h"
+#include "sikistirma_ayari.h"
+#include "surec.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace Motor {
+
+// --- Locating the engine ---------------------------------------------------------------
+// The 7zz to run, found once per process: beside our executable, then $ZERDO_7ZZ, then
+// /usr/bin/7zz. Each must be an executable regular file.
+const std::optional<std::filesystem::path>& yol();
+// The search itself, with its inputs given (yol() passes the real ones).
+std::optional<std::filesystem::path> motorAra(const std::filesystem::path& yanindaki,
+                                              const char* ortamDegeri,
+                                              const std::filesystem::path& paketYolu);
+
+// --- Errors ------------------------------------------------------------------------------
+// The Turkish message for a failed run's standard-error text and exit status.
+std::string turkce(const std::string& metin, std::int32_t kod);
+// True when the text complains of a wrong password (any letter case).
+bool parolaHatasiMi(const std::string& metin);
+
+// --- Names, kinds and volumes (by name only; existence tests where stated) ---------------
+const std::set<std::string>& arsivUzantilari();
+const std::set<std::string>& sikismisUzantilar();
+// The lower-cased extension of the last component without its dot ("" when none).
+std::string uzantisi(const std::filesystem::path&);
+bool arsivMi(const std::filesystem::path&);
+bool tarSikistirilmis(const std::filesystem::path&);
+// The first volume of the set `parca` belongs to, when it exists; else `parca` itself.
+std::filesystem::path ilkParca(const std::filesystem::path& parca);
+// The volumes a split compression wrote for `arsiv` (arsiv.001, arsiv.002, …), in order.
+std::vector<std::filesystem::path> parcalar(const std::filesystem::path& arsiv);
+// The archive's plain base name for naming what comes out of it ("Arşiv" when nothing is left).
+std::string temelAd(const std::filesystem::path&);
+// The first free "kok[ N].uzanti" in `klasor`; with `parcali`, its ".001" must be free too.
+std::filesystem::path benzersiz(const std::filesystem::path& klasor, const std::string& kok,
+                                const std::string& uzanti, bool parcali);
+// Renames `kaynak` to `hedef` only if nothing exists at `hedef`; false when something does.
+// Other failures throw std::filesystem::filesystem_error.
+bool uzerineYazmadanTasi(const std::filesystem::path& kaynak, const std::filesystem::path& hedef);
+
+// --- Command lines (pure) ------------------------------------------------------------------
+struct Komut {
+    std::vector<std::string> argumanlar;
+    std::optional<std::filesystem::path> dizin;  // working directory
+    std::optional<std::string> girdi;            // standard input (passwords travel here)
+};
+// The dummy password given when the caller has none: U+0001 "negk-icuwtpwnt" U+0001.
+extern const std::string bosParola;
+bool zipParolasiUygunMu(const std::string& parola);
+Komut sikistirmaKomutu(const std::vector<std::filesystem::path>& ogeler,
+                       const std::filesystem::path& hedef, const SikistirmaAyari& ayar);
+Komut acmaKomutu(const std::filesystem::path& arsiv, const std::filesystem::path& cikis,
+                 const std::optional<std::string>& parola);
+Komut dogrulamaKomutu(const std::filesystem::path& arsiv, const std::string& parola);
+
+// --- Operations (blocking; progress arrives on the calling thread) -------------------------
+// Writes the archive `hedef` (or its volumes) and returns the files written. Leaves nothing
+// behind when it throws.
+std::vector<std::filesystem::path> sikistir(const std::vector<std::filesystem::path>& ogeler,
+                                            const std::filesystem::path& hedef,
+                                            const SikistirmaAyari& ayar, Surec& surec,
+                                            const std::function<void(double)>& ilerleme);
+// Extracts `arsiv` (any volume) into `klasor` without overwriting anything and returns the one
+// new item there. Throws parolaGerekli / yanlisParola so the caller can ask and call again.
+std::filesystem::path ac(const std::filesystem::path& arsiv, const std::filesystem::path& klasor,
+                         const std::optional<std::string>& parola, Surec& surec,
+                         const std::function<void(double)>& ilerleme);
+// Tests an archive; any status but 0 throws "Doğrulama başarısız: …".
+void dogrula(const std::filesystem::path& arsiv, const std::string& parola, Surec& surec,
+             const std::function<void(double)>& ilerleme);
+
+struct Olcum {
+    std::int64_t toplam = 0;
+    std::int64_t sikismis = 0;  // bytes in already-compressed formats
+    bool operator==(const Olcum&) const = default;
+};
+// Sizes of the sources, macOS metadata files left out. Never fails.
+Olcum olc(const std::vector<std::filesystem::path>& ogeler);
+// "0 KB", "640 KB", "2,1 MB", "1,25 GB": decimal units, Turkish digits.
+std::string boyut(std::int64_t bayt);
+// Removes an archive and, with `parcali`, its numbered volumes. Never fails.
+void temizle(const std::filesystem::path& arsiv, bool parcali);
+
+}  // namespace Motor

@@ -1,0 +1,141 @@
+#include "desen.h"
+#include "metin.h"
+#include "motor.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string adi(const fs::path& p) { return p.filename().string(); }
+
+// Whether anything, a dangling symbolic link included, is at the path: never overwrite.
+bool varMi(const fs::path& p) {
+    struct stat st {};
+    return ::lstat(p.c_str(), &st) == 0;
+}
+
+// The name without its extension, as the platform's "delete path extension" does.
+std::string uzantisiz(const std::string& ad) {
+    auto uz = fs::path(ad).extension().string();
+    return uz.size() > 1 ? ad.substr(0, ad.size() - uz.size()) : ad;
+}
+
+}  // namespace
+
+namespace Motor {
+
+const std::set<std::string>& arsivUzantilari() {
+    static const std::set<std::string> kume{
+        "zip", "7z",  "rar", "tar",  "gz",  "tgz", "bz2", "tbz", "tbz2", "xz",  "txz",
+        "lzma", "tlz", "zst", "tzst", "z",  "taz", "cab", "arj", "lzh",  "lha", "cpio",
+        "xar", "wim", "cbz", "cbr",  "cb7", "rpm", "deb", "iso", "001",  "r00", "z01"};
+    return kume;
+}
+
+const std::set<std::string>& sikismisUzantilar() {
+    static const std::set<std::string> kume{
+        "jpg", "jpeg", "heic", "heif", "png", "gif", "webp", "avif", "jxl", "mp4", "mov", "m4v",
+        "mkv", "webm", "avi", "mp3", "aac", "m4a", "flac", "ogg", "opus", "zip", "7z", "rar",
+        "gz", "tgz", "bz2", "xz", "zst", "dmg", "pdf", "docx", "xlsx", "pptx", "key", "pages",
+        "numbers", "epub", "apk", "ipa", "jar", "cr2", "cr3", "nef", "arw", "raf", "dng", "orf",
+        "rw2"};
+    return kume;
+}
+
+std::string uzantisi(const fs::path& p) {
+    auto uz = p.filename().extension().string();
+    return uz.size() > 1 ? metin::kucukHarf(uz.substr(1)) : std::string();
+}
+
+bool arsivMi(const fs::path& p) {
+    return arsivUzantilari().contains(uzantisi(p)) ||
+           desen::ara(R"(\.(\d{3}|r\d{2}|z\d{2})$)", metin::kucukHarf(adi(p))).has_value();
+}
+
+bool tarSikistirilmis(const fs::path& p) {
+    return desen::ara(R"(\.(tgz|tbz2?|txz|tlz|tzst|taz|tar\.(gz|bz2|xz|lzma|zst|z))$)",
+                      metin::kucukHarf(adi(p)))
+        .has_value();
+}
+
+fs::path ilkParca(const fs::path& parca) {
+    const std::string ad = adi(parca);
+    std::optional<std::string> aday;
+    if (auto e = desen::ara(R"(\.\d{3}$)", ad)) {
+        aday = ad.substr(0, e->bas) + ".001";
+    } else if (auto e = desen::ara(R"(\.part(\d+)\.rar$)", ad, true)) {
+        auto eslesen = ad.substr(e->bas, e->son - e->bas);
+        auto rakam = std::count_if(eslesen.begin(), eslesen.end(), [](char c) { return c >= '0' && c <= '9'; });
+        aday = ad.substr(0, e->bas) + ".part" + std::string(std::max<long>(rakam - 1, 0), '0') + "1.rar";
+    } else if (auto e = desen::ara(R"(\.r\d{2}$)", ad, true)) {
+        aday = ad.substr(0, e->bas) + ".rar";
+    } else if (auto e = desen::ara(R"(\.z\d{2}$)", ad, true)) {
+        aday = ad.substr(0, e->bas) + ".zip";
+    }
+    if (!aday) return parca;
+    auto yol = parca.parent_path() / *aday;
+    std::error_code hata;
+    return fs::exists(yol, hata) ? yol : parca;
+}
+
+std::vector<fs::path> parcalar(const fs::path& arsiv) {
+    const std::string onek = adi(arsiv) + ".";
+    std::vector<std::string> adlar;
+    std::error_code hata;
+    auto klasor = arsiv.parent_path().empty() ? fs::path(".") : arsiv.parent_path();
+    for (fs::directory_iterator it(klasor, hata), son; !hata && it != son; it.increment(hata)) {
+        std::string ad = adi(it->path());
+        if (ad.size() != onek.size() + 3 || !ad.starts_with(onek)) continue;
+        if (std::all_of(ad.end() - 3, ad.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            adlar.push_back(ad);
+    }
+    std::sort(adlar.begin(), adlar.end());
+    std::vector<fs::path> sonuc;
+    for (const auto& ad : adlar) sonuc.push_back(arsiv.parent_path() / ad);
+    return sonuc;
+}
+
+std::string temelAd(const fs::path& p) {
+    std::string ad = adi(p);
+    for (const char* kalip : {R"(\.part\d+\.rar$)", R"(\.(r|z)\d{2}$)", R"(\.\d{3}$)"}) {
+        if (auto e = desen::ara(kalip, ad, true)) {
+            ad = ad.substr(0, e->bas);
+            break;
+        }
+    }
+    if (arsivUzantilari().contains(uzantisi(ad))) ad = uzantisiz(ad);
+    if (uzantisi(ad) == "tar") ad = uzantisiz(ad);
+    return ad.empty() ? "Arşiv" : ad;
+}
+
+fs::path benzersiz(const fs::path& klasor, const std::string& kok, const std::string& uzanti,
+                   bool parcali) {
+    for (long n = 1;; ++n) {
+        std::string ad = n == 1 ? kok : kok + " " + std::to_string(n);
+        if (!uzanti.empty()) ad += "." + uzanti;
+        auto aday = klasor / ad;
+        if (varMi(aday)) continue;
+        if (parcali && varMi(fs::path(aday.string() + ".001"))) continue;
+        return aday;
+    }
+}
+
+bool uzerineYazmadanTasi(const fs::path& kaynak, const fs::path& hedef) {
+    if (::renameat2(AT_FDCWD, kaynak.c_str(), AT_FDCWD, hedef.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno == EEXIST) return false;
+    if (errno != EINVAL && errno != ENOSYS)
+        throw fs::filesystem_error("rename", kaynak, hedef, std::error_code(errno, std::generic_category()));
+    // The file system cannot refuse to replace: check first (a narrow window, the best there is).
+    if (varMi(hedef)) return false;
+    fs::rename(kaynak, hedef);
+    return true;
+}
+
+}  // namespace Motor

@@ -1,0 +1,20 @@
+#include "motor_hatasi.h"
+
+namespace {
+std::string aciklamasi(MotorHatasi::Tur tur) {
+    switch (tur) {
+    case MotorHatasi::Tur::parolaGerekli: return "Bu arşiv parolalı.";
+    case MotorHatasi::Tur::yanlisParola: return "Parola yanlış.";
+    case MotorHatasi::Tur::iptal: return "İptal edildi.";
+    case MotorHatasi::Tur::motorYok:
+        return "Sıkıştırma motoru bulunamadı. Uygulamayı yeniden indirin.";
+    case MotorHatasi::Tur::hata: break;
+    }
+    return "İşlem tamamlanamadı.";
+}
+}  // namespace
+
+MotorHatasi::MotorHatasi(Tur tur) : tur_(tur), aciklama_(aciklamasi(tur)) {}
+MotorHatasi::MotorHatasi(Tur tur, std::string aciklama) : tur_(tur), aciklama_(std::move(aciklama)) {}
+
+MotorHatasi MotorHatasi::hata(std::string mesaj) { return MotorHatasi(Tur::hata, std::move(mesaj)); }

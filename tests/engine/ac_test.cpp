@@ -1,0 +1,220 @@
+#include "motor.h"
+#include "yardimci.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <sys/mount.h>
+#include <thread>
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using yardimci::agac;
+using yardimci::GeciciKlasor;
+using yardimci::icerik;
+using yardimci::yaz;
+
+namespace {
+
+// Runs a Python snippet that builds a crafted archive; `yol` is its only argument.
+void python(const std::string& betik, const fs::path& yol) {
+    auto dosya = yol.string() + ".py";
+    yaz(dosya, betik);
+    ASSERT_EQ(yardimci::kabuk("python3 '" + dosya + "' '" + yol.string() + "'"), 0);
+    fs::remove(dosya);
+}
+
+fs::path yedi(const fs::path& hedef, std::vector<fs::path> ogeler, SikistirmaAyari ayar = {ArsivBicimi::yedi}) {
+    Surec s;
+    return Motor::sikistir(ogeler, hedef, ayar, s, {}).front();
+}
+
+std::string hataMesaji(const fs::path& arsiv, const fs::path& klasor) {
+    Surec s;
+    try {
+        Motor::ac(arsiv, klasor, std::nullopt, s, {});
+    } catch (const MotorHatasi& h) {
+        return h.aciklama();
+    }
+    return "açıldı";
+}
+
+}  // namespace
+
+TEST(Ac, AdCakismasindaUzerineYazmaz) {
+    GeciciKlasor k;
+    yaz(k / "kaynak" / "Proje Örgü" / "a.txt", "yeni");
+    yaz(k / "kaynak" / "rapor.pdf", "pdf");
+    auto klasorlu = yedi(k / "klasor.7z", {k / "kaynak" / "Proje Örgü"});
+    auto dosyali = yedi(k / "dosya.7z", {k / "kaynak" / "rapor.pdf"});
+    yaz(k / "hedef" / "Proje Örgü" / "a.txt", "eski");
+    yaz(k / "hedef" / "rapor.pdf", "eski");
+    Surec s;
+    EXPECT_EQ(Motor::ac(klasorlu, k / "hedef", std::nullopt, s, {}), k / "hedef" / "Proje Örgü 2");
+    EXPECT_EQ(Motor::ac(dosyali, k / "hedef", std::nullopt, s, {}), k / "hedef" / "rapor 2.pdf");
+    EXPECT_EQ(Motor::ac(dosyali, k / "hedef", std::nullopt, s, {}), k / "hedef" / "rapor 3.pdf");
+    EXPECT_EQ(yardimci::oku(k / "hedef" / "Proje Örgü" / "a.txt"), "eski");
+    EXPECT_EQ(yardimci::oku(k / "hedef" / "rapor.pdf"), "eski");
+    EXPECT_EQ(agac(k / "hedef"),  // nothing else, no work folder left
+              (std::set<std::string>{"Proje Örgü", "Proje Örgü/a.txt", "Proje Örgü 2", "Proje Örgü 2/a.txt",
+                                     "rapor.pdf", "rapor 2.pdf", "rapor 3.pdf"}));
+}
+
+TEST(Ac, CokParcaliSetTemelAdliKlasoreIkinciParcadan) {
+    GeciciKlasor k;
+    yaz(k / "a.txt", yardimci::rastgele(1'500'000, 1));
+    yaz(k / "b.txt", "bee");
+    Surec s;
+    auto parcalar = Motor::sikistir({k / "a.txt", k / "b.txt"}, k / "Tatil.7z",
+                                    {ArsivBicimi::yedi, Seviye::paketle, "", ZipSifre::aes, true, 1, true}, s, {});
+    ASSERT_EQ(parcalar.size(), 2u);
+    auto cikan = Motor::ac(parcalar[1], k / "hedef", std::nullopt, s, {});
+    EXPECT_EQ(cikan, k / "hedef" / "Tatil");
+    EXPECT_EQ(icerik(cikan).size(), 2u);
+    // Without its last volume the set cannot be opened.
+    fs::remove(parcalar[1]);
+    EXPECT_EQ(hataMesaji(parcalar[0], k / "eksik"),
+              "Arşiv eksik görünüyor: çok parçalı arşivlerde bütün parçalar aynı klasörde olmalı.");
+    EXPECT_TRUE(agac(k / "eksik").empty());
+}
+
+TEST(Ac, SikistirilmisTarTekAdimda) {
+    GeciciKlasor k;
+    yaz(k / "X" / "a.txt", "a");
+    yaz(k / "X" / "alt" / "b.txt", "b");
+    yaz(k / "iki" / "c.txt", "c");
+    yaz(k / "iki" / "d.txt", "d");
+    Surec s;
+    s.calistir({"a", "-ttar", "-bso0", "-bsp0", (k / "x.tar").string(), "X"}, k.yol());
+    s.calistir({"a", "-tgzip", "-bso0", "-bsp0", (k / "x.tar.gz").string(), (k / "x.tar").string()});
+    s.calistir({"a", "-ttar", "-bso0", "-bsp0", (k / "iki.tar").string(), "c.txt", "d.txt"}, k / "iki");
+    s.calistir({"a", "-tgzip", "-bso0", "-bsp0", (k / "Yedek.tgz").string(), (k / "iki.tar").string()});
+
+    std::vector<double> ilerleme;
+    auto cikan = Motor::ac(k / "x.tar.gz", k / "h", std::nullopt, s, [&](double f) { ilerleme.push_back(f); });
+    EXPECT_EQ(cikan, k / "h" / "X");
+    EXPECT_EQ(agac(k / "h"), (std::set<std::string>{"X", "X/a.txt", "X/alt", "X/alt/b.txt"}));
+    ASSERT_FALSE(ilerleme.empty());
+    EXPECT_TRUE(std::is_sorted(ilerleme.begin(), ilerleme.end()));
+    EXPECT_LE(ilerleme.front(), 0.5);  // the first pass fills the first half
+    EXPECT_GE(ilerleme.back(), 0.5);
+    EXPECT_LE(ilerleme.back(), 1.0);
+
+    EXPECT_EQ(Motor::ac(k / "Yedek.tgz", k / "h", std::nullopt, s, {}), k / "h" / "Yedek");
+    EXPECT_EQ(icerik(k / "h" / "Yedek").size(), 2u);
+}
+
+TEST(Ac, YalnizcaMacCopuBosSayilir) {
+    GeciciKlasor k;
+    python("import sys, zipfile\n"
+           "with zipfile.ZipFile(sys.argv[1], 'w') as z:\n"
+           "    z.writestr('.DS_Store', 'x')\n"
+           "    z.writestr('__MACOSX/._a.txt', 'y')\n",
+           k / "cop.zip");
+    EXPECT_EQ(hataMesaji(k / "cop.zip", k / "h"), "Arşiv boş.");
+    EXPECT_TRUE(agac(k / "h").empty());
+}
+
+TEST(Ac, HedefYoksaYapilirYazilamazsaUyarir) {
+    GeciciKlasor k;
+    yaz(k / "a.txt", "a");
+    auto arsiv = yedi(k / "a.7z", {k / "a.txt"});
+    Surec s;
+    EXPECT_EQ(Motor::ac(arsiv, k / "yeni" / "derin", std::nullopt, s, {}), k / "yeni" / "derin" / "a.txt");
+    EXPECT_EQ(hataMesaji(arsiv, k / "a.txt" / "alt"),
+              "Bu konuma yazma izni yok. Ayarlardan başka bir açma yeri seçin.");
+}
+
+TEST(Ac, BozukArsivHicbirSeyBirakmaz) {
+    GeciciKlasor k;
+    yaz(k / "bozuk.zip", std::string(5000, '\x07'));
+    EXPECT_EQ(hataMesaji(k / "bozuk.zip", k / "h"), "Bu dosya tanınan bir arşiv değil ya da bozuk.");
+    // A real archive with its data damaged.
+    yaz(k / "a.bin", yardimci::rastgele(200'000));
+    auto arsiv = yedi(k / "a.zip", {k / "a.bin"}, {ArsivBicimi::zip, Seviye::paketle});
+    auto bayt = yardimci::oku(arsiv);
+    for (std::size_t i = 1000; i < 1100; ++i) bayt[i] = static_cast<char>(~bayt[i]);
+    yaz(arsiv, bayt);
+    EXPECT_EQ(hataMesaji(arsiv, k / "h"), "Arşiv bozuk (veri denetimi başarısız). Dosyayı yeniden indirmeyi deneyin.");
+    EXPECT_TRUE(agac(k / "h").empty());
+}
+
+TEST(Ac, IptalHicbirSeyBirakmaz) {
+    GeciciKlasor k;
+    yaz(k / "a.bin", std::string(400'000'000, '\0'));
+    auto arsiv = yedi(k / "a.7z", {k / "a.bin"}, {ArsivBicimi::yedi, Seviye::hizli});
+    fs::remove(k / "a.bin");
+    Surec s;
+    std::thread iptalci([&] {
+        std::this_thread::sleep_for(150ms);
+        s.iptal();
+    });
+    EXPECT_THROW(Motor::ac(arsiv, k / "h", std::nullopt, s, {}), MotorHatasi);
+    iptalci.join();
+    EXPECT_TRUE(agac(k / "h").empty());
+}
+
+// Entries that try to leave the target folder must never write outside it.
+TEST(AcGuvenlik, HedefDisinaYazilmaz) {
+    struct Durum { const char* ad; const char* uzanti; const char* betik; } durumlar[] = {
+        {"üst klasör", "zip",
+         "import sys, zipfile\nwith zipfile.ZipFile(sys.argv[1], 'w') as z:\n"
+         "    z.writestr('../disarida.txt', 'kötü')\n    z.writestr('iyi.txt', 'iyi')\n"},
+        {"mutlak yol", "tar",
+         "import sys, tarfile, io, os\nt = tarfile.open(sys.argv[1], 'w')\n"
+         "d = os.path.join(os.path.dirname(os.path.dirname(sys.argv[1])), 'disarida.txt')\n"
+         "i = tarfile.TarInfo(d); i.size = 4; t.addfile(i, io.BytesIO(b'kotu'))\n"
+         "i = tarfile.TarInfo('iyi.txt'); i.size = 3; t.addfile(i, io.BytesIO(b'iyi'))\nt.close()\n"},
+        {"bağ üstünden yazma", "tar",
+         "import sys, tarfile, io, os\nt = tarfile.open(sys.argv[1], 'w')\n"
+         "l = tarfile.TarInfo('bag'); l.type = tarfile.SYMTYPE\n"
+         "l.linkname = os.path.dirname(os.path.dirname(sys.argv[1])); t.addfile(l)\n"
+         "i = tarfile.TarInfo('bag/disarida.txt'); i.size = 4; t.addfile(i, io.BytesIO(b'kotu'))\nt.close()\n"},
+        {"sert bağ", "tar",
+         "import sys, tarfile, io, os\nt = tarfile.open(sys.argv[1], 'w')\n"
+         "h = tarfile.TarInfo('sert'); h.type = tarfile.LNKTYPE\n"
+         "h.linkname = os.path.join(os.path.dirname(os.path.dirname(sys.argv[1])), 'korunan.txt'); t.addfile(h)\n"
+         "i = tarfile.TarInfo('sert'); i.size = 4; t.addfile(i, io.BytesIO(b'kotu'))\nt.close()\n"},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        GeciciKlasor k;
+        yaz(k / "korunan.txt", "değerli");
+        fs::create_directories(k / "arsivler");
+        auto arsiv = k / "arsivler" / (std::string("kotu.") + d.uzanti);
+        python(d.betik, arsiv);
+        fs::create_directories(k / "hedef");
+        auto once = agac(k.yol());
+        Surec s;
+        try {
+            Motor::ac(arsiv, k / "hedef", std::nullopt, s, {});
+        } catch (const MotorHatasi&) {
+            // Refusing the archive is as good as extracting it safely.
+        }
+        auto sonra = agac(k.yol());
+        std::erase_if(sonra, [](const std::string& y) { return y.starts_with("hedef/"); });
+        EXPECT_EQ(sonra, once);
+        EXPECT_EQ(yardimci::oku(k / "korunan.txt"), "değerli");
+        EXPECT_FALSE(fs::exists(k / "disarida.txt"));
+    }
+}
+
+TEST(AcGuvenlik, DoluDisk) {
+    GeciciKlasor k;
+    fs::create_directories(k / "disk");
+    if (::mount("tmpfs", (k / "disk").c_str(), "tmpfs", 0, "size=1m") != 0)
+        GTEST_SKIP() << "tmpfs bağlanamadı (root gerekir); dolu disk denemesi atlandı";
+    struct Ayir { fs::path y; ~Ayir() { ::umount2(y.c_str(), MNT_DETACH); } } ayir{k / "disk"};
+    yaz(k / "a.bin", yardimci::rastgele(3'000'000));
+    auto arsiv = yedi(k / "a.7z", {k / "a.bin"}, {ArsivBicimi::yedi, Seviye::paketle});
+    EXPECT_EQ(hataMesaji(arsiv, k / "disk"), "Diskte yeterli boş alan yok.");
+    EXPECT_TRUE(agac(k / "disk").empty());
+    Surec s;
+    try {
+        Motor::sikistir({k / "a.bin"}, k / "disk" / "b.7z", {ArsivBicimi::yedi, Seviye::paketle}, s, {});
+        ADD_FAILURE();
+    } catch (const MotorHatasi& h) {
+        EXPECT_EQ(h.aciklama(), "Diskte yeterli boş alan yok.");
+    }
+    EXPECT_TRUE(agac(k / "disk").empty());
+}

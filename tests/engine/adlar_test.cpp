@@ -1,0 +1,87 @@
+#include "motor.h"
+#include "yardimci.h"
+
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+using yardimci::GeciciKlasor;
+using yardimci::yaz;
+
+TEST(Adlar, ArsivMiVeTarSikistirilmis) {
+    struct { const char* ad; bool arsiv; bool tar; } durumlar[] = {
+        {"Rapor.ZIP", true, false},  {"Film.7z.004", true, false}, {"b.z01", true, false},
+        {"x.tar.gz", true, true},    {"a.r05", true, false},       {"Yedek.TGZ", true, true},
+        {"x.tar.zst", true, true},   {"Yedek.tar", true, false},   {"Yedek.gz", true, false},
+        {"b.jpg", false, false},     {"notlar.txt", false, false}, {"Proje", false, false},
+        {"Ç.TAR.BZ2", true, true},   {".001", true, false},
+    };
+    for (const auto& d : durumlar) {
+        EXPECT_EQ(Motor::arsivMi(fs::path("/a") / d.ad), d.arsiv) << d.ad;
+        EXPECT_EQ(Motor::tarSikistirilmis(fs::path("/a") / d.ad), d.tar) << d.ad;
+    }
+    EXPECT_EQ(Motor::arsivUzantilari().size(), 33u);
+    EXPECT_EQ(Motor::sikismisUzantilar().size(), 49u);
+}
+
+TEST(Adlar, TemelAd) {
+    struct { const char* ad; const char* beklenen; } durumlar[] = {
+        {"Tatil.part3.rar", "Tatil"}, {"Film.7z.004", "Film"}, {"b.z01", "b"},
+        {"x.tar.gz", "x"},           {"b.jpg", "b.jpg"},      {".001", "Arşiv"},
+        {".part2.rar", "Arşiv"},     {"Yedek.TAR.XZ", "Yedek"}, {"Eski.R01", "Eski"},
+        {"Ödev.zip", "Ödev"},        {"yedek.tgz", "yedek"},
+    };
+    for (const auto& d : durumlar) EXPECT_EQ(Motor::temelAd(fs::path("/a") / d.ad), d.beklenen) << d.ad;
+}
+
+TEST(Adlar, IlkParcaVarsaOnuVerir) {
+    GeciciKlasor k;
+    for (auto ad : {"Tatil.part1.rar", "Tatil.part01.rar", "b.zip", "Film.7z.001", "Eski.rar"}) yaz(k / ad, "x");
+    struct { const char* ad; const char* beklenen; } durumlar[] = {
+        {"Tatil.part3.rar", "Tatil.part1.rar"}, {"Tatil.part03.rar", "Tatil.part01.rar"},
+        {"b.z02", "b.zip"},                     {"Film.7z.004", "Film.7z.001"},
+        {"Eski.r07", "Eski.rar"},               {"TATIL.PART3.RAR", "TATIL.PART3.RAR"},
+        {"Yok.part9.rar", "Yok.part9.rar"},     {"b.zip", "b.zip"},
+    };
+    for (const auto& d : durumlar) EXPECT_EQ(Motor::ilkParca(k / d.ad), k / d.beklenen) << d.ad;
+}
+
+TEST(Adlar, BenzersizUzerineYazmaz) {
+    GeciciKlasor k;
+    EXPECT_EQ(Motor::benzersiz(k.yol(), "Proje", "zip", false), k / "Proje.zip");
+    yaz(k / "Proje.zip", "x");
+    EXPECT_EQ(Motor::benzersiz(k.yol(), "Proje", "zip", false), k / "Proje 2.zip");
+    yaz(k / "Proje 2.zip", "x");
+    EXPECT_EQ(Motor::benzersiz(k.yol(), "Proje", "zip", false), k / "Proje 3.zip");
+
+    GeciciKlasor p;
+    yaz(p / "Proje.zip.001", "x");
+    EXPECT_EQ(Motor::benzersiz(p.yol(), "Proje", "zip", false), p / "Proje.zip");
+    EXPECT_EQ(Motor::benzersiz(p.yol(), "Proje", "zip", true), p / "Proje 2.zip");
+
+    fs::create_directory(p / "Proje");
+    EXPECT_EQ(Motor::benzersiz(p.yol(), "Proje", "", false), p / "Proje 2");
+    // A dangling link still occupies its name.
+    fs::create_symlink(p / "yok", p / "Bag.7z");
+    EXPECT_EQ(Motor::benzersiz(p.yol(), "Bag", "7z", false), p / "Bag 2.7z");
+}
+
+TEST(Adlar, ParcalarYalnizcaUcRakamliSirali) {
+    GeciciKlasor k;
+    for (auto ad : {"Yedek.7z.002", "Yedek.7z.1", "Yedek.7z.0001", "Yedek.7z.00a", "Yedek.7z.001",
+                    "Yedek.7z", "Baska.7z.001"})
+        yaz(k / ad, "x");
+    EXPECT_EQ(Motor::parcalar(k / "Yedek.7z"),
+              (std::vector<fs::path>{k / "Yedek.7z.001", k / "Yedek.7z.002"}));
+    EXPECT_TRUE(Motor::parcalar(k / "yok-klasor" / "a.7z").empty());
+}
+
+TEST(Adlar, UzerineYazmadanTasi) {
+    GeciciKlasor k;
+    yaz(k / "a", "yeni");
+    yaz(k / "b", "eski");
+    EXPECT_FALSE(Motor::uzerineYazmadanTasi(k / "a", k / "b"));
+    EXPECT_EQ(yardimci::oku(k / "b"), "eski");
+    EXPECT_TRUE(Motor::uzerineYazmadanTasi(k / "a", k / "c"));
+    EXPECT_EQ(yardimci::oku(k / "c"), "yeni");
+    EXPECT_THROW(Motor::uzerineYazmadanTasi(k / "yok", k / "d"), fs::filesystem_error);
+}

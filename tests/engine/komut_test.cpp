@@ -1,0 +1,96 @@
+#include "motor.h"
+
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+using V = std::vector<std::string>;
+
+namespace {
+const V cop{"-xr!.DS_Store", "-xr!._*", "-xr!__MACOSX", "-xr!.Spotlight-V100", "-xr!.Trashes", "-xr!.fseventsd"};
+V birlestir(std::initializer_list<V> parcalar) {
+    V s;
+    for (const auto& p : parcalar) s.insert(s.end(), p.begin(), p.end());
+    return s;
+}
+}  // namespace
+
+TEST(Komut, Sikistirma) {
+    struct Durum {
+        const char* ad;
+        std::vector<fs::path> ogeler;
+        SikistirmaAyari ayar;
+        V beklenen;
+        std::optional<fs::path> dizin;
+        std::optional<std::string> girdi;
+    };
+    const V bas{"-y", "-bsp1", "-bso0", "-bse2", "-ssp"};
+    Durum durumlar[] = {
+        {"iki dosya bir klasör", {"/k/a.txt", "/k/./b.txt"}, {},
+         birlestir({{"a", "-tzip", "-mx=5"}, bas, {"-mcu=on"}, cop, {"--", "/o/A.zip", "a.txt", "b.txt"}}),
+         fs::path("/k"), std::nullopt},
+        {"iki klasörden", {"/k/a.txt", "/m/n/b/"}, {ArsivBicimi::zip, Seviye::paketle, "", ZipSifre::aes, true, 0, false},
+         birlestir({{"a", "-tzip", "-mx=0"}, bas, {"-mcu=on", "--", "/o/A.zip", "/k/a.txt", "/m/n/b"}}),
+         std::nullopt, std::nullopt},
+        {"7z parola adlar açık", {"/k/a"}, {ArsivBicimi::yedi, Seviye::enIyi, "çay demli", ZipSifre::uyumlu, false, 0, false},
+         birlestir({{"a", "-t7z", "-mx=9"}, bas, {"-p", "--", "/o/A.zip", "a"}}), fs::path("/k"), "çay demli\n"},
+        {"7z parola adlar gizli, parçalı", {"/k/a"}, {ArsivBicimi::yedi, Seviye::hizli, "x", ZipSifre::aes, true, 700, false},
+         birlestir({{"a", "-t7z", "-mx=1"}, bas, {"-p", "-mhe=on", "-v700m", "--", "/o/A.zip", "a"}}), fs::path("/k"), "x\n"},
+        {"zip uyumlu", {"/k/a"}, {ArsivBicimi::zip, Seviye::normal, " boş luk ", ZipSifre::uyumlu, true, 0, false},
+         {}, std::nullopt, std::nullopt},  // refused below: "ş"
+        {"zip uyumlu ascii", {"/k/a"}, {ArsivBicimi::zip, Seviye::normal, " bos luk ", ZipSifre::uyumlu, true, -5, false},
+         birlestir({{"a", "-tzip", "-mx=5"}, bas, {"-mcu=on", "-p", "-mem=ZipCrypto", "--", "/o/A.zip", "a"}}),
+         fs::path("/k"), " bos luk \n"},
+        {"zip aes", {"/k/a"}, {ArsivBicimi::zip, Seviye::normal, "p", ZipSifre::aes, true, 1, false},
+         birlestir({{"a", "-tzip", "-mx=5"}, bas, {"-mcu=on", "-p", "-mem=AES256", "-v1m", "--", "/o/A.zip", "a"}}),
+         fs::path("/k"), "p\n"},
+        {"parolasız uyumlu", {"/k/a"}, {ArsivBicimi::zip, Seviye::normal, "", ZipSifre::uyumlu, true, 0, false},
+         birlestir({{"a", "-tzip", "-mx=5"}, bas, {"-mcu=on", "--", "/o/A.zip", "a"}}), fs::path("/k"), std::nullopt},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        if (d.beklenen.empty()) {
+            EXPECT_THROW(Motor::sikistirmaKomutu(d.ogeler, "/o/A.zip", d.ayar), MotorHatasi);
+            continue;
+        }
+        auto k = Motor::sikistirmaKomutu(d.ogeler, "/o/A.zip", d.ayar);
+        EXPECT_EQ(k.argumanlar, d.beklenen);
+        EXPECT_EQ(k.dizin, d.dizin);
+        EXPECT_EQ(k.girdi, d.girdi);
+    }
+}
+
+TEST(Komut, ZipParolasi) {
+    for (auto iyi : {"", "Ornek Parola 47#", "~ !"}) EXPECT_TRUE(Motor::zipParolasiUygunMu(iyi)) << iyi;
+    for (auto kotu : {"güneş", "a\tb", "😀", "ı"}) {
+        EXPECT_FALSE(Motor::zipParolasiUygunMu(kotu)) << kotu;
+        SikistirmaAyari zip{ArsivBicimi::zip, Seviye::normal, kotu, ZipSifre::aes, true, 0, true};
+        try {
+            Motor::sikistirmaKomutu({"/k/a"}, "/o/a.zip", zip);
+            ADD_FAILURE() << kotu;
+        } catch (const MotorHatasi& h) {
+            EXPECT_EQ(h.aciklama(), "ZIP parolasında Türkçe karakter (ç ğ ı ö ş ü) kullanılamaz. "
+                                    "Parolayı değiştirin ya da 7Z biçimini seçin.");
+        }
+        zip.bicim = ArsivBicimi::yedi;
+        EXPECT_NO_THROW(Motor::sikistirmaKomutu({"/k/a"}, "/o/a.7z", zip)) << kotu;
+    }
+}
+
+TEST(Komut, AcmaVeDogrulamaParolayiGirdidenVerir) {
+    const V acma{"x", "-o/h/.is", "-y", "-bsp1", "-bso0", "-bse2", "-xr!__MACOSX", "/a/b.zip"};
+    auto k = Motor::acmaKomutu("/a/b.zip", "/h/.is", std::nullopt);
+    EXPECT_EQ(k.argumanlar, acma);
+    EXPECT_EQ(k.girdi, Motor::bosParola + "\n");
+    EXPECT_FALSE(k.dizin);
+    EXPECT_EQ(Motor::acmaKomutu("/a/b.zip", "/h/.is", "").girdi, Motor::bosParola + "\n");
+    EXPECT_EQ(Motor::acmaKomutu("/a/b.zip", "/h/.is", " s ").girdi, " s \n");
+    auto d = Motor::dogrulamaKomutu("/a/b.7z", "");
+    EXPECT_EQ(d.argumanlar, (V{"t", "-bsp1", "-bso0", "-bse2", "/a/b.7z"}));
+    EXPECT_EQ(d.girdi, Motor::bosParola + "\n");
+    EXPECT_EQ(Motor::bosParola.size(), 16u);
+    EXPECT_EQ(Motor::bosParola.substr(1, 14), "negk-icuwtpwnt");
+    for (const auto* satirli : {"a\nb", "a\r"}) {
+        EXPECT_THROW(Motor::acmaKomutu("/a/b.zip", "/h", satirli), MotorHatasi);
+        EXPECT_THROW(Motor::dogrulamaKomutu("/a/b.zip", satirli), MotorHatasi);
+    }
+}

@@ -1,0 +1,94 @@
+#pragma once
+// Shared test helpers: temporary folders, files, scripts and tree listings.
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <random>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <cstdlib>
+
+namespace yardimci {
+
+namespace fs = std::filesystem;
+
+// A fresh folder under the temporary directory, removed with everything in it.
+class GeciciKlasor {
+public:
+    GeciciKlasor() {
+        std::string sablon = (fs::temp_directory_path() / "zerdo-test-XXXXXX").string();
+        if (!::mkdtemp(sablon.data())) throw std::runtime_error("mkdtemp");
+        yol_ = sablon;
+    }
+    ~GeciciKlasor() {
+        std::error_code yoksay;
+        // Read-only folders made by a test must not keep their contents alive.
+        for (auto it = fs::recursive_directory_iterator(yol_, yoksay); it != fs::recursive_directory_iterator();
+             it.increment(yoksay))
+            if (it->is_directory(yoksay) && !it->is_symlink(yoksay))
+                fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, yoksay);
+        fs::remove_all(yol_, yoksay);
+    }
+    GeciciKlasor(const GeciciKlasor&) = delete;
+    GeciciKlasor& operator=(const GeciciKlasor&) = delete;
+    const fs::path& yol() const { return yol_; }
+    fs::path operator/(const fs::path& alt) const { return yol_ / alt; }
+
+private:
+    fs::path yol_;
+};
+
+inline void yaz(const fs::path& yol, std::string_view icerik) {
+    fs::create_directories(yol.parent_path());
+    std::ofstream f(yol, std::ios::binary);
+    f.write(icerik.data(), static_cast<std::streamsize>(icerik.size()));
+    if (!f) throw std::runtime_error("yazılamadı: " + yol.string());
+}
+
+inline std::string oku(const fs::path& yol) {
+    std::ifstream f(yol, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+// Incompressible bytes, the same for the same seed.
+inline std::string rastgele(std::size_t n, unsigned tohum = 7) {
+    std::mt19937 uretec(tohum);
+    std::string s(n, '\0');
+    for (auto& c : s) c = static_cast<char>(uretec());
+    return s;
+}
+
+// An executable shell script standing in for a program.
+inline fs::path betik(const fs::path& yol, const std::string& govde) {
+    yaz(yol, "#!/bin/sh\n" + govde + "\n");
+    fs::permissions(yol, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+    return yol;
+}
+
+// Every path under `kok`, relative, hidden ones included; symbolic links are not followed.
+inline std::set<std::string> agac(const fs::path& kok) {
+    std::set<std::string> s;
+    std::error_code hata;
+    for (auto it = fs::recursive_directory_iterator(kok, hata); !hata && it != fs::recursive_directory_iterator();
+         it.increment(hata))
+        s.insert(fs::relative(it->path(), kok).string());
+    return s;
+}
+
+// Regular files under `kok` by relative path, with their contents.
+inline std::map<std::string, std::string> icerik(const fs::path& kok) {
+    std::map<std::string, std::string> m;
+    for (const auto& g : fs::recursive_directory_iterator(kok))
+        if (g.is_regular_file() && !g.is_symlink()) m[fs::relative(g.path(), kok).string()] = oku(g.path());
+    return m;
+}
+
+inline int kabuk(const std::string& komut) { return std::system(komut.c_str()); }
+
+}  // namespace yardimci
