@@ -1,5 +1,5 @@
 #pragma once
-// Private: Unicode helpers on UTF-8 strings (ICU underneath).
+// Unicode helpers on UTF-8 strings (ICU underneath), shared by the engine and the self-test.
 
 #include <string>
 #include <string_view>

@@ -1,0 +1,59 @@
+#!/bin/sh
+# Times our compression, extraction and measurement against raw 7zz and du in one run.
+#   bench/karsilastir.sh [build klasörü]     BENCH_MB=1000 (tree size), BENCH_DOSYA=100000 (small files for olc)
+set -eu
+BUILD=${1:-build}
+BENCH=$(realpath "$BUILD/zerdo-bench")
+MB=${BENCH_MB:-1000}
+DOSYA=${BENCH_DOSYA:-100000}
+IS=$(mktemp -d "${TMPDIR:-/tmp}/zerdo-bench-XXXXXX")
+trap 'rm -rf "$IS"' EXIT
+
+zaman() { /usr/bin/time -f %e "$@" 2>&1 >/dev/null | tail -1; }
+oran() { python3 -c "import sys; print(f'{float(sys.argv[1])/float(sys.argv[2]):.3f}')" "$1" "$2"; }
+
+echo "Ağaç kuruluyor: yaklaşık $MB MB…"
+mkdir -p "$IS/agac/metin" "$IS/agac/kucuk"
+ucte=$((MB / 3))
+head -c $((ucte * 1000000)) /dev/urandom > "$IS/agac/rastgele.bin"
+head -c $((ucte * 1000000)) /dev/zero > "$IS/agac/sifir.bin"
+python3 - "$IS/agac" "$ucte" <<'PY'
+import os, sys, random
+kok, mb = sys.argv[1], int(sys.argv[2])
+r = random.Random(1)
+kelimeler = ["arşiv", "sıkıştırma", "dosya", "klasör", "zerdo", "parola", "bölüm", "metin"]
+with open(os.path.join(kok, "metin", "uzun.txt"), "w") as f:
+    yazilan = 0
+    while yazilan < mb * 1_000_000 // 2:
+        satir = " ".join(r.choice(kelimeler) for _ in range(12)) + "\n"
+        yazilan += len(satir.encode()); f.write(satir)
+for i in range(20000):
+    with open(os.path.join(kok, "kucuk", f"k{i}.txt"), "w") as f:
+        f.write(" ".join(r.choice(kelimeler) for _ in range(40)))
+PY
+
+echo "Sıkıştırma (7z, normal)…"
+ham=$(cd "$IS" && zaman 7zz a -t7z -mx=5 -y -bsp1 -bso0 -bse2 -ssp "$IS/ham.7z" agac)
+bizim=$(zaman "$BENCH" sikistir "$IS/bizim.7z" "$IS/agac")
+"$BENCH" sikistir "$IS/cpu.7z" "$IS/agac" 2>&1 >/dev/null | tail -1
+echo "  7zz: ${ham}s  biz: ${bizim}s  oran: $(oran "$bizim" "$ham")"
+
+echo "Açma…"
+ham=$(zaman 7zz x -y -bsp1 -bso0 -bse2 -o"$IS/ham-ac" "$IS/ham.7z")
+bizim=$(zaman "$BENCH" ac "$IS/bizim.7z" "$IS/bizim-ac")
+echo "  7zz: ${ham}s  biz: ${bizim}s  oran: $(oran "$bizim" "$ham")"
+rm -rf "$IS/ham-ac" "$IS/bizim-ac" "$IS"/*.7z
+
+echo "Ölçme: $DOSYA küçük dosya…"
+python3 -c "
+import os, sys
+k = sys.argv[1]
+for d in range(int(sys.argv[2]) // 1000):
+    os.makedirs(f'{k}/d{d}')
+    for i in range(1000):
+        open(f'{k}/d{d}/f{i}.txt', 'w').write('x' * (i % 97))
+" "$IS/olc" "$DOSYA"
+du -sb "$IS/olc" >/dev/null; "$BENCH" olc "$IS/olc" >/dev/null 2>&1  # warm the cache for both
+ham=$(zaman du -sb "$IS/olc")
+bizim=$(zaman "$BENCH" olc "$IS/olc")
+echo "  du -sb: ${ham}s  olc: ${bizim}s  oran: $(oran "$bizim" "$ham")"

@@ -1,0 +1,51 @@
+// Benchmark driver: runs one engine operation as the application would and reports its own CPU
+// time against the 7zz child's, so the cost of our layer can be compared with raw 7zz.
+//   zerdo-bench sikistir <arsiv> <oge>...   |   zerdo-bench ac <arsiv> <klasor>   |   zerdo-bench olc <oge>...
+#include "motor.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <sys/resource.h>
+
+namespace {
+double saniye(const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; }
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::cerr << "kullanım: zerdo-bench sikistir|ac|olc …\n";
+        return 2;
+    }
+    const std::string islem = argv[1];
+    std::vector<std::filesystem::path> yollar(argv + 2, argv + argc);
+    auto bas = std::chrono::steady_clock::now();
+    try {
+        Surec surec;
+        if (islem == "sikistir") {
+            std::vector<std::filesystem::path> ogeler(yollar.begin() + 1, yollar.end());
+            Motor::sikistir(ogeler, yollar.front(), {ArsivBicimi::yedi, Seviye::normal}, surec, [](double) {});
+        } else if (islem == "ac" && yollar.size() == 2) {
+            Motor::ac(yollar[0], yollar[1], std::nullopt, surec, [](double) {});
+        } else if (islem == "olc") {
+            auto o = Motor::olc(yollar);
+            std::cout << o.toplam << " bayt\n";
+        } else {
+            std::cerr << "bilinmeyen işlem: " << islem << "\n";
+            return 2;
+        }
+    } catch (const std::exception& h) {
+        std::cerr << h.what() << "\n";
+        return 1;
+    }
+    std::chrono::duration<double> gecen = std::chrono::steady_clock::now() - bas;
+    rusage ben{}, cocuk{};
+    getrusage(RUSAGE_SELF, &ben);
+    getrusage(RUSAGE_CHILDREN, &cocuk);
+    double benim = saniye(ben.ru_utime) + saniye(ben.ru_stime);
+    double onun = saniye(cocuk.ru_utime) + saniye(cocuk.ru_stime);
+    std::fprintf(stderr, "süre %.2f s, bizim CPU %.3f s, 7zz CPU %.2f s (%.2f%%)\n", gecen.count(), benim, onun,
+                 onun > 0 ? 100 * benim / onun : 0.0);
+    return 0;
+}

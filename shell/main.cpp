@@ -1,0 +1,3 @@
+#include "baslat.h"
+
+int main(int argc, char** argv) { return Baslat::main(argc, argv); }
