@@ -1,0 +1,42 @@
+#include "is.h"
+
+Is::Is(IsTuru tur, std::vector<std::filesystem::path> ogeler, SikistirmaAyari ayar,
+       std::optional<std::filesystem::path> hedef, QObject* ebeveyn)
+    : QObject(ebeveyn), id(QUuid::createUuid()), tur(tur), ogeler(std::move(ogeler)), ayar(std::move(ayar)),
+      hedef(std::move(hedef)) {}
+
+QString Is::baslik() const {
+    auto ad = [](const std::filesystem::path& p) {
+        auto temiz = p.lexically_normal();
+        return QString::fromStdString((temiz.has_filename() ? temiz : temiz.parent_path()).filename().string());
+    };
+    if (tur == IsTuru::ac) return ogeler.empty() ? QStringLiteral("Arşiv") : ad(ogeler.front());
+    if (ogeler.size() == 1) return ad(ogeler.front());
+    return QString::number(ogeler.size()) + QStringLiteral(" öğe");
+}
+
+bool Is::bitmisMi() const {
+    return durum_ == IsDurumu::bitti || durum_ == IsDurumu::hata || durum_ == IsDurumu::iptal;
+}
+
+// Observers hear of every assignment, as with the other published fields of the model.
+void Is::setDurum(IsDurumu d) {
+    durum_ = d;
+    emit durumDegisti();
+}
+void Is::setIlerleme(double f) {
+    ilerleme_ = f;
+    emit ilerlemeDegisti();
+}
+void Is::setMesaj(const QString& m) {
+    mesaj_ = m;
+    emit mesajDegisti();
+}
+void Is::setNot(const QString& n) {
+    not_ = n;
+    emit notDegisti();
+}
+void Is::setSonuc(const QString& s) {
+    sonuc_ = s;
+    emit sonucDegisti();
+}

@@ -1,0 +1,72 @@
+#pragma once
+// One job the user asked for: compress some items or extract one archive. Main thread only;
+// views observe the published fields through their change signals.
+
+#include "ayar_turleri.h"
+#include "motor.h"
+
+#include <QObject>
+#include <QString>
+#include <QUuid>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <vector>
+
+enum class IsTuru { sikistir, ac };
+enum class IsDurumu { sirada, calisiyor, dogrulaniyor, bitti, hata, iptal };
+
+class Is : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(IsDurumu durum READ durum WRITE setDurum NOTIFY durumDegisti)
+    Q_PROPERTY(double ilerleme READ ilerleme WRITE setIlerleme NOTIFY ilerlemeDegisti)
+    Q_PROPERTY(QString mesaj READ mesaj WRITE setMesaj NOTIFY mesajDegisti)
+    // "not" is a C++ keyword (an alternative token for "!"), so the property keeps the name and
+    // its accessors are notMetni/setNot.
+    Q_PROPERTY(QString not READ notMetni WRITE setNot NOTIFY notDegisti)
+    // The product's path; empty while there is none.
+    Q_PROPERTY(QString sonuc READ sonuc WRITE setSonuc NOTIFY sonucDegisti)
+
+public:
+    Is(IsTuru tur, std::vector<std::filesystem::path> ogeler, SikistirmaAyari ayar,
+       std::optional<std::filesystem::path> hedef, QObject* ebeveyn = nullptr);
+
+    // Fixed after construction.
+    const QUuid id;
+    const IsTuru tur;
+    const std::vector<std::filesystem::path> ogeler;
+    const SikistirmaAyari ayar;
+
+    // Not published; set by the creator and the flows.
+    std::optional<std::filesystem::path> hedef;  // archive to write, or folder to extract into
+    std::optional<std::string> parola;           // extraction: the password typed in the prompt
+    std::shared_ptr<Surec> surec;                // set when the job starts; used to cancel
+    SonraEylem sonra = SonraEylem::birak;
+
+    // "rapor.pdf", "3 öğe", or the archive's name ("Arşiv" when there is none).
+    QString baslik() const;
+    bool bitmisMi() const;
+
+    IsDurumu durum() const { return durum_; }
+    double ilerleme() const { return ilerleme_; }
+    QString mesaj() const { return mesaj_; }
+    QString notMetni() const { return not_; }
+    QString sonuc() const { return sonuc_; }
+    void setDurum(IsDurumu);
+    void setIlerleme(double);
+    void setMesaj(const QString&);
+    void setNot(const QString&);
+    void setSonuc(const QString&);
+
+signals:
+    void durumDegisti();
+    void ilerlemeDegisti();
+    void mesajDegisti();
+    void notDegisti();
+    void sonucDegisti();
+
+private:
+    IsDurumu durum_ = IsDurumu::sirada;
+    double ilerleme_ = 0;
+    QString mesaj_, not_, sonuc_;
+};

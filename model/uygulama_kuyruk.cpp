@@ -1,0 +1,49 @@
+#include "uygulama.h"
+
+#include <algorithm>
+
+void Uygulama::kuyrugaEkle(Is* is) {
+    is->setParent(this);
+    isler_.append(is);
+    emit islerDegisti();
+    if (isEklendi) isEklendi();
+    sonraki();
+}
+
+void Uygulama::sonraki() {
+    if (calisiyor_) return;  // the running flow calls this again when it ends
+    auto sira = std::find_if(isler_.begin(), isler_.end(), [](Is* is) { return is->durum() == IsDurumu::sirada; });
+    if (sira == isler_.end()) {
+        if (kuyrukBitti) kuyrukBitti();
+        return;
+    }
+    calisiyor_ = true;
+    gorev::baslat(akis_(*sira), [this] {
+        calisiyor_ = false;
+        sonraki();
+    });
+}
+
+void Uygulama::iptal(Is* is) {
+    if (is->durum() == IsDurumu::sirada) {
+        is->setDurum(IsDurumu::iptal);
+        is->setMesaj(QStringLiteral("İptal edildi."));
+        sonraki();
+    } else if (is->surec) {
+        // The flow waiting on the engine receives the cancellation and finishes the job itself.
+        is->surec->iptal();
+    }
+}
+
+void Uygulama::temizle() {
+    auto kalan = std::stable_partition(isler_.begin(), isler_.end(), [](Is* is) { return !is->bitmisMi(); });
+    if (kalan == isler_.end()) return;
+    QList<Is*> biten(kalan, isler_.end());
+    isler_.erase(kalan, isler_.end());
+    emit islerDegisti();
+    for (Is* is : biten) is->deleteLater();
+}
+
+bool Uygulama::calisanVar() const {
+    return std::any_of(isler_.begin(), isler_.end(), [](Is* is) { return !is->bitmisMi(); });
+}

@@ -1,0 +1,98 @@
+#include "gorev.h"
+#include "model_yardimci.h"
+
+#include <QThread>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+TEST(Gorev, ArkaPlandaSonucuVeHatayiAnaIpligeGetirir) {
+    QThread* ana = QThread::currentThread();
+    QThread* isci = nullptr;
+    QThread* devam = nullptr;
+    int sonuc = 0;
+    std::string hata;
+    bool bitti = false;
+    auto akis = [&]() -> Gorev {
+        auto is = gorev::arkaPlanda([&] {
+            isci = QThread::currentThread();
+            return 42;
+        });
+        sonuc = co_await is;
+        devam = QThread::currentThread();
+        try {
+            auto hatali = gorev::arkaPlanda([]() -> void { throw std::runtime_error("işçide hata"); });
+            co_await hatali;
+        } catch (const std::runtime_error& h) {
+            hata = h.what();
+        }
+    };
+    gorev::baslat(akis(), [&] { bitti = true; });
+    EXPECT_FALSE(bitti);  // suspended while the worker runs
+    ASSERT_TRUE(bekle([&] { return bitti; }));
+    EXPECT_EQ(sonuc, 42);
+    EXPECT_NE(isci, ana);
+    EXPECT_EQ(devam, ana);
+    EXPECT_EQ(hata, "işçide hata");
+}
+
+TEST(Gorev, KacanHataDaBitirirIcIceBeklenir) {
+    bool bitti = false;
+    std::vector<int> sira;
+    auto ic = [&]() -> Gorev {
+        sira.push_back(1);
+        auto b = gorev::bekle(10);
+        co_await b;
+        sira.push_back(2);
+        throw std::runtime_error("kaçtı");
+    };
+    auto dis = [&]() -> Gorev {
+        try {
+            auto g = ic();
+            co_await g;
+        } catch (const std::runtime_error&) {
+            sira.push_back(3);
+        }
+        throw std::logic_error("yine kaçtı");
+    };
+    gorev::baslat(dis(), [&] { bitti = true; });
+    ASSERT_TRUE(bekle([&] { return bitti; }));
+    EXPECT_EQ(sira, (std::vector<int>{1, 2, 3}));
+}
+
+TEST(Gorev, IsSurerkenOlayDongusuCalisir) {
+    int tik = 0;
+    QTimer saat;
+    QObject::connect(&saat, &QTimer::timeout, [&] { ++tik; });
+    saat.start(10);
+    bool bitti = false;
+    auto akis = [&]() -> Gorev {
+        auto uzun = gorev::arkaPlanda([] { QThread::msleep(300); });
+        co_await uzun;
+    };
+    gorev::baslat(akis(), [&] { bitti = true; });
+    ASSERT_TRUE(bekle([&] { return bitti; }));
+    EXPECT_GE(tik, 10);
+}
+
+TEST(Gorev, IlerlemeSiraylaAnaIpligeGelir) {
+    auto* baglam = new QObject;
+    std::vector<double> gelen;
+    QThread* ana = QThread::currentThread();
+    bool hepsiAnada = true;
+    auto ilerleme = gorev::anaIpliktenIlerleme(baglam, [&](double f) {
+        gelen.push_back(f);
+        hepsiAnada = hepsiAnada && QThread::currentThread() == ana;
+    });
+    std::unique_ptr<QThread> isci(QThread::create([&] {
+        for (int i = 1; i <= 100; ++i) ilerleme(i / 100.0);
+    }));
+    isci->start();
+    isci->wait();
+    ASSERT_TRUE(bekle([&] { return gelen.size() == 100; }));
+    EXPECT_TRUE(std::is_sorted(gelen.begin(), gelen.end()));
+    EXPECT_TRUE(hepsiAnada);
+    ilerleme(0.5);
+    delete baglam;  // reports for a destroyed job are dropped
+    QCoreApplication::processEvents();
+    EXPECT_EQ(gelen.size(), 100u);
+}

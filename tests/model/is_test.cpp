@@ -1,0 +1,52 @@
+#include "is.h"
+
+#include <QVariant>
+#include <gtest/gtest.h>
+
+TEST(Is, Basliklar) {
+    struct { IsTuru tur; std::vector<std::filesystem::path> ogeler; const char* baslik; } durumlar[] = {
+        {IsTuru::sikistir, {"/a/Fotoğraflar"}, "Fotoğraflar"},
+        {IsTuru::sikistir, {"/a/Fotoğraflar/"}, "Fotoğraflar"},
+        {IsTuru::sikistir, {"/a/rapor.pdf"}, "rapor.pdf"},
+        {IsTuru::sikistir, {"/a/x", "/a/y"}, "2 öğe"},
+        {IsTuru::sikistir, {"/a/x", "/a/y", "/b/z"}, "3 öğe"},
+        {IsTuru::ac, {"/a/Tatil.part2.rar"}, "Tatil.part2.rar"},
+        {IsTuru::ac, {}, "Arşiv"},
+    };
+    for (const auto& d : durumlar) EXPECT_EQ(Is(d.tur, d.ogeler, {}, std::nullopt).baslik(), QString::fromUtf8(d.baslik));
+}
+
+TEST(Is, IlkHalVeBitmisMi) {
+    Is is(IsTuru::ac, {"/a/b.zip"}, {}, std::filesystem::path("/a"));
+    EXPECT_EQ(is.durum(), IsDurumu::sirada);
+    EXPECT_EQ(is.ilerleme(), 0);
+    EXPECT_TRUE(is.mesaj().isEmpty());
+    EXPECT_TRUE(is.notMetni().isEmpty());
+    EXPECT_TRUE(is.sonuc().isEmpty());
+    EXPECT_EQ(is.sonra, SonraEylem::birak);
+    EXPECT_FALSE(is.parola);
+    EXPECT_FALSE(is.surec);
+    EXPECT_FALSE(is.id.isNull());
+    EXPECT_NE(is.id, Is(IsTuru::ac, {}, {}, std::nullopt).id);
+    struct { IsDurumu d; bool bitmis; } durumlar[] = {
+        {IsDurumu::sirada, false}, {IsDurumu::calisiyor, false}, {IsDurumu::dogrulaniyor, false},
+        {IsDurumu::bitti, true},   {IsDurumu::hata, true},       {IsDurumu::iptal, true},
+    };
+    for (const auto& d : durumlar) {
+        is.setDurum(d.d);
+        EXPECT_EQ(is.bitmisMi(), d.bitmis) << static_cast<int>(d.d);
+    }
+}
+
+TEST(Is, YayinlananAlanlarOzellikOlarakGorunur) {
+    Is is(IsTuru::sikistir, {"/a"}, {}, std::nullopt);
+    int bildirim = 0;
+    QObject::connect(&is, &Is::notDegisti, [&] { ++bildirim; });
+    EXPECT_TRUE(is.setProperty("not", QStringLiteral("İpucu")));
+    EXPECT_EQ(is.notMetni(), "İpucu");
+    EXPECT_EQ(is.property("not").toString(), "İpucu");
+    is.setNot("İpucu");  // every assignment notifies, changed or not
+    EXPECT_EQ(bildirim, 2);
+    is.setMesaj("Sıkıştırılıyor…");
+    EXPECT_EQ(is.property("mesaj").toString(), "Sıkıştırılıyor…");
+}

@@ -1,0 +1,149 @@
+#include "model_yardimci.h"
+#include "uygulama.h"
+#include "yardimci.h"
+
+#include <gtest/gtest.h>
+#include <map>
+
+using yardimci::GeciciKlasor;
+
+namespace {
+
+// An awaitable that holds a flow until the test opens it.
+struct Kapi {
+    std::coroutine_handle<> bekleyen;
+    bool acik = false;
+    bool await_ready() const noexcept { return acik; }
+    void await_suspend(std::coroutine_handle<> h) noexcept { bekleyen = h; }
+    void await_resume() const noexcept {}
+    void ac() {
+        acik = true;
+        if (auto h = std::exchange(bekleyen, {})) h.resume();
+    }
+};
+
+// A model whose flows run until the test opens their gate, recording the order they start in.
+struct Kuyruk : ::testing::Test {
+    GeciciKlasor k;
+    Uygulama u{QString::fromStdString(k.yol().string())};
+    std::map<Is*, Kapi> kapilar;
+    std::vector<Is*> baslayanlar;
+    int bitti = 0;
+
+    void SetUp() override {
+        u.kuyrukBitti = [this] { ++bitti; };
+        u.setAkis([this](Is* is) -> Gorev {
+            baslayanlar.push_back(is);
+            is->setDurum(IsDurumu::calisiyor);
+            Kapi& kapi = kapilar[is];
+            co_await kapi;
+            is->setDurum(IsDurumu::bitti);
+        });
+    }
+    Is* ekle() {
+        auto* is = new Is(IsTuru::sikistir, {"/a"}, {}, std::filesystem::path("/a.zip"));
+        u.kuyrugaEkle(is);
+        return is;
+    }
+};
+
+}  // namespace
+
+TEST_F(Kuyruk, SiraylaTekTekCalisir) {
+    std::vector<IsDurumu> eklenirken;
+    u.isEklendi = [&] { eklenirken.push_back(u.isler().back()->durum()); };
+    Is* a = ekle();
+    Is* b = ekle();
+    Is* c = ekle();
+    EXPECT_EQ(eklenirken, std::vector<IsDurumu>(3, IsDurumu::sirada));
+    EXPECT_EQ(baslayanlar, std::vector<Is*>{a});
+    EXPECT_EQ(b->durum(), IsDurumu::sirada);
+    EXPECT_TRUE(u.calisiyor());
+    kapilar[a].ac();
+    EXPECT_EQ(baslayanlar, (std::vector<Is*>{a, b}));
+    kapilar[b].ac();
+    kapilar[c].ac();
+    EXPECT_EQ(baslayanlar, (std::vector<Is*>{a, b, c}));
+    EXPECT_FALSE(u.calisiyor());
+    EXPECT_EQ(bitti, 1);
+    EXPECT_EQ(u.isler(), (QList<Is*>{a, b, c}));
+}
+
+TEST_F(Kuyruk, BekleyenIptalEdilinceAtlanir) {
+    Is* a = ekle();
+    Is* b = ekle();
+    Is* c = ekle();
+    u.iptal(b);
+    EXPECT_EQ(b->durum(), IsDurumu::iptal);
+    EXPECT_EQ(b->mesaj(), "İptal edildi.");
+    kapilar[a].ac();
+    EXPECT_EQ(baslayanlar, (std::vector<Is*>{a, c}));
+    u.iptal(a);  // a finished job stays as it is
+    EXPECT_EQ(a->durum(), IsDurumu::bitti);
+}
+
+TEST_F(Kuyruk, TekBekleyenIptalindeKuyrukBittiBirKez) {
+    Is* a = ekle();
+    Is* b = ekle();
+    u.iptal(b);
+    EXPECT_EQ(bitti, 0);
+    kapilar[a].ac();
+    EXPECT_EQ(bitti, 1);
+    EXPECT_EQ(baslayanlar, std::vector<Is*>{a});
+}
+
+TEST_F(Kuyruk, TemizleSirayiKorurCalisanVar) {
+    EXPECT_FALSE(u.calisanVar());
+    Is* a = ekle();
+    Is* b = ekle();
+    Is* c = ekle();
+    Is* d = ekle();
+    EXPECT_TRUE(u.calisanVar());
+    a->setDurum(IsDurumu::bitti);  // [bitti, sirada, hata, calisiyor]
+    c->setDurum(IsDurumu::hata);
+    d->setDurum(IsDurumu::calisiyor);
+    u.temizle();
+    EXPECT_EQ(u.isler(), (QList<Is*>{b, d}));
+    b->setDurum(IsDurumu::iptal);
+    d->setDurum(IsDurumu::hata);
+    EXPECT_FALSE(u.calisanVar());
+    kapilar[a].ac();  // let the first flow end before its job object goes
+}
+
+TEST(KuyrukGercek, CalisanIsSureciyleIptalEdilir) {
+    GeciciKlasor k;
+    Uygulama u(QString::fromStdString(k.yol().string()));
+    auto betik = yardimci::betik(k / "7zz", "sleep 30");
+    u.setAkis([&](Is* is) -> Gorev {
+        is->surec = std::make_shared<Surec>(betik);
+        is->setDurum(IsDurumu::calisiyor);
+        auto surec = is->surec;
+        try {
+            auto calisma = gorev::arkaPlanda([surec] { return surec->calistir({}); });
+            co_await calisma;
+            is->setDurum(IsDurumu::bitti);
+        } catch (const MotorHatasi& h) {
+            is->setDurum(h.tur() == MotorHatasi::Tur::iptal ? IsDurumu::iptal : IsDurumu::hata);
+            is->setMesaj(QString::fromStdString(h.aciklama()));
+        }
+    });
+    auto* is = new Is(IsTuru::ac, {"/a.zip"}, {}, std::filesystem::path("/"));
+    u.kuyrugaEkle(is);
+    ASSERT_TRUE(bekle([&] { return is->surec != nullptr; }));
+    QThread::msleep(100);
+    u.iptal(is);
+    ASSERT_TRUE(bekle([&] { return is->bitmisMi(); }, 3000));
+    EXPECT_EQ(is->durum(), IsDurumu::iptal);
+    EXPECT_EQ(is->mesaj(), "İptal edildi.");
+    EXPECT_FALSE(u.calisiyor());
+}
+
+TEST(KuyrukGercek, AkisYoksaIsHatayaBiter) {
+    GeciciKlasor k;
+    Uygulama u(QString::fromStdString(k.yol().string()));
+    auto* is = new Is(IsTuru::sikistir, {"/a"}, {}, std::filesystem::path("/a.zip"));
+    u.kuyrugaEkle(is);
+    EXPECT_EQ(is->durum(), IsDurumu::hata);
+    EXPECT_FALSE(is->mesaj().isEmpty());
+    EXPECT_FALSE(u.calisiyor());
+}
