@@ -5,11 +5,14 @@
 #include "ayar_turleri.h"
 #include "gorev.h"
 #include "is.h"
+#include "masaustu.h"
+#include "sorucu.h"
 
 #include <QList>
 #include <QObject>
 #include <QSettings>
 #include <QString>
+#include <QUrl>
 #include <functional>
 #include <memory>
 
@@ -104,9 +107,37 @@ public:
     std::function<void()> isEklendi;
     std::function<void()> kuyrukBitti;
 
-    // The flow that runs one job. Until the compression and extraction flows are built in,
-    // jobs end with an error saying so; tests put their own flows here.
+    // The flow that runs one job: compression or extraction by its kind. Tests of the queue put
+    // flows of their own here.
     void setAkis(std::function<Gorev(Is*)> akis) { akis_ = std::move(akis); }
+
+    // Who shows the modal questions (none: every question counts as declined) and the desktop
+    // services; neither is owned.
+    void setSorucu(Sorucu* sorucu) { sorucu_ = sorucu; }
+    void setMasaustu(Masaustu* masaustu) { masaustu_ = masaustu; }
+
+    // --- Requests that become jobs ---
+    // One compression job for the items; asks for a password when `parolaSor` or the setting
+    // says so. Declining a question creates no job.
+    void sikistir(const std::vector<std::filesystem::path>& ogeler, std::optional<ArsivBicimi> bicimZorla,
+                  bool parolaSor);
+    // One extraction job for the archive (any volume); `sor` forces the folder panel.
+    void arsivAc(const std::filesystem::path& arsiv, bool sor, std::optional<SonraEylem> sonra);
+    // Archives are extracted, everything else is compressed in one job (all of it when
+    // `zorlaSikistir`). Items that no longer exist are dropped.
+    void ekle(const std::vector<std::filesystem::path>& ogeler, bool zorlaSikistir);
+    // The open panels behind the main window's buttons and the menu commands.
+    void panelleSikistir(bool parolali);
+    void panelleAc();
+    // A zerdodervel: request from the file-manager extension; anything that fails a check is
+    // ignored without a word.
+    void islemAdresi(const QUrl& adres);
+    // The key that authenticates the extension's requests, made once and kept in the suite
+    // file (owner-only). Empty when the suite cannot be used.
+    static QString eklentiAnahtari(const QString& grupDosyasi);
+    QString eklentiAnahtari() const { return eklentiAnahtari(grupDosyasi()); }
+    // Makes this application the default opener of the seven archive types; failures are silent.
+    void varsayilanYap();
 
 signals:
     void bicimDegisti();
@@ -134,6 +165,14 @@ private:
     template <typename T>
     void ata(T& alan, const T& deger, const char* anahtar, const QVariant& kayit, void (Uygulama::*sinyal)());
     void sonraki();
+    Gorev calistirSikistir(Is* is);
+    Gorev calistirAc(Is* is);
+    QString sonrakiEylem(SonraEylem eylem, const std::vector<std::filesystem::path>& ogeler,
+                         const QString& tasiKlasor, const QString& ad);
+    std::optional<QString> sikistirmaParolasiSor(ArsivBicimi bicim);
+    std::optional<std::filesystem::path> kayitYeriSor(const std::filesystem::path& ilk, const std::string& kok,
+                                                      ArsivBicimi bicim);
+    void arsivleriAc(const std::vector<std::filesystem::path>& arsivler);
 
     const QString ayarKlasoru_;
     std::unique_ptr<QSettings> d_;  // the standard store
@@ -160,4 +199,10 @@ private:
     QList<Is*> isler_;
     bool calisiyor_ = false;
     std::function<Gorev(Is*)> akis_;
+    Sorucu* sorucu_ = nullptr;
+    Masaustu* masaustu_;
 };
+
+// The volumes an extraction's after-action acts on: every numbered volume of a ".001" set, else
+// the first volume alone.
+std::vector<std::filesystem::path> parcalariniBul(const std::filesystem::path& arsiv);

@@ -36,11 +36,9 @@ Uygulama::Uygulama(const QString& ayarKlasoru, QObject* ebeveyn)
     if (!grupDosya.exists() && grupDosya.open(QIODevice::WriteOnly)) grupDosya.close();
     grupDosya.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     yukle();
-    akis_ = [](Is* is) -> Gorev {
-        is->setDurum(IsDurumu::hata);
-        is->setMesaj(QStringLiteral("Bu işlem bu sürümde henüz yapılamıyor."));
-        co_return;
-    };
+    static FreedesktopMasaustu masaustu;
+    masaustu_ = &masaustu;
+    akis_ = [this](Is* is) { return is->tur == IsTuru::sikistir ? calistirSikistir(is) : calistirAc(is); };
 }
 
 Uygulama::~Uygulama() = default;

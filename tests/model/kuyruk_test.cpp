@@ -137,13 +137,3 @@ TEST(KuyrukGercek, CalisanIsSureciyleIptalEdilir) {
     EXPECT_EQ(is->mesaj(), "İptal edildi.");
     EXPECT_FALSE(u.calisiyor());
 }
-
-TEST(KuyrukGercek, AkisYoksaIsHatayaBiter) {
-    GeciciKlasor k;
-    Uygulama u(QString::fromStdString(k.yol().string()));
-    auto* is = new Is(IsTuru::sikistir, {"/a"}, {}, std::filesystem::path("/a.zip"));
-    u.kuyrugaEkle(is);
-    EXPECT_EQ(is->durum(), IsDurumu::hata);
-    EXPECT_FALSE(is->mesaj().isEmpty());
-    EXPECT_FALSE(u.calisiyor());
-}

@@ -4,7 +4,12 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
+#include <QString>
 #include <functional>
+#include <ostream>
+
+// Readable QStrings in test failures.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 // Processes events until `kosul` holds or `ms` pass; returns whether it held.
 inline bool bekle(const std::function<bool()>& kosul, int ms = 10000) {
@@ -17,3 +22,91 @@ inline bool bekle(const std::function<bool()>& kosul, int ms = 10000) {
     }
     return true;
 }
+
+#include "uygulama.h"
+#include "yardimci.h"
+
+#include <QFile>
+#include <deque>
+
+// Answers the model's questions from scripts and records what was asked.
+struct SahteSorucu : Sorucu {
+    struct ParolaSorusu { QString bilgi; ParolaCevabi alanlar; };
+    std::deque<std::optional<ParolaCevabi>> parolaCevaplari;
+    std::vector<ParolaSorusu> parolaSorulari;
+    std::deque<std::optional<std::filesystem::path>> panelCevaplari;
+    std::vector<QString> panelBasliklari;
+    std::deque<std::optional<QString>> acmaCevaplari;
+    std::vector<std::pair<QString, QString>> acmaSorulari;
+    std::vector<std::filesystem::path> dosyalar;
+    std::vector<std::tuple<QString, QString, bool>> dosyaSorulari;
+
+    std::optional<ParolaCevabi> sikistirmaParolasi(const QString& bilgi, const ParolaCevabi& alanlar) override {
+        parolaSorulari.push_back({bilgi, alanlar});
+        return sira(parolaCevaplari);
+    }
+    std::optional<std::filesystem::path> kayitPaneli(const QString& baslik, const QString& ad,
+                                                     const std::filesystem::path& klasor) override {
+        panelBasliklari.push_back(baslik + "|" + ad + "|" + QString::fromStdString(klasor.string()));
+        return sira(panelCevaplari);
+    }
+    std::optional<std::filesystem::path> klasorPaneli(const QString& baslik, const QString& dugme,
+                                                      const std::filesystem::path& klasor) override {
+        panelBasliklari.push_back(baslik + "|" + dugme + "|" + QString::fromStdString(klasor.string()));
+        return sira(panelCevaplari);
+    }
+    std::optional<QString> acmaParolasi(const QString& mesaj, const QString& bilgi) override {
+        acmaSorulari.emplace_back(mesaj, bilgi);
+        return sira(acmaCevaplari);
+    }
+    std::vector<std::filesystem::path> dosyaPaneli(const QString& baslik, const QString& dugme, bool klasorlerDe) override {
+        dosyaSorulari.emplace_back(baslik, dugme, klasorlerDe);
+        return dosyalar;
+    }
+
+private:
+    template <typename T>
+    static T sira(std::deque<T>& d) {
+        if (d.empty()) return T{};  // an unscripted question is declined
+        T t = std::move(d.front());
+        d.pop_front();
+        return t;
+    }
+};
+
+// Records reveals and Trash moves; the Trash itself is the real one under the tests' temporary
+// XDG_DATA_HOME.
+struct GozcuMasaustu : Masaustu {
+    std::vector<std::vector<std::filesystem::path>> gosterilenler;
+    std::vector<std::filesystem::path> copeGidenler;
+    std::vector<QStringList> aciciIstekleri;
+    bool copeTasi(const std::filesystem::path& yol) override {
+        bool oldu = QFile::moveToTrash(QString::fromStdString(yol.string()));
+        if (oldu) copeGidenler.push_back(yol);
+        return oldu;
+    }
+    void goster(const std::vector<std::filesystem::path>& yollar) override { gosterilenler.push_back(yollar); }
+    bool varsayilanAciciOl(const QStringList& turler) override {
+        aciciIstekleri.push_back(turler);
+        return true;
+    }
+};
+
+// A model on a temporary configuration folder with scripted questions and an observed desktop,
+// plus a temporary folder for files.
+struct Ortam {
+    yardimci::GeciciKlasor ayarlar, k;
+    Uygulama u{QString::fromStdString(ayarlar.yol().string())};
+    SahteSorucu sorucu;
+    GozcuMasaustu masaustu;
+    Ortam() {
+        u.setSorucu(&sorucu);
+        u.setMasaustu(&masaustu);
+    }
+    std::filesystem::path operator/(const std::filesystem::path& alt) const { return k / alt; }
+    // Waits until every job has finished, then returns the last one.
+    Is* bitir() {
+        if (!bekle([&] { return !u.calisanVar() && !u.calisiyor(); }, 60000)) return nullptr;
+        return u.isler().isEmpty() ? nullptr : u.isler().back();
+    }
+};

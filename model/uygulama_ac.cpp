@@ -1,0 +1,97 @@
+// The extraction job: its creation with the destination, its run with the password loop, and
+// the after-action on every volume of the archive.
+#include "uygulama.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+QString metin(const std::string& s) { return QString::fromStdString(s); }
+}  // namespace
+
+std::vector<fs::path> parcalariniBul(const fs::path& arsiv) {
+    const fs::path ilk = Motor::ilkParca(arsiv);
+    if (ilk.filename().string().ends_with(".001")) {
+        auto parcalar = Motor::parcalar(fs::path(ilk).replace_extension());
+        if (!parcalar.empty()) return parcalar;
+    }
+    return {ilk};
+}
+
+void Uygulama::arsivAc(const fs::path& arsiv, bool sor, std::optional<SonraEylem> sonra) {
+    fs::path yer = arsiv.parent_path();
+    if (acmaYeri_ == KayitYeri::sor || sor) {
+        if (!sorucu_) return;  // nobody to ask: as if declined
+        auto secilen = sorucu_->klasorPaneli("“" + metin(arsiv.filename().string()) + "” nereye açılsın?",
+                                             QStringLiteral("Buraya Aç"), yer);
+        if (!secilen) return;
+        yer = *secilen;
+    } else if (acmaYeri_ == KayitYeri::klasor) {
+        yer = fs::path(acmaKlasoru_.toStdString());
+    }
+    auto* is = new Is(IsTuru::ac, {arsiv}, SikistirmaAyari{}, yer);
+    is->sonra = sonra.value_or(acSonra_);
+    kuyrugaEkle(is);
+}
+
+Gorev Uygulama::calistirAc(Is* is) {
+    if (!is->hedef || is->ogeler.empty()) co_return;
+    const fs::path arsiv = is->ogeler.front();
+    const fs::path klasor = *is->hedef;
+    auto surec = std::make_shared<Surec>();
+    is->surec = surec;
+    is->setDurum(IsDurumu::calisiyor);
+    is->setIlerleme(0);
+    is->setMesaj(QStringLiteral("Açılıyor…"));
+    auto ilerleme = gorev::anaIpliktenIlerleme(is, [is](double f) { is->setIlerleme(f); });
+
+    fs::path sonuc;
+    for (;;) {
+        std::optional<MotorHatasi::Tur> hataTuru;
+        QString hataMetni;
+        try {
+            auto acma = gorev::arkaPlanda(
+                [=, parola = is->parola] { return Motor::ac(arsiv, klasor, parola, *surec, ilerleme); });
+            sonuc = co_await acma;
+            break;
+        } catch (const MotorHatasi& h) {
+            hataTuru = h.tur();
+            hataMetni = metin(h.aciklama());
+        } catch (const std::exception& h) {
+            hataTuru = MotorHatasi::Tur::hata;
+            hataMetni = metin(h.what());
+        }
+        const bool gerekli = *hataTuru == MotorHatasi::Tur::parolaGerekli;
+        if (gerekli || *hataTuru == MotorHatasi::Tur::yanlisParola) {
+            is->setMesaj(QStringLiteral("Parola bekleniyor…"));
+            std::optional<QString> cevap;
+            if (sorucu_)
+                cevap = gerekli ? sorucu_->acmaParolasi("“" + metin(arsiv.filename().string()) + "” parolalı",
+                                                        QStringLiteral("Arşivi açmak için parolayı girin."))
+                                : sorucu_->acmaParolasi(QStringLiteral("Parola yanlış"),
+                                                        QStringLiteral("Tekrar deneyin. Büyük/küçük harf ve Türkçe "
+                                                                       "karakterlere dikkat edin."));
+            if (!cevap || cevap->isEmpty()) {
+                is->setDurum(IsDurumu::iptal);
+                is->setMesaj(QStringLiteral("Parola girilmedi."));
+                co_return;
+            }
+            is->parola = cevap->toStdString();
+            is->setMesaj(QStringLiteral("Açılıyor…"));
+            is->setIlerleme(0);
+            continue;
+        }
+        const bool iptal = *hataTuru == MotorHatasi::Tur::iptal;
+        is->setDurum(iptal ? IsDurumu::iptal : IsDurumu::hata);
+        is->setMesaj(iptal ? QStringLiteral("İptal edildi.") : hataMetni);
+        co_return;
+    }
+
+    is->setSonuc(metin(sonuc.string()));
+    is->setIlerleme(1);
+    is->setDurum(IsDurumu::bitti);
+    QString mesaj = "Açıldı: " + metin(sonuc.filename().string());
+    if (is->sonra != SonraEylem::birak)
+        mesaj += sonrakiEylem(is->sonra, parcalariniBul(arsiv), acTasiKlasoru_, QStringLiteral("arşiv"));
+    is->setMesaj(mesaj);
+    if (acincaGoster_) masaustu_->goster({sonuc});
+}

@@ -1,0 +1,109 @@
+// The model's doors: drops and opened files, the open panels, the private URL scheme with its
+// key, and becoming the default opener.
+#include "uygulama.h"
+
+#include <QFile>
+#include <QSettings>
+#include <QUrlQuery>
+#include <QUuid>
+#include <set>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<fs::path> varOlanlar(const std::vector<fs::path>& ogeler) {
+    std::vector<fs::path> sonuc;
+    for (const auto& oge : ogeler) {
+        std::error_code hata;
+        if (fs::exists(oge, hata)) sonuc.push_back(oge);
+    }
+    return sonuc;
+}
+
+}  // namespace
+
+void Uygulama::arsivleriAc(const std::vector<fs::path>& arsivler) {
+    std::set<fs::path> gorulen;  // one job per set, for the first of its volumes in the list
+    for (const auto& arsiv : arsivler)
+        if (gorulen.insert(Motor::ilkParca(arsiv)).second) arsivAc(arsiv, false, std::nullopt);
+}
+
+void Uygulama::ekle(const std::vector<fs::path>& ogeler, bool zorlaSikistir) {
+    const auto kalan = varOlanlar(ogeler);
+    if (kalan.empty()) return;
+    if (zorlaSikistir) {
+        sikistir(kalan, std::nullopt, false);
+        return;
+    }
+    std::vector<fs::path> arsivler, digerleri;
+    for (const auto& oge : kalan) (Motor::arsivMi(oge) ? arsivler : digerleri).push_back(oge);
+    arsivleriAc(arsivler);
+    if (!digerleri.empty()) sikistir(digerleri, std::nullopt, false);
+}
+
+void Uygulama::panelleSikistir(bool parolali) {
+    if (!sorucu_) return;
+    auto secilen = sorucu_->dosyaPaneli(parolali ? QStringLiteral("Parolayla sıkıştırılacak dosyaları seçin")
+                                                 : QStringLiteral("Sıkıştırılacak dosya ve klasörleri seçin"),
+                                        QStringLiteral("Sıkıştır"), true);
+    if (!secilen.empty()) sikistir(secilen, std::nullopt, parolali);
+}
+
+void Uygulama::panelleAc() {
+    if (!sorucu_) return;
+    arsivleriAc(sorucu_->dosyaPaneli(QStringLiteral("Açılacak arşivi seçin"), QStringLiteral("Aç"), false));
+}
+
+void Uygulama::islemAdresi(const QUrl& adres) {
+    // Every failed check ends here silently: a forged or stale request simply does nothing.
+    if (!adres.isValid() || adres.scheme() != QLatin1String("zerdodervel")) return;
+    const QUrlQuery sorgu(adres);  // splits at '&' and '=', keeps '+' as it is
+    auto ilk = [&](const QString& ad) -> std::optional<QString> {
+        for (const auto& [isim, deger] : sorgu.queryItems(QUrl::FullyDecoded))
+            if (isim == ad) return deger;
+        return std::nullopt;
+    };
+    const auto anahtar = ilk("k");
+    const QString beklenen = eklentiAnahtari();
+    if (!anahtar || anahtar->isEmpty() || beklenen.isEmpty() || *anahtar != beklenen) return;
+    const QString tur = ilk("tur").value_or(QString());
+
+    std::vector<fs::path> yollar;
+    for (const auto& [isim, deger] : sorgu.queryItems(QUrl::FullyDecoded))
+        if (isim == "p" && !deger.isEmpty()) yollar.emplace_back(deger.toStdString());
+    yollar = varOlanlar(yollar);
+    if (yollar.size() > 500) yollar.resize(500);
+    if (yollar.empty()) return;
+
+    if (tur == "sikistir") {
+        sikistir(yollar, std::nullopt, false);
+    } else if (tur == "cikar") {
+        std::vector<fs::path> arsivler;
+        std::copy_if(yollar.begin(), yollar.end(), std::back_inserter(arsivler),
+                     [](const fs::path& y) { return Motor::arsivMi(y); });
+        arsivleriAc(arsivler);
+    }
+}
+
+QString Uygulama::eklentiAnahtari(const QString& grupDosyasi) {
+    QSettings grup(grupDosyasi, QSettings::IniFormat);
+    if (grup.status() != QSettings::NoError) return {};
+    const QVariant kayitli = grup.value("anahtar");
+    if (kayitli.typeId() == QMetaType::QString && kayitli.toString().size() >= 32) return kayitli.toString();
+    QString yeni;
+    for (int i = 0; i < 4; ++i) yeni += QUuid::createUuid().toString(QUuid::WithoutBraces).remove('-').toUpper();
+    grup.setValue("anahtar", yeni);
+    grup.sync();
+    if (grup.status() != QSettings::NoError) return {};
+    QFile::setPermissions(grupDosyasi, QFile::ReadOwner | QFile::WriteOwner);
+    return yeni;
+}
+
+void Uygulama::varsayilanYap() {
+    // Like the platform call it stands for, the outcome is not reported: the settings page shows
+    // nothing either way.
+    masaustu_->varsayilanAciciOl({"application/zip", "application/x-7z-compressed", "application/vnd.rar",
+                                  "application/gzip", "application/x-bzip2", "application/x-xz",
+                                  "application/x-tar"});
+}

@@ -1,0 +1,213 @@
+// The compression job: its creation with the password prompt and the destination, its run,
+// and the after-action that the extraction job shares.
+#include "uygulama.h"
+
+#include "tasima.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+QString metin(const std::string& s) { return QString::fromStdString(s); }
+fs::path yol(const QString& s) { return fs::path(s.toStdString()); }
+
+// The archive's stem: a folder's or an extensionless file's whole name, a file's name without
+// its extension, "Arşiv" for several items.
+std::string kokAdi(const std::vector<fs::path>& ogeler) {
+    if (ogeler.size() != 1) return "Arşiv";
+    fs::path oge = ogeler.front().lexically_normal();
+    if (!oge.has_filename()) oge = oge.parent_path();
+    std::error_code hata;
+    if (fs::is_directory(oge, hata) || oge.extension().string().size() <= 1) return oge.filename().string();
+    return oge.stem().string();
+}
+
+// Whether a run writing `hedef` would meet something already there.
+bool dolu(const fs::path& hedef, bool parcali) {
+    std::error_code hata;
+    return fs::exists(fs::symlink_status(hedef, hata)) ||
+           (parcali && fs::exists(fs::symlink_status(hedef.string() + ".001", hata)));
+}
+
+std::int64_t boyutlarToplami(const std::vector<fs::path>& dosyalar) {
+    std::int64_t toplam = 0;
+    for (const auto& f : dosyalar) {
+        std::error_code hata;
+        auto b = fs::file_size(f, hata);
+        if (!hata) toplam += static_cast<std::int64_t>(b);
+    }
+    return toplam;
+}
+
+}  // namespace
+
+std::optional<QString> Uygulama::sikistirmaParolasiSor(ArsivBicimi bicim) {
+    if (!sorucu_) return std::nullopt;  // nobody to ask: as if declined
+    QString bilgi = bicim == ArsivBicimi::zip
+                        ? QStringLiteral("Parolayı unutursanız arşiv açılamaz. ZIP parolasında Türkçe karakter "
+                                         "(ç ğ ı ö ş ü) kullanılamaz.")
+                        : QStringLiteral("Parolayı unutursanız arşiv açılamaz; Zerdo dahil kimse kurtaramaz.");
+    Sorucu::ParolaCevabi alanlar;
+    for (;;) {
+        auto cevap = sorucu_->sikistirmaParolasi(bilgi, alanlar);
+        if (!cevap) return std::nullopt;
+        alanlar = *cevap;
+        if (alanlar.parola.isEmpty()) {
+            bilgi = QStringLiteral("Parola boş olamaz.");
+        } else if (alanlar.parola != alanlar.tekrar) {
+            bilgi = QStringLiteral("Parolalar aynı değil, tekrar yazın.");
+            alanlar.tekrar.clear();
+        } else if (bicim == ArsivBicimi::zip && !Motor::zipParolasiUygunMu(alanlar.parola.toStdString())) {
+            bilgi = QStringLiteral("ZIP parolasında Türkçe karakter kullanılamaz. Parolayı değiştirin ya da 7Z "
+                                   "ile sıkıştırın.");
+        } else {
+            return alanlar.parola;
+        }
+    }
+}
+
+std::optional<fs::path> Uygulama::kayitYeriSor(const fs::path& ilk, const std::string& kok, ArsivBicimi bicim) {
+    if (!sorucu_) return std::nullopt;
+    const std::string uz = uzanti(bicim);
+    auto secilen = sorucu_->kayitPaneli(QStringLiteral("Arşivi kaydet"), metin(kok + "." + uz), ilk.parent_path());
+    if (!secilen) return std::nullopt;
+    fs::path hedef = *secilen;
+    if (Motor::uzantisi(hedef) != uz) hedef += "." + uz;
+    std::error_code hata;
+    // The panel has already asked whether to replace it; the Trash keeps the old one.
+    if (fs::exists(fs::symlink_status(hedef, hata))) masaustu_->copeTasi(hedef);
+    return hedef;
+}
+
+void Uygulama::sikistir(const std::vector<fs::path>& ogeler, std::optional<ArsivBicimi> bicimZorla, bool parolaSor) {
+    if (ogeler.empty()) return;
+    const ArsivBicimi bicim = bicimZorla.value_or(bicim_);
+    QString parola;
+    if (parolaSor || parolaSor_) {
+        auto cevap = sikistirmaParolasiSor(bicim);
+        if (!cevap) return;
+        parola = *cevap;
+    }
+    const SikistirmaAyari ayar{bicim, seviye_, parola.toStdString(), zipSifre_, adlariGizle_, bolumMB_, macCopunuAt_};
+    const std::string kok = kokAdi(ogeler);
+    std::optional<fs::path> hedef;
+    switch (kayitYeri_) {
+    case KayitYeri::yanina:
+        hedef = Motor::benzersiz(ogeler.front().lexically_normal().parent_path(), kok, uzanti(bicim), ayar.bolumMB > 0);
+        break;
+    case KayitYeri::klasor:
+        hedef = Motor::benzersiz(yol(kayitKlasoru_), kok, uzanti(bicim), ayar.bolumMB > 0);
+        break;
+    case KayitYeri::sor:
+        hedef = kayitYeriSor(ogeler.front().lexically_normal(), kok, bicim);
+        if (!hedef) return;
+        break;
+    }
+    auto* is = new Is(IsTuru::sikistir, ogeler, ayar, hedef);
+    is->sonra = sikistirSonra_;
+    kuyrugaEkle(is);
+}
+
+Gorev Uygulama::calistirSikistir(Is* is) {
+    if (!is->hedef) co_return;
+    auto surec = std::make_shared<Surec>();
+    is->surec = surec;
+    is->setDurum(IsDurumu::calisiyor);
+    is->setIlerleme(0);
+    is->setMesaj(QStringLiteral("Sıkıştırılıyor…"));
+    const auto ogeler = is->ogeler;
+    const auto ayar = is->ayar;
+    const bool parcali = ayar.bolumMB > 0;
+    if (dolu(*is->hedef, parcali)) {
+        // The name was free when the job was queued; an earlier job (or anyone) took it since.
+        const std::string uz = uzanti(ayar.bicim), ad = is->hedef->filename().string();
+        const std::string kok = Motor::uzantisi(*is->hedef) == uz ? ad.substr(0, ad.size() - uz.size() - 1) : ad;
+        is->hedef = Motor::benzersiz(is->hedef->parent_path(), kok, uz, parcali);
+    }
+    const auto hedef = *is->hedef;
+    auto ilerleme = gorev::anaIpliktenIlerleme(is, [is](double f) { is->setIlerleme(f); });
+
+    auto olcme = gorev::arkaPlanda([ogeler] { return Motor::olc(ogeler); });
+    const Motor::Olcum olcum = co_await olcme;
+
+    std::vector<fs::path> dosyalar;
+    std::optional<MotorHatasi::Tur> hataTuru;
+    QString hataMetni;
+    bool yazildi = false;  // only what this job wrote may be removed after a failure
+    try {
+        auto sikistirma = gorev::arkaPlanda(
+            [=] { return Motor::sikistir(ogeler, hedef, ayar, *surec, ilerleme); });
+        dosyalar = co_await sikistirma;
+        yazildi = true;
+        if (dogrula_) {
+            is->setDurum(IsDurumu::dogrulaniyor);
+            is->setIlerleme(0);
+            is->setMesaj(QStringLiteral("Doğrulanıyor…"));
+            auto dogrulama = gorev::arkaPlanda(
+                [=, ilk = dosyalar.front()] { Motor::dogrula(ilk, ayar.parola, *surec, ilerleme); });
+            co_await dogrulama;
+        }
+    } catch (const MotorHatasi& h) {
+        hataTuru = h.tur();
+        hataMetni = metin(h.aciklama());
+    } catch (const std::exception& h) {
+        hataTuru = MotorHatasi::Tur::hata;
+        hataMetni = metin(h.what());
+    }
+    if (hataTuru) {
+        // The engine has already removed what a failed or cancelled compression left; a finished
+        // archive that failed its test goes too.
+        if (yazildi) Motor::temizle(hedef, parcali);
+        const bool iptal = *hataTuru == MotorHatasi::Tur::iptal;
+        is->setDurum(iptal ? IsDurumu::iptal : IsDurumu::hata);
+        is->setMesaj(iptal ? QStringLiteral("İptal edildi.") : hataMetni);
+        co_return;
+    }
+
+    const std::int64_t sonucBoyutu = boyutlarToplami(dosyalar);
+    std::int64_t yuzde = 0;
+    if (olcum.toplam >= 1)
+        yuzde = std::max<std::int64_t>(
+            0, static_cast<std::int64_t>((1.0 - static_cast<double>(sonucBoyutu) / static_cast<double>(olcum.toplam)) * 100));
+    QString mesaj = metin(Motor::boyut(olcum.toplam)) + " → " + metin(Motor::boyut(sonucBoyutu)) + " · %" +
+                    QString::number(yuzde) + " küçüldü";
+    if (dosyalar.size() > 1) mesaj += " · " + QString::number(dosyalar.size()) + " parça";
+    if (!ayar.parola.empty()) mesaj += " · parolalı";
+    if (dogrula_) mesaj += " · doğrulandı";
+    if (olcum.toplam >= 1 && static_cast<double>(olcum.sikismis) / static_cast<double>(olcum.toplam) > 0.6 && yuzde <= 14)
+        is->setNot(QStringLiteral("Bu dosyaların çoğu (fotoğraf, video, PDF…) zaten sıkıştırılmış biçimde; kayıpsız "
+                                  "sıkıştırmada ancak bu kadar küçülür."));
+    if (is->sonra != SonraEylem::birak && dogrula_)
+        mesaj += sonrakiEylem(is->sonra, ogeler, sikistirTasiKlasoru_, QStringLiteral("dosyalar"));
+    is->setMesaj(mesaj);
+    is->setSonuc(metin(dosyalar.front().string()));
+    is->setIlerleme(1);
+    is->setDurum(IsDurumu::bitti);
+    if (sikistirincaGoster_) masaustu_->goster(dosyalar);
+}
+
+QString Uygulama::sonrakiEylem(SonraEylem eylem, const std::vector<fs::path>& ogeler, const QString& tasiKlasor,
+                               const QString& ad) {
+    switch (eylem) {
+    case SonraEylem::birak:
+        return {};
+    case SonraEylem::cop:
+        for (const auto& oge : ogeler)
+            if (!masaustu_->copeTasi(oge)) return " · " + ad + " Çöp'e taşınamadı";
+        return " · " + ad + " Çöp'e taşındı";
+    case SonraEylem::tasi: {
+        const fs::path klasor = yol(tasiKlasor);
+        bool hepsi = true;
+        for (const auto& oge : ogeler) {
+            fs::path temiz = oge.lexically_normal();
+            if (!temiz.has_filename()) temiz = temiz.parent_path();
+            const std::string uz = temiz.extension().string().size() > 1 ? temiz.extension().string().substr(1) : "";
+            const std::string kok = uz.empty() ? temiz.filename().string() : temiz.stem().string();
+            hepsi = tasima::tasi(temiz, Motor::benzersiz(klasor, kok, uz, false)) && hepsi;
+        }
+        if (!hepsi) return " · " + ad + " taşınamadı";
+        return " · " + ad + " " + metin(klasor.lexically_normal().filename().string()) + " klasörüne taşındı";
+    }
+    }
+    return {};
+}

@@ -1,0 +1,31 @@
+#pragma once
+// What the model asks of the desktop: the Trash, revealing files in the file manager and being
+// the default opener of archives. Main thread only. Tests replace it to observe the calls.
+
+#include <QStringList>
+#include <filesystem>
+#include <vector>
+
+class Masaustu {
+public:
+    virtual ~Masaustu() = default;
+    // Moves one file or folder to the user's Trash; false when it could not.
+    virtual bool copeTasi(const std::filesystem::path& yol) = 0;
+    // Shows the files selected in the file manager. Failures are not reported: nothing depends
+    // on the window appearing.
+    virtual void goster(const std::vector<std::filesystem::path>& yollar) = 0;
+    // Makes this application the default opener of the given MIME types; false on failure.
+    virtual bool varsayilanAciciOl(const QStringList& mimeTurleri) = 0;
+};
+
+// The freedesktop.org desktop: the Trash specification, the FileManager1 D-Bus interface (with
+// xdg-open of the folder as a fallback) and xdg-mime.
+class FreedesktopMasaustu : public Masaustu {
+public:
+    // The name the desktop knows this application by.
+    static constexpr const char* masaustuDosyasi = "zerdo-arsiv.desktop";
+
+    bool copeTasi(const std::filesystem::path& yol) override;
+    void goster(const std::vector<std::filesystem::path>& yollar) override;
+    bool varsayilanAciciOl(const QStringList& mimeTurleri) override;
+};

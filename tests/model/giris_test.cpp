@@ -1,0 +1,168 @@
+#include "model_yardimci.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QUrlQuery>
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+using yardimci::yaz;
+
+namespace {
+
+// What the queue holds: kind and item names per job, without running anything.
+std::vector<std::string> kuyruk(Uygulama& u) {
+    std::vector<std::string> s;
+    for (Is* is : u.isler()) {
+        std::string satir = is->tur == IsTuru::ac ? "ac:" : "sikistir:";
+        for (std::size_t i = 0; i < is->ogeler.size(); ++i)
+            satir += (i ? "," : "") + is->ogeler[i].filename().string();
+        s.push_back(satir);
+    }
+    return s;
+}
+
+// A model whose jobs wait forever, so the queue can be inspected.
+struct Girisler : ::testing::Test, Ortam {
+    void SetUp() override {
+        u.setAkis([](Is* is) -> Gorev {
+            is->setDurum(IsDurumu::bitti);
+            co_return;
+        });
+    }
+    QUrl adres(const QString& tur, const QString& anahtar, const std::vector<fs::path>& yollar) {
+        QUrlQuery q;
+        q.addQueryItem("tur", tur);
+        q.addQueryItem("k", anahtar);
+        for (const auto& y : yollar)
+            q.addQueryItem("p", QString::fromStdString(y.string()).toUtf8().toPercentEncoding("/"));
+        QUrl url("zerdodervel://islem");
+        url.setQuery(q.query(QUrl::FullyEncoded), QUrl::StrictMode);
+        return url;
+    }
+};
+
+}  // namespace
+
+TEST_F(Girisler, BirakmaKurallari) {
+    fs::create_directories(*this / "Klasör");
+    yaz(*this / "not.txt", "n");
+    yaz(*this / "a.zip", "z");
+    yaz(*this / "foto.7z.001", "1");
+    yaz(*this / "foto.7z.002", "2");
+    u.ekle({*this / "Klasör", *this / "not.txt", *this / "a.zip", *this / "yok.txt"}, false);
+    EXPECT_EQ(kuyruk(u), (std::vector<std::string>{"ac:a.zip", "sikistir:Klasör,not.txt"}));
+    u.temizle();
+    u.ekle({*this / "Klasör", *this / "not.txt", *this / "a.zip"}, true);
+    EXPECT_EQ(kuyruk(u), std::vector<std::string>{"sikistir:Klasör,not.txt,a.zip"});
+    u.temizle();
+    u.ekle({*this / "foto.7z.002", *this / "foto.7z.001"}, false);
+    EXPECT_EQ(kuyruk(u), std::vector<std::string>{"ac:foto.7z.002"});
+    u.temizle();
+    u.ekle({*this / "yok1", *this / "yok2"}, false);
+    EXPECT_TRUE(kuyruk(u).empty());
+}
+
+TEST_F(Girisler, Paneller) {
+    yaz(*this / "a.txt", "a");
+    yaz(*this / "b.zip", "b");
+    sorucu.dosyalar = {*this / "a.txt", *this / "b.zip"};
+    u.panelleSikistir(false);
+    EXPECT_EQ(kuyruk(u), std::vector<std::string>{"sikistir:a.txt,b.zip"});
+    u.temizle();
+    sorucu.parolaCevaplari = {Sorucu::ParolaCevabi{"p", "p"}};
+    u.panelleSikistir(true);
+    ASSERT_EQ(u.isler().size(), 1);
+    EXPECT_EQ(u.isler()[0]->ayar.parola, "p");
+    u.temizle();
+    u.panelleAc();
+    EXPECT_EQ(kuyruk(u), (std::vector<std::string>{"ac:a.txt", "ac:b.zip"}));
+    using S = std::tuple<QString, QString, bool>;
+    EXPECT_EQ(sorucu.dosyaSorulari,
+              (std::vector<S>{{"Sıkıştırılacak dosya ve klasörleri seçin", "Sıkıştır", true},
+                              {"Parolayla sıkıştırılacak dosyaları seçin", "Sıkıştır", true},
+                              {"Açılacak arşivi seçin", "Aç", false}}));
+    u.temizle();
+    sorucu.dosyalar.clear();  // a cancelled panel does nothing
+    u.panelleAc();
+    u.panelleSikistir(false);
+    EXPECT_TRUE(u.isler().isEmpty());
+}
+
+TEST_F(Girisler, IslemAdresiDenetimleri) {
+    yaz(*this / "not.txt", "n");
+    yaz(*this / "a.zip", "z");
+    const QString k = u.eklentiAnahtari();
+    ASSERT_EQ(k.size(), 128);
+    struct Durum { const char* ad; QUrl url; std::vector<std::string> beklenen; };
+    const std::vector<fs::path> ikisi{*this / "not.txt", *this / "a.zip"};
+    QUrl anahtarsiz("zerdodervel://islem?tur=sikistir&p=" + QString::fromStdString((*this / "not.txt").string()));
+    QUrl bosDegerli("zerdodervel://islem?tur=sikistir&k&p=" + QString::fromStdString((*this / "not.txt").string()));
+    QUrl baskaSema = adres("sikistir", k, ikisi);
+    baskaSema.setScheme("zerdo");
+    Durum durumlar[] = {
+        {"sıkıştır", adres("sikistir", k, ikisi), {"sikistir:not.txt,a.zip"}},
+        {"çıkar yalnızca arşivleri", adres("cikar", k, ikisi), {"ac:a.zip"}},
+        {"çıkar metin dosyasıyla", adres("cikar", k, {*this / "not.txt"}), {}},
+        {"anahtar yok", anahtarsiz, {}},
+        {"anahtar değersiz", bosDegerli, {}},
+        {"anahtar boş", adres("sikistir", "", ikisi), {}},
+        {"anahtar yanlış", adres("sikistir", k.toLower(), ikisi), {}},
+        {"bilinmeyen tür", adres("sil", k, ikisi), {}},
+        {"tür yok", QUrl("zerdodervel://islem?k=" + k + "&p=" + QString::fromStdString((*this / "a.zip").string())), {}},
+        {"yol yok", adres("sikistir", k, {*this / "yok"}), {}},
+        {"başka şema", baskaSema, {}},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        u.islemAdresi(d.url);
+        EXPECT_EQ(kuyruk(u), d.beklenen);
+        u.temizle();
+    }
+}
+
+TEST_F(Girisler, IslemAdresiOzelKarakterlerVeBesYuzSiniri) {
+    const fs::path garip = *this / "a+b %41 & c#d=é ğüşİ.txt";
+    yaz(garip, "g");
+    const QString k = u.eklentiAnahtari();
+    u.islemAdresi(adres("sikistir", k, {garip}));
+    ASSERT_EQ(u.isler().size(), 1);
+    EXPECT_EQ(u.isler()[0]->ogeler, std::vector<fs::path>{garip});
+    u.temizle();
+
+    std::vector<fs::path> yollar;
+    for (int i = 0; i < 600; ++i) {
+        yollar.push_back(*this / "cok" / ("d" + std::to_string(i)));
+        yaz(yollar.back(), "x");
+    }
+    u.islemAdresi(adres("sikistir", k, yollar));
+    ASSERT_EQ(u.isler().size(), 1);
+    EXPECT_EQ(u.isler()[0]->ogeler, std::vector<fs::path>(yollar.begin(), yollar.begin() + 500));
+}
+
+TEST(EklentiAnahtari, BirKezYapilirSaklanirKisaysaYenilenir) {
+    yardimci::GeciciKlasor k;
+    const QString dosya = QString::fromStdString((k / "grup.ini").string());
+    const QString ilk = Uygulama::eklentiAnahtari(dosya);
+    EXPECT_EQ(ilk.size(), 128);
+    EXPECT_TRUE(QRegularExpression("^[0-9A-F]{128}$").match(ilk).hasMatch());
+    EXPECT_EQ(Uygulama::eklentiAnahtari(dosya), ilk);
+    EXPECT_EQ(fs::status(k / "grup.ini").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    QSettings(dosya, QSettings::IniFormat).setValue("anahtar", QString(31, 'A'));
+    const QString yeni = Uygulama::eklentiAnahtari(dosya);
+    EXPECT_EQ(yeni.size(), 128);
+    EXPECT_NE(yeni, ilk);
+    QSettings(dosya, QSettings::IniFormat).setValue("anahtar", QString(32, 'B'));
+    EXPECT_EQ(Uygulama::eklentiAnahtari(dosya), QString(32, 'B'));  // long enough: kept
+    yaz(k / "dosya", "klasör değil");  // a suite that cannot be written gives no key
+    EXPECT_EQ(Uygulama::eklentiAnahtari(QString::fromStdString((k / "dosya" / "grup.ini").string())), "");
+}
+
+TEST_F(Girisler, VarsayilanYapYediTur) {
+    u.varsayilanYap();
+    ASSERT_EQ(masaustu.aciciIstekleri.size(), 1u);
+    EXPECT_EQ(masaustu.aciciIstekleri[0],
+              (QStringList{"application/zip", "application/x-7z-compressed", "application/vnd.rar", "application/gzip",
+                           "application/x-bzip2", "application/x-xz", "application/x-tar"}));
+}

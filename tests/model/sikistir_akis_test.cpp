@@ -1,0 +1,194 @@
+#include "model_yardimci.h"
+
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+using yardimci::yaz;
+
+namespace {
+QString boyut(std::int64_t b) { return QString::fromStdString(Motor::boyut(b)); }
+std::int64_t toplam(const std::vector<fs::path>& dosyalar) {
+    std::int64_t t = 0;
+    for (const auto& d : dosyalar) t += static_cast<std::int64_t>(fs::file_size(d));
+    return t;
+}
+}  // namespace
+
+TEST(SikistirmaAkisi, AdlarYanindaVeMesaj) {
+    Ortam o;
+    yaz(o / "rapor.pdf", std::string(1'000'000, 'r'));
+    yaz(o / "Proje.eski" / "a.txt", std::string(5000, 'a'));
+    o.u.sikistir({o / "rapor.pdf"}, std::nullopt, false);
+    o.u.sikistir({o / "Proje.eski"}, std::nullopt, false);
+    o.u.sikistir({o / "rapor.pdf", o / "Proje.eski"}, std::nullopt, false);
+    o.u.sikistir({o / "rapor.pdf"}, ArsivBicimi::yedi, false);
+    o.u.sikistir({o / "rapor.pdf"}, std::nullopt, false);
+    ASSERT_TRUE(o.bitir());
+    std::vector<fs::path> beklenen{o / "rapor.zip", o / "Proje.eski.zip", o / "Arşiv.zip", o / "rapor.7z",
+                                   o / "rapor 2.zip"};
+    for (int i = 0; i < 5; ++i) {
+        Is* is = o.u.isler()[i];
+        EXPECT_EQ(is->durum(), IsDurumu::bitti) << is->mesaj().toStdString();
+        EXPECT_EQ(is->sonuc().toStdString(), beklenen[i].string());
+        EXPECT_EQ(is->ilerleme(), 1);
+    }
+    Is* ilk = o.u.isler()[0];
+    const auto arsiv = fs::file_size(o / "rapor.zip");
+    const int yuzde = static_cast<int>((1.0 - static_cast<double>(arsiv) / 1'000'000) * 100);
+    EXPECT_EQ(ilk->mesaj(), boyut(1'000'000) + " → " + boyut(static_cast<std::int64_t>(arsiv)) + " · %" +
+                                QString::number(yuzde) + " küçüldü · doğrulandı");
+    EXPECT_TRUE(ilk->notMetni().isEmpty());
+    EXPECT_TRUE(o.masaustu.gosterilenler.empty());  // revealing is off by default
+    EXPECT_TRUE(fs::exists(o / "rapor.pdf"));       // sources left in place
+}
+
+TEST(SikistirmaAkisi, ParcaliParolaliGosterilir) {
+    Ortam o;
+    o.u.setBolumMB(1);
+    o.u.setSikistirincaGoster(true);
+    o.u.setBicim(ArsivBicimi::yedi);
+    o.sorucu.parolaCevaplari.push_back(Sorucu::ParolaCevabi{"çay", "çay"});
+    yaz(o / "veri.bin", yardimci::rastgele(2'500'000));
+    o.u.sikistir({o / "veri.bin"}, std::nullopt, true);
+    Is* is = o.bitir();
+    ASSERT_TRUE(is);
+    EXPECT_EQ(is->durum(), IsDurumu::bitti) << is->mesaj().toStdString();
+    EXPECT_EQ(is->ayar.parola, "çay");
+    auto parcalar = Motor::parcalar(o / "veri.7z");
+    ASSERT_EQ(parcalar.size(), 3u);
+    EXPECT_TRUE(is->mesaj().endsWith(" · 3 parça · parolalı · doğrulandı")) << is->mesaj().toStdString();
+    EXPECT_TRUE(is->mesaj().startsWith(boyut(2'500'000) + " → " + boyut(toplam(parcalar)) + " · %0 küçüldü"));
+    EXPECT_EQ(is->sonuc().toStdString(), parcalar[0].string());
+    ASSERT_EQ(o.masaustu.gosterilenler.size(), 1u);
+    EXPECT_EQ(o.masaustu.gosterilenler[0], parcalar);
+}
+
+TEST(SikistirmaAkisi, ParolaSorusununKurallari) {
+    Ortam o;
+    yaz(o / "a.txt", "a");
+    using C = Sorucu::ParolaCevabi;
+    o.sorucu.parolaCevaplari = {C{"", ""}, C{"abc", "abd"}, C{"güneş", "güneş"}, std::nullopt};
+    o.u.sikistir({o / "a.txt"}, std::nullopt, true);
+    EXPECT_TRUE(o.u.isler().isEmpty());  // declined: no job
+    const auto& s = o.sorucu.parolaSorulari;
+    ASSERT_EQ(s.size(), 4u);
+    EXPECT_EQ(s[0].bilgi, "Parolayı unutursanız arşiv açılamaz. ZIP parolasında Türkçe karakter (ç ğ ı ö ş ü) kullanılamaz.");
+    EXPECT_EQ(s[1].bilgi, "Parola boş olamaz.");
+    EXPECT_EQ(s[2].bilgi, "Parolalar aynı değil, tekrar yazın.");
+    EXPECT_EQ(s[2].alanlar.parola, "abc");
+    EXPECT_EQ(s[2].alanlar.tekrar, "");  // the repeat field is emptied
+    EXPECT_EQ(s[3].bilgi, "ZIP parolasında Türkçe karakter kullanılamaz. Parolayı değiştirin ya da 7Z ile sıkıştırın.");
+
+    // The same password is fine for 7Z; the setting asks too.
+    o.u.setParolaSor(true);
+    o.sorucu.parolaSorulari.clear();
+    o.sorucu.parolaCevaplari = {C{"güneş", "güneş"}};
+    o.u.sikistir({o / "a.txt"}, ArsivBicimi::yedi, false);
+    EXPECT_EQ(o.sorucu.parolaSorulari[0].bilgi, "Parolayı unutursanız arşiv açılamaz; Zerdo dahil kimse kurtaramaz.");
+    Is* is = o.bitir();
+    ASSERT_TRUE(is);
+    EXPECT_EQ(is->durum(), IsDurumu::bitti) << is->mesaj().toStdString();
+    EXPECT_EQ(is->ayar.parola, "güneş");
+}
+
+TEST(SikistirmaAkisi, KayitYeriKlasorVePanel) {
+    Ortam o;
+    yaz(o / "kaynak" / "a.txt", "a");
+    fs::create_directories(o / "kayit");
+    o.u.setKayitYeri(KayitYeri::klasor);
+    o.u.setKayitKlasoru(QString::fromStdString((o / "kayit").string()));
+    o.u.sikistir({o / "kaynak" / "a.txt"}, std::nullopt, false);
+    ASSERT_TRUE(o.bitir());
+    EXPECT_TRUE(fs::exists(o / "kayit" / "a.zip"));
+
+    o.u.setKayitYeri(KayitYeri::sor);
+    yaz(o / "kayit" / "yedek.zip", "eski");
+    o.sorucu.panelCevaplari = {o / "kayit" / "yedek", o / "kayit" / "Büyük.ZIP", std::nullopt};
+    o.u.sikistir({o / "kaynak" / "a.txt"}, std::nullopt, false);
+    o.u.sikistir({o / "kaynak" / "a.txt"}, std::nullopt, false);
+    o.u.sikistir({o / "kaynak" / "a.txt"}, std::nullopt, false);  // declined
+    ASSERT_TRUE(o.bitir());
+    EXPECT_EQ(o.u.isler().size(), 3);
+    EXPECT_EQ(o.sorucu.panelBasliklari[0], "Arşivi kaydet|a.zip|" + QString::fromStdString((o / "kaynak").string()));
+    EXPECT_EQ(o.u.isler()[1]->sonuc().toStdString(), (o / "kayit" / "yedek.zip").string());
+    EXPECT_EQ(o.u.isler()[2]->sonuc().toStdString(), (o / "kayit" / "Büyük.ZIP").string());
+    ASSERT_EQ(o.masaustu.copeGidenler, std::vector<fs::path>{o / "kayit" / "yedek.zip"});  // trashed first
+    EXPECT_NE(yardimci::oku(o / "kayit" / "yedek.zip"), "eski");
+}
+
+TEST(SikistirmaAkisi, AyarAnlikGoruntusuIsinIcinde) {
+    Ortam o;
+    yaz(o / "a.txt", "a");
+    o.u.setSeviye(Seviye::enIyi);
+    o.u.setBolumMB(25);
+    o.u.sikistir({o / "a.txt"}, std::nullopt, false);
+    Is* is = o.u.isler().front();
+    o.u.setSeviye(Seviye::hizli);
+    EXPECT_EQ(is->ayar, (SikistirmaAyari{ArsivBicimi::zip, Seviye::enIyi, "", ZipSifre::aes, true, 25, true}));
+    o.bitir();
+}
+
+TEST(SikistirmaAkisi, SikismisKaynakIpucuVeBosKaynak) {
+    Ortam o;
+    yaz(o / "foto.jpg", yardimci::rastgele(400'000));
+    o.u.sikistir({o / "foto.jpg"}, std::nullopt, false);
+    yaz(o / "bos" / "a.txt", "");
+    o.u.sikistir({o / "bos"}, std::nullopt, false);
+    ASSERT_TRUE(o.bitir());
+    EXPECT_EQ(o.u.isler()[0]->notMetni(),
+              "Bu dosyaların çoğu (fotoğraf, video, PDF…) zaten sıkıştırılmış biçimde; kayıpsız sıkıştırmada ancak "
+              "bu kadar küçülür.");
+    EXPECT_TRUE(o.u.isler()[1]->mesaj().startsWith("0 KB → ")) << o.u.isler()[1]->mesaj().toStdString();
+    EXPECT_TRUE(o.u.isler()[1]->mesaj().contains(" · %0 küçüldü"));
+    EXPECT_TRUE(o.u.isler()[1]->notMetni().isEmpty());
+}
+
+TEST(SikistirmaAkisi, SonrakiEylemler) {
+    struct Durum { const char* ad; SonraEylem eylem; bool dogrula; const char* klasor; const char* son; bool kalir; };
+    Durum durumlar[] = {
+        {"çöp", SonraEylem::cop, true, "", " · dosyalar Çöp'e taşındı", false},
+        {"taşı", SonraEylem::tasi, true, "Hedefler", " · dosyalar Hedefler klasörüne taşındı", false},
+        {"olmayan klasör", SonraEylem::tasi, true, "Yok", " · dosyalar taşınamadı", true},
+        {"doğrulama kapalı", SonraEylem::cop, false, "", " küçüldü", true},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        Ortam o;
+        yaz(o / "a.txt", "aaaa");
+        yaz(o / "b" / "c.txt", "cccc");
+        fs::create_directories(o / "Hedefler");
+        yaz(o / "Hedefler" / "a.txt", "başka");  // taken: a.txt arrives as "a 2.txt"
+        o.u.setSikistirSonra(d.eylem);
+        o.u.setDogrula(d.dogrula);
+        o.u.setSikistirTasiKlasoru(QString::fromStdString((o / d.klasor).string()));
+        o.u.sikistir({o / "a.txt", o / "b"}, std::nullopt, false);
+        Is* is = o.bitir();
+        ASSERT_TRUE(is);
+        EXPECT_EQ(is->durum(), IsDurumu::bitti);
+        EXPECT_TRUE(is->mesaj().endsWith(QString::fromUtf8(d.son))) << is->mesaj().toStdString();
+        EXPECT_EQ(fs::exists(o / "a.txt") && fs::exists(o / "b" / "c.txt"), d.kalir);
+        if (d.eylem == SonraEylem::tasi && !d.kalir) {
+            EXPECT_EQ(yardimci::oku(o / "Hedefler" / "a 2.txt"), "aaaa");
+            EXPECT_EQ(yardimci::oku(o / "Hedefler" / "b" / "c.txt"), "cccc");
+        }
+    }
+}
+
+TEST(SikistirmaAkisi, IptalArsiviSiler) {
+    for (IsDurumu ne : {IsDurumu::calisiyor, IsDurumu::dogrulaniyor}) {
+        Ortam o;
+        yaz(o / "buyuk.bin", yardimci::rastgele(ne == IsDurumu::calisiyor ? 60'000'000 : 250'000'000));
+        o.u.setSikistirSonra(SonraEylem::cop);
+        if (ne == IsDurumu::dogrulaniyor) o.u.setSeviye(Seviye::paketle);  // a quick archive, a long test
+        o.u.sikistir({o / "buyuk.bin"}, ne == IsDurumu::calisiyor ? ArsivBicimi::yedi : ArsivBicimi::zip, false);
+        Is* is = o.u.isler().front();
+        ASSERT_TRUE(bekle([&] { return is->durum() == ne || is->bitmisMi(); }, 60000));
+        if (ne == IsDurumu::calisiyor) QThread::msleep(300);
+        o.u.iptal(is);
+        ASSERT_TRUE(o.bitir());
+        EXPECT_EQ(is->durum(), IsDurumu::iptal) << is->mesaj().toStdString();
+        EXPECT_EQ(is->mesaj(), "İptal edildi.");
+        EXPECT_TRUE(is->sonuc().isEmpty());
+        EXPECT_EQ(yardimci::agac(o.k.yol()), std::set<std::string>{"buyuk.bin"});  // no archive, source in place
+    }
+}
