@@ -1,0 +1,183 @@
+#include "duyuru.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkReply>
+#include <QRegularExpression>
+#include <QSysInfo>
+#include <QTextBoundaryFinder>
+
+namespace {
+
+constexpr int altiSaat = 6 * 60 * 60 * 1000;
+
+// The description of a reply that came back but is not what the feed promises.
+const QString gecersizYanit = QStringLiteral("Sunucudan geçersiz yanıt geldi.");
+
+QString tekSatir(QString s) {
+    static const QRegularExpression denetim(QStringLiteral("[\\x{0000}-\\x{001f}]"));
+    s.replace(denetim, QStringLiteral(" "));
+    qsizetype bas = 0, son = s.size();
+    while (bas < son && (s[bas] == ' ' || s[bas] == '\t')) ++bas;
+    while (son > bas && (s[son - 1] == ' ' || s[son - 1] == '\t')) --son;
+    return s.mid(bas, son - bas);
+}
+
+QString yaziBicimi(const QJsonValue& v) {
+    switch (v.type()) {
+    case QJsonValue::String: return v.toString();
+    case QJsonValue::Bool: return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QJsonValue::Double: return QString::number(v.toDouble(), 'g', 15);
+    case QJsonValue::Array: return QString::fromUtf8(QJsonDocument(v.toArray()).toJson(QJsonDocument::Compact));
+    case QJsonValue::Object: return QString::fromUtf8(QJsonDocument(v.toObject()).toJson(QJsonDocument::Compact));
+    case QJsonValue::Null:
+    case QJsonValue::Undefined: break;
+    }
+    return {};
+}
+
+}  // namespace
+
+namespace duyuru {
+
+QString kes(const QString& s, int n) {
+    QTextBoundaryFinder sinir(QTextBoundaryFinder::Grapheme, s);
+    qsizetype konum = 0;
+    for (int i = 0; i < n && konum >= 0 && konum < s.size(); ++i) konum = sinir.toNextBoundary();
+    return konum < 0 ? s : s.left(konum);
+}
+
+QString sistemSurumu() {
+    QString surum = QSysInfo::productVersion();
+    // Debian names only its major release; the point release is in /etc/debian_version.
+    QFile debian(QStringLiteral("/etc/debian_version"));
+    if (!surum.contains('.') && debian.open(QIODevice::ReadOnly)) {
+        const QString satir = QString::fromUtf8(debian.readLine()).trimmed();
+        if (satir.startsWith(surum + ".")) surum = satir;
+    }
+    const QStringList parcalar = surum.split('.', Qt::SkipEmptyParts);
+    const QString ana = parcalar.value(0, QStringLiteral("0")), ara = parcalar.value(1, QStringLiteral("0"));
+    return ana + "." + ara;
+}
+
+}  // namespace duyuru
+
+Duyuru& Duyuru::shared() {
+    static Duyuru* tek = new Duyuru(QCoreApplication::instance());
+    return *tek;
+}
+
+Duyuru::Duyuru(QObject* ebeveyn) : QObject(ebeveyn) {}
+
+QString Duyuru::urun() { return QStringLiteral("zerdo-arsiv"); }
+
+QString Duyuru::site() {
+    QString s = qEnvironmentVariableIsSet("ZERDO_SITE") ? qEnvironmentVariable("ZERDO_SITE")
+                                                        : QStringLiteral(ZERDO_SITE);
+    while (s.endsWith('/')) s.chop(1);
+    return s;
+}
+
+QString Duyuru::sayfa() { return site() + "/zerdo-arsiv/"; }
+QString Duyuru::surum() { return QStringLiteral(ZERDO_SURUM); }
+
+void Duyuru::baslat() {
+    QTimer::singleShot(3000, this, [this] { denetle(); });
+    zamanlayici_ = new QTimer(this);
+    zamanlayici_->setInterval(altiSaat);
+    connect(zamanlayici_, &QTimer::timeout, this, [this] { denetle(); });
+    zamanlayici_->start();
+}
+
+QNetworkRequest Duyuru::duyuruIstegi() {
+    QNetworkRequest istek(QUrl(site() + "/zerdo-arsiv/duyuru.json?v=" + surum()));
+    istek.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    istek.setTransferTimeout(8000);
+    istek.setHeader(QNetworkRequest::UserAgentHeader, "Zerdo-Arsiv/" + surum());
+    return istek;
+}
+
+void Duyuru::denetle(std::function<void(bool)> bitti) {
+    const QNetworkRequest istek = duyuruIstegi();
+    if (!istek.url().isValid() || istek.url().host().isEmpty()) {
+        bitir(QStringLiteral("Duyuru adresi geçersiz."));
+        if (bitti) bitti(false);
+        return;
+    }
+    QNetworkReply* cevap = ag_.get(istek);
+    connect(cevap, &QNetworkReply::finished, this, [this, cevap, bitti = std::move(bitti)] {
+        cevap->deleteLater();
+        const int durum = cevap->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        QString hata;
+        if (cevap->error() != QNetworkReply::NoError && durum == 0) {
+            hata = cevap->errorString();
+        } else if (durum != 200) {
+            hata = gecersizYanit;
+        } else {
+            QJsonParseError ayristirma{};
+            const QJsonDocument belge = QJsonDocument::fromJson(cevap->readAll(), &ayristirma);
+            if (ayristirma.error != QJsonParseError::NoError)
+                hata = ayristirma.errorString();
+            else if (!belge.isObject())
+                hata = gecersizYanit;
+            else
+                uygula(belge.object());
+        }
+        bitir(hata);
+        if (bitti) bitti(hata.isEmpty());
+    });
+}
+
+void Duyuru::uygula(const QJsonObject& belge) {
+    std::optional<Guncelleme> guncelleme;
+    const QJsonValue yeniSurum = belge.value("surum");
+    if (yeniSurum.isString() && yeniMi(yeniSurum.toString(), surum())) {
+        Guncelleme g{metin(yeniSurum, 20), metin(belge.value("tarih"), 20), {}, https(belge.value("indir")).value_or(QUrl(sayfa()))};
+        const QJsonArray notlar = belge.value("notlar").toArray();
+        for (qsizetype i = 0; i < notlar.size() && i < 8; ++i) g.notlar << metin(notlar[i], 200);
+        guncelleme = g;
+    }
+    std::optional<Reklam> reklam;
+    const QJsonObject r = belge.value("reklam").toObject();
+    const auto hedef = https(r.value("adres"));
+    if (r.value("aktif").isBool() && r.value("aktif").toBool() && hedef) {
+        const QString yazi = metin(r.value("metin"), 140);
+        const auto gorsel = https(r.value("gorsel"));
+        if (!yazi.isEmpty() || gorsel) {
+            const QJsonValue etiket = r.contains("etiket") ? r.value("etiket") : QJsonValue(QStringLiteral("Sponsor"));
+            reklam = Reklam{metin(etiket, 20), yazi, gorsel, *hedef};
+        }
+    }
+    guncelleme_ = guncelleme;
+    emit guncellemeDegisti();
+    reklam_ = reklam;
+    emit reklamDegisti();
+}
+
+void Duyuru::bitir(const QString& hata) {
+    hata_ = hata;
+    emit hataDegisti();
+    denetim_ = QDateTime::currentDateTime();
+    emit denetimDegisti();
+}
+
+bool Duyuru::yeniMi(const QString& a, const QString& b) {
+    const QStringList x = a.split('.', Qt::SkipEmptyParts), y = b.split('.', Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i < std::max(x.size(), y.size()); ++i) {
+        const long long p = x.value(i).toLongLong(), q = y.value(i).toLongLong();  // not a number: 0
+        if (p != q) return p > q;
+    }
+    return false;
+}
+
+std::optional<QUrl> Duyuru::https(const QJsonValue& deger) {
+    if (!deger.isString() || !deger.toString().startsWith("https://")) return std::nullopt;
+    const QUrl adres(deger.toString(), QUrl::StrictMode);
+    if (!adres.isValid() || adres.host().isEmpty()) return std::nullopt;
+    return adres;
+}
+
+QString Duyuru::metin(const QJsonValue& deger, int n) { return duyuru::kes(tekSatir(yaziBicimi(deger)), n); }

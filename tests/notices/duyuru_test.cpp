@@ -1,0 +1,174 @@
+#include "duyuru.h"
+#include "sahte_sunucu.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <gtest/gtest.h>
+#include <random>
+
+namespace {
+// Runs one check against the server with this body and status; returns its answer.
+bool denetle(Duyuru& d, SahteSunucu& s, const QByteArray& govde, int durum = 200) {
+    s.govde = govde;
+    s.durum = durum;
+    std::optional<bool> sonuc;
+    d.denetle([&](bool b) { sonuc = b; });
+    EXPECT_TRUE(bekle([&] { return sonuc.has_value(); }));
+    return sonuc.value_or(false);
+}
+QByteArray json(const QJsonObject& o) { return QJsonDocument(o).toJson(); }
+}  // namespace
+
+TEST(Duyuru, YeniMi) {
+    struct { const char* a; const char* b; bool yeni; } durumlar[] = {
+        {"1.10", "1.9", true}, {"1.2", "1.2.0", false}, {"2", "1.9.9", true}, {"1.2.x", "1.2.0", false},
+        {"1..3", "1.2", true}, {"1.0.0", "1.0.1", false}, {"", "0", false}, {"1.0.1", "1", true},
+    };
+    for (const auto& d : durumlar) EXPECT_EQ(Duyuru::yeniMi(d.a, d.b), d.yeni) << d.a << " " << d.b;
+}
+
+TEST(Duyuru, MetinVeBaglantiKurallari) {
+    EXPECT_EQ(Duyuru::metin(QJsonValue(QJsonValue::Undefined), 10), "");
+    EXPECT_EQ(Duyuru::metin(QString(" \tbir\nsatır\x01 \t"), 50), "bir satır");
+    EXPECT_EQ(Duyuru::metin(2024, 10), "2024");
+    EXPECT_EQ(Duyuru::metin(true, 10), "true");
+    // User-perceived characters: a family emoji and a decomposed letter are one each.
+    const QString aile = QString::fromUtf8("👨‍👩‍👧");
+    const QString e = QString::fromUtf8("e\u0301");
+    EXPECT_EQ(Duyuru::metin(aile + aile + "x", 2), aile + aile);
+    EXPECT_EQ(Duyuru::metin(e + e + e, 2), e + e);
+    EXPECT_EQ(Duyuru::https(QString("https://zerdo.example/indir")), QUrl("https://zerdo.example/indir"));
+    for (auto kotu : {"http://zerdo.example/", "HTTPS://zerdo.example/", "https://", "https:///yol", "ftp://x", ""})
+        EXPECT_FALSE(Duyuru::https(QString(kotu))) << kotu;
+    EXPECT_FALSE(Duyuru::https(42));
+}
+
+TEST(Duyuru, IstekBaslikVeSureleri) {
+    qputenv("ZERDO_SITE", "https://ornek.example/");
+    auto get = Duyuru::duyuruIstegi();
+    EXPECT_EQ(get.url(), QUrl("https://ornek.example/zerdo-arsiv/duyuru.json?v=1.0.0"));
+    EXPECT_EQ(get.transferTimeout(), 8000);
+    EXPECT_EQ(get.attribute(QNetworkRequest::CacheLoadControlAttribute).toInt(), QNetworkRequest::AlwaysNetwork);
+    auto post = Duyuru::geriBildirimIstegi();
+    EXPECT_EQ(post.url(), QUrl("https://ornek.example/zerdo-arsiv/geri-bildirim.php"));
+    EXPECT_EQ(post.transferTimeout(), 15000);
+    EXPECT_EQ(Duyuru::sayfa(), "https://ornek.example/zerdo-arsiv/");
+    qunsetenv("ZERDO_SITE");
+
+    SahteSunucu s;
+    Duyuru d;
+    denetle(d, s, "{}");
+    ASSERT_EQ(s.istekler.size(), 1);
+    EXPECT_EQ(s.istekler[0].satir, "GET /zerdo-arsiv/duyuru.json?v=1.0.0 HTTP/1.1");
+    EXPECT_TRUE(s.istekler[0].basliklar.contains("user-agent: zerdo-arsiv/1.0.0"));
+    EXPECT_TRUE(s.istekler[0].basliklar.contains("cache-control: no-cache"));
+}
+
+TEST(Duyuru, BeslemeUygulanir) {
+    SahteSunucu s;
+    Duyuru d;
+    QJsonArray notlar;
+    notlar << "Birinci\nsatır" << QString(300, 'n') << 7;
+    for (int i = 0; i < 8; ++i) notlar << QString("not %1").arg(i);
+    QJsonObject belge{{"surum", "1.2"}, {"tarih", "2026-12-01"}, {"notlar", notlar},
+                      {"indir", "http://zerdo.example/indir"}, {"fazla", "yok sayılır"}};
+    ASSERT_TRUE(denetle(d, s, json(belge)));
+    ASSERT_TRUE(d.guncelleme());
+    EXPECT_EQ(d.guncelleme()->surum, "1.2");
+    EXPECT_EQ(d.guncelleme()->tarih, "2026-12-01");
+    ASSERT_EQ(d.guncelleme()->notlar.size(), 8);
+    EXPECT_EQ(d.guncelleme()->notlar[0], "Birinci satır");
+    EXPECT_EQ(d.guncelleme()->notlar[1], QString(200, 'n'));
+    EXPECT_EQ(d.guncelleme()->notlar[2], "7");
+    EXPECT_EQ(d.guncelleme()->adres, QUrl(Duyuru::sayfa()));  // http falls back to the product page
+    EXPECT_TRUE(d.hata().isEmpty());
+    EXPECT_TRUE(d.denetim().isValid());
+
+    belge["indir"] = "https://zerdo.example/indir";
+    ASSERT_TRUE(denetle(d, s, json(belge)));
+    EXPECT_EQ(d.guncelleme()->adres, QUrl("https://zerdo.example/indir"));
+    belge["surum"] = Duyuru::surum();  // no longer newer: the offer goes
+    ASSERT_TRUE(denetle(d, s, json(belge)));
+    EXPECT_FALSE(d.guncelleme());
+}
+
+TEST(Duyuru, SponsorSatiriKurallari) {
+    SahteSunucu s;
+    Duyuru d;
+    const QJsonObject tam{{"aktif", true}, {"adres", "https://sponsor.example/"}, {"metin", "Güzel bir ürün"},
+                          {"etiket", "Destekçi"}, {"gorsel", "https://sponsor.example/a.png"}};
+    auto ile = [&](QJsonObject r) { return denetle(d, s, json(QJsonObject{{"reklam", r}})); };
+    ASSERT_TRUE(ile(tam));
+    ASSERT_TRUE(d.reklam());
+    EXPECT_EQ(*d.reklam(), (Reklam{"Destekçi", "Güzel bir ürün", QUrl("https://sponsor.example/a.png"),
+                                   QUrl("https://sponsor.example/")}));
+    QJsonObject etiketsiz = tam;
+    etiketsiz.remove("etiket");
+    etiketsiz["gorsel"] = "http://sponsor.example/a.png";
+    ASSERT_TRUE(ile(etiketsiz));
+    EXPECT_EQ(d.reklam()->etiket, "Sponsor");
+    EXPECT_FALSE(d.reklam()->gorsel);
+    struct { const char* ad; QJsonObject r; } yok[] = {
+        {"etkin değil", QJsonObject{{"aktif", false}, {"adres", "https://s.example/"}, {"metin", "x"}}},
+        {"aktif metin", QJsonObject{{"aktif", "true"}, {"adres", "https://s.example/"}, {"metin", "x"}}},
+        {"bozuk bağlantı", QJsonObject{{"aktif", true}, {"adres", "javascript:alert(1)"}, {"metin", "x"}}},
+        {"adres yok", QJsonObject{{"aktif", true}, {"metin", "x"}}},
+        {"boş metin görselsiz", QJsonObject{{"aktif", true}, {"adres", "https://s.example/"}, {"metin", " \n "}}},
+    };
+    for (const auto& y : yok) {
+        ASSERT_TRUE(ile(tam));
+        ASSERT_TRUE(ile(y.r));
+        EXPECT_FALSE(d.reklam()) << y.ad;
+    }
+}
+
+TEST(Duyuru, BasarisizDenetimOncekileriKorur) {
+    SahteSunucu s;
+    Duyuru d;
+    const QByteArray iyi = json({{"surum", "9.0"}, {"reklam", QJsonObject{{"aktif", true}, {"adres", "https://s.example/"}, {"metin", "x"}}}});
+    struct { const char* ad; int durum; QByteArray govde; } kotu[] = {
+        {"304", 304, iyi}, {"500", 500, iyi}, {"HTML", 200, "<html><body>bakım</body></html>"},
+        {"dizi", 200, "[1, 2, 3]"},
+    };
+    for (const auto& k : kotu) {
+        ASSERT_TRUE(denetle(d, s, iyi));
+        const auto once = d.denetim();
+        EXPECT_FALSE(denetle(d, s, k.govde, k.durum)) << k.ad;
+        EXPECT_FALSE(d.hata().isEmpty()) << k.ad;
+        EXPECT_GE(d.denetim(), once);
+        EXPECT_TRUE(d.guncelleme()) << k.ad;
+        EXPECT_TRUE(d.reklam()) << k.ad;
+    }
+    ASSERT_TRUE(denetle(d, s, iyi));
+    EXPECT_TRUE(d.hata().isEmpty());
+}
+
+TEST(Duyuru, RastgeleVeKesikBelgelerCokertmez) {
+    SahteSunucu s;
+    Duyuru d;
+    const QByteArray tam = json({{"surum", "2.0"}, {"tarih", 5}, {"notlar", QJsonArray{1, "a", QJsonObject{}}},
+                                 {"indir", QJsonArray{}}, {"reklam", QJsonObject{{"aktif", true}, {"adres", 3}}}});
+    std::mt19937 uretec(11);
+    for (int i = 0; i < 60; ++i) {
+        QByteArray govde = i % 2 ? tam.left(static_cast<qsizetype>(uretec() % tam.size())) : QByteArray();
+        if (i % 2 == 0)
+            for (int j = 0; j < 40; ++j) govde += "{}[]\",:0aé\\ \n"[uretec() % 14];
+        denetle(d, s, govde);
+    }
+    EXPECT_TRUE(denetle(d, s, tam));
+    ASSERT_TRUE(d.guncelleme());
+    EXPECT_EQ(d.guncelleme()->notlar, (QStringList{"1", "a", "{}"}));
+    EXPECT_FALSE(d.reklam());
+}
+
+TEST(Duyuru, BaslatIlkDenetimiUcSaniyeSonraYapar) {
+    SahteSunucu s;
+    s.govde = "{}";
+    Duyuru d;
+    d.baslat();
+    bekle([] { return false; }, 2500);
+    EXPECT_TRUE(s.istekler.isEmpty());
+    EXPECT_TRUE(bekle([&] { return d.denetim().isValid(); }, 3000));
+    EXPECT_EQ(s.istekler.size(), 1);
+}
