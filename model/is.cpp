@@ -40,3 +40,33 @@ void Is::setSonuc(const QString& s) {
     sonuc_ = s;
     emit sonucDegisti();
 }
+
+void Is::hataylaBitir(const std::exception_ptr& hata) {
+    QString metin = QStringLiteral("İşlem tamamlanamadı.");
+    try {
+        std::rethrow_exception(hata);
+    } catch (const MotorHatasi& h) {
+        if (h.tur() == MotorHatasi::Tur::iptal) {
+            setDurum(IsDurumu::iptal);
+            setMesaj(QStringLiteral("İptal edildi."));
+            return;
+        }
+        metin = QString::fromStdString(h.aciklama());
+    } catch (const std::exception& h) {
+        metin = QString::fromStdString(h.what());
+    } catch (...) {
+        // Nothing to say beyond the generic line.
+    }
+    setDurum(IsDurumu::hata);
+    setMesaj(metin);
+}
+
+std::optional<MotorHatasi::Tur> motorHatasiTuru(const std::exception_ptr& hata) {
+    try {
+        std::rethrow_exception(hata);
+    } catch (const MotorHatasi& h) {
+        return h.tur();
+    } catch (...) {
+        return std::nullopt;
+    }
+}

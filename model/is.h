@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 #include <QUuid>
+#include <exception>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -43,6 +44,10 @@ public:
     std::shared_ptr<Surec> surec;                // set when the job starts; used to cancel
     SonraEylem sonra = SonraEylem::birak;
 
+    // Ends the job with what a flow caught: `iptal` with "İptal edildi." for a cancellation,
+    // else `hata` with the error's Turkish text.
+    void hataylaBitir(const std::exception_ptr& hata);
+
     // "rapor.pdf", "3 öğe", or the archive's name ("Arşiv" when there is none).
     QString baslik() const;
     bool bitmisMi() const;
@@ -70,3 +75,6 @@ private:
     double ilerleme_ = 0;
     QString mesaj_, not_, sonuc_;
 };
+
+// The engine error's case behind a caught exception, if it is one.
+std::optional<MotorHatasi::Tur> motorHatasiTuru(const std::exception_ptr& hata);

@@ -46,44 +46,37 @@ Gorev Uygulama::calistirAc(Is* is) {
 
     fs::path sonuc;
     for (;;) {
-        std::optional<MotorHatasi::Tur> hataTuru;
-        QString hataMetni;
+        std::exception_ptr hata;
         try {
             auto acma = gorev::arkaPlanda(
                 [=, parola = is->parola] { return Motor::ac(arsiv, klasor, parola, *surec, ilerleme); });
             sonuc = co_await acma;
             break;
-        } catch (const MotorHatasi& h) {
-            hataTuru = h.tur();
-            hataMetni = metin(h.aciklama());
-        } catch (const std::exception& h) {
-            hataTuru = MotorHatasi::Tur::hata;
-            hataMetni = metin(h.what());
+        } catch (...) {
+            hata = std::current_exception();
         }
-        const bool gerekli = *hataTuru == MotorHatasi::Tur::parolaGerekli;
-        if (gerekli || *hataTuru == MotorHatasi::Tur::yanlisParola) {
-            is->setMesaj(QStringLiteral("Parola bekleniyor…"));
-            std::optional<QString> cevap;
-            if (sorucu_)
-                cevap = gerekli ? sorucu_->acmaParolasi("“" + metin(arsiv.filename().string()) + "” parolalı",
-                                                        QStringLiteral("Arşivi açmak için parolayı girin."))
-                                : sorucu_->acmaParolasi(QStringLiteral("Parola yanlış"),
-                                                        QStringLiteral("Tekrar deneyin. Büyük/küçük harf ve Türkçe "
-                                                                       "karakterlere dikkat edin."));
-            if (!cevap || cevap->isEmpty()) {
-                is->setDurum(IsDurumu::iptal);
-                is->setMesaj(QStringLiteral("Parola girilmedi."));
-                co_return;
-            }
-            is->parola = cevap->toStdString();
-            is->setMesaj(QStringLiteral("Açılıyor…"));
-            is->setIlerleme(0);
-            continue;
+        const auto tur = motorHatasiTuru(hata);
+        if (tur != MotorHatasi::Tur::parolaGerekli && tur != MotorHatasi::Tur::yanlisParola) {
+            is->hataylaBitir(hata);
+            co_return;
         }
-        const bool iptal = *hataTuru == MotorHatasi::Tur::iptal;
-        is->setDurum(iptal ? IsDurumu::iptal : IsDurumu::hata);
-        is->setMesaj(iptal ? QStringLiteral("İptal edildi.") : hataMetni);
-        co_return;
+        is->setMesaj(QStringLiteral("Parola bekleniyor…"));
+        std::optional<QString> cevap;
+        if (sorucu_)
+            cevap = tur == MotorHatasi::Tur::parolaGerekli
+                        ? sorucu_->acmaParolasi("“" + metin(arsiv.filename().string()) + "” parolalı",
+                                                QStringLiteral("Arşivi açmak için parolayı girin."))
+                        : sorucu_->acmaParolasi(QStringLiteral("Parola yanlış"),
+                                                QStringLiteral("Tekrar deneyin. Büyük/küçük harf ve Türkçe "
+                                                               "karakterlere dikkat edin."));
+        if (!cevap || cevap->isEmpty()) {
+            is->setDurum(IsDurumu::iptal);
+            is->setMesaj(QStringLiteral("Parola girilmedi."));
+            co_return;
+        }
+        is->parola = cevap->toStdString();
+        is->setMesaj(QStringLiteral("Açılıyor…"));
+        is->setIlerleme(0);
     }
 
     is->setSonuc(metin(sonuc.string()));

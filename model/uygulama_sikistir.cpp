@@ -131,8 +131,7 @@ Gorev Uygulama::calistirSikistir(Is* is) {
     const Motor::Olcum olcum = co_await olcme;
 
     std::vector<fs::path> dosyalar;
-    std::optional<MotorHatasi::Tur> hataTuru;
-    QString hataMetni;
+    std::exception_ptr hata;
     bool yazildi = false;  // only what this job wrote may be removed after a failure
     try {
         auto sikistirma = gorev::arkaPlanda(
@@ -147,20 +146,14 @@ Gorev Uygulama::calistirSikistir(Is* is) {
                 [=, ilk = dosyalar.front()] { Motor::dogrula(ilk, ayar.parola, *surec, ilerleme); });
             co_await dogrulama;
         }
-    } catch (const MotorHatasi& h) {
-        hataTuru = h.tur();
-        hataMetni = metin(h.aciklama());
-    } catch (const std::exception& h) {
-        hataTuru = MotorHatasi::Tur::hata;
-        hataMetni = metin(h.what());
+    } catch (...) {
+        hata = std::current_exception();
     }
-    if (hataTuru) {
+    if (hata) {
         // The engine has already removed what a failed or cancelled compression left; a finished
         // archive that failed its test goes too.
         if (yazildi) Motor::temizle(hedef, parcali);
-        const bool iptal = *hataTuru == MotorHatasi::Tur::iptal;
-        is->setDurum(iptal ? IsDurumu::iptal : IsDurumu::hata);
-        is->setMesaj(iptal ? QStringLiteral("İptal edildi.") : hataMetni);
+        is->hataylaBitir(hata);
         co_return;
     }
 
