@@ -56,8 +56,9 @@ TEST(Surec, DurumVeHataMetniDoner) {
 
 TEST(Surec, IlerlemeParcaParcaGelir) {
     GeciciKlasor k;
-    Surec s(betik(k / "7zz", "printf '  7%%'; sleep 0.2; printf ' 12%% + a\\b\\b\\b'; sleep 0.2; printf '250%%'; "
-                             "sleep 0.2; printf 'yüzde yok'"));
+    // Pauses keep the writes apart, so each arrives as its own chunk.
+    Surec s(betik(k / "7zz", "printf '  7%%'; sleep 0.5; printf ' 12%% + a\\b\\b\\b'; sleep 0.5; printf '250%%'; "
+                             "sleep 0.5; printf 'yüzde yok'"));
     std::vector<double> gelen;
     s.calistir({}, std::nullopt, [&](double f) { gelen.push_back(f); });
     EXPECT_EQ(gelen, (std::vector<double>{0.07, 0.12, 1.0}));
