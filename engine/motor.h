@@ -32,6 +32,9 @@ std::string turkce(const std::string& metin, std::int32_t kod);
 // True when the text complains of a wrong password (any letter case).
 bool parolaHatasiMi(const std::string& metin);
 
+// An item as a path: lexically normal, without a trailing separator ("a/b/" → "a/b").
+std::filesystem::path ogeYolu(const std::filesystem::path&);
+
 // --- Names, kinds and volumes (by name only; existence tests where stated) ---------------
 const std::set<std::string>& arsivUzantilari();
 const std::set<std::string>& sikismisUzantilar();

@@ -48,6 +48,11 @@ const std::set<std::string>& sikismisUzantilar() {
     return kume;
 }
 
+fs::path ogeYolu(const fs::path& p) {
+    auto temiz = p.lexically_normal();
+    return temiz.has_filename() ? temiz : temiz.parent_path();
+}
+
 std::string uzantisi(const fs::path& p) {
     auto uz = p.filename().extension().string();
     return uz.size() > 1 ? metin::kucukHarf(uz.substr(1)) : std::string();

@@ -20,12 +20,6 @@ std::string parolaSatiri(const std::string& parola) {
     return parola + "\n";
 }
 
-// "a/b/" names the same item as "a/b"; its last component must not come out empty.
-fs::path oge(const fs::path& p) {
-    auto temiz = p.lexically_normal();
-    return temiz.has_filename() ? temiz : temiz.parent_path();
-}
-
 }  // namespace
 
 namespace Motor {
@@ -64,7 +58,7 @@ Komut sikistirmaKomutu(const std::vector<fs::path>& ogeler, const fs::path& hede
     k.argumanlar.push_back(hedef.string());
 
     std::vector<fs::path> temiz;
-    std::transform(ogeler.begin(), ogeler.end(), std::back_inserter(temiz), oge);
+    std::transform(ogeler.begin(), ogeler.end(), std::back_inserter(temiz), ogeYolu);
     const fs::path ilkKlasor = temiz.empty() ? fs::path() : temiz.front().parent_path();
     const bool tekKlasor = !ilkKlasor.empty() && std::all_of(temiz.begin(), temiz.end(), [&](const fs::path& p) {
         return p.parent_path() == ilkKlasor;

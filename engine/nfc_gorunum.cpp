@@ -1,6 +1,7 @@
 #include "nfc_gorunum.h"
 
 #include "metin.h"
+#include "motor.h"
 
 #include <cstdlib>
 #include <fcntl.h>
@@ -57,7 +58,7 @@ NfcGorunum::~NfcGorunum() {
 
 std::optional<NfcGorunum> NfcGorunum::kur(const std::vector<fs::path>& ogeler) {
     bool gerekli = false;
-    for (const auto& p : ogeler) gerekli = gerekli || !hepsiNfc(p.lexically_normal());
+    for (const auto& p : ogeler) gerekli = gerekli || !hepsiNfc(Motor::ogeYolu(p));
     if (!gerekli) return std::nullopt;
 
     std::error_code hata;
@@ -68,8 +69,7 @@ std::optional<NfcGorunum> NfcGorunum::kur(const std::vector<fs::path>& ogeler) {
     try {
         std::set<std::string> adlar;
         for (const auto& p : ogeler) {
-            auto temiz = p.lexically_normal();
-            if (!temiz.has_filename()) temiz = temiz.parent_path();
+            const auto temiz = Motor::ogeYolu(p);
             auto ad = metin::nfc(temiz.filename().string());
             if (!adlar.insert(ad).second) return std::nullopt;
             yansit(temiz, g.kok_ / ad);

@@ -15,8 +15,7 @@ fs::path yol(const QString& s) { return fs::path(s.toStdString()); }
 // its extension, "Arşiv" for several items.
 std::string kokAdi(const std::vector<fs::path>& ogeler) {
     if (ogeler.size() != 1) return "Arşiv";
-    fs::path oge = ogeler.front().lexically_normal();
-    if (!oge.has_filename()) oge = oge.parent_path();
+    const fs::path oge = Motor::ogeYolu(ogeler.front());
     std::error_code hata;
     if (fs::is_directory(oge, hata) || oge.extension().string().size() <= 1) return oge.filename().string();
     return oge.stem().string();
@@ -93,13 +92,13 @@ void Uygulama::sikistir(const std::vector<fs::path>& ogeler, std::optional<Arsiv
     std::optional<fs::path> hedef;
     switch (kayitYeri_) {
     case KayitYeri::yanina:
-        hedef = Motor::benzersiz(ogeler.front().lexically_normal().parent_path(), kok, uzanti(bicim), ayar.bolumMB > 0);
+        hedef = Motor::benzersiz(Motor::ogeYolu(ogeler.front()).parent_path(), kok, uzanti(bicim), ayar.bolumMB > 0);
         break;
     case KayitYeri::klasor:
         hedef = Motor::benzersiz(yol(kayitKlasoru_), kok, uzanti(bicim), ayar.bolumMB > 0);
         break;
     case KayitYeri::sor:
-        hedef = kayitYeriSor(ogeler.front().lexically_normal(), kok, bicim);
+        hedef = kayitYeriSor(Motor::ogeYolu(ogeler.front()), kok, bicim);
         if (!hedef) return;
         break;
     }
@@ -192,14 +191,13 @@ QString Uygulama::sonrakiEylem(SonraEylem eylem, const std::vector<fs::path>& og
         const fs::path klasor = yol(tasiKlasor);
         bool hepsi = true;
         for (const auto& oge : ogeler) {
-            fs::path temiz = oge.lexically_normal();
-            if (!temiz.has_filename()) temiz = temiz.parent_path();
+            const fs::path temiz = Motor::ogeYolu(oge);
             const std::string uz = temiz.extension().string().size() > 1 ? temiz.extension().string().substr(1) : "";
             const std::string kok = uz.empty() ? temiz.filename().string() : temiz.stem().string();
             hepsi = tasima::tasi(temiz, Motor::benzersiz(klasor, kok, uz, false)) && hepsi;
         }
         if (!hepsi) return " · " + ad + " taşınamadı";
-        return " · " + ad + " " + metin(klasor.lexically_normal().filename().string()) + " klasörüne taşındı";
+        return " · " + ad + " " + metin(Motor::ogeYolu(klasor).filename().string()) + " klasörüne taşındı";
     }
     }
     return {};

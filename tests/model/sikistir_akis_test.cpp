@@ -19,7 +19,7 @@ TEST(SikistirmaAkisi, AdlarYanindaVeMesaj) {
     yaz(o / "rapor.pdf", std::string(1'000'000, 'r'));
     yaz(o / "Proje.eski" / "a.txt", std::string(5000, 'a'));
     o.u.sikistir({o / "rapor.pdf"}, std::nullopt, false);
-    o.u.sikistir({o / "Proje.eski"}, std::nullopt, false);
+    o.u.sikistir({o / "Proje.eski" / ""}, std::nullopt, false);  // a trailing separator changes nothing
     o.u.sikistir({o / "rapor.pdf", o / "Proje.eski"}, std::nullopt, false);
     o.u.sikistir({o / "rapor.pdf"}, ArsivBicimi::yedi, false);
     o.u.sikistir({o / "rapor.pdf"}, std::nullopt, false);
@@ -160,7 +160,7 @@ TEST(SikistirmaAkisi, SonrakiEylemler) {
         yaz(o / "Hedefler" / "a.txt", "başka");  // taken: a.txt arrives as "a 2.txt"
         o.u.setSikistirSonra(d.eylem);
         o.u.setDogrula(d.dogrula);
-        o.u.setSikistirTasiKlasoru(QString::fromStdString((o / d.klasor).string()));
+        o.u.setSikistirTasiKlasoru(QString::fromStdString((o / d.klasor / "").string()));
         o.u.sikistir({o / "a.txt", o / "b"}, std::nullopt, false);
         Is* is = o.bitir();
         ASSERT_TRUE(is);
