@@ -117,6 +117,11 @@ Gorev Uygulama::calistirSikistir(Is* is) {
     const auto ogeler = is->ogeler;
     const auto ayar = is->ayar;
     const bool parcali = ayar.bolumMB > 0;
+    auto ilerleme = gorev::anaIpliktenIlerleme(is, [is](double f) { is->setIlerleme(f); });
+
+    auto olcme = gorev::arkaPlanda([ogeler] { return Motor::olc(ogeler); });
+    const Motor::Olcum olcum = co_await olcme;
+
     if (dolu(*is->hedef, parcali)) {
         // The name was free when the job was queued; an earlier job (or anyone) took it since.
         const std::string uz = uzanti(ayar.bicim), ad = is->hedef->filename().string();
@@ -124,10 +129,6 @@ Gorev Uygulama::calistirSikistir(Is* is) {
         is->hedef = Motor::benzersiz(is->hedef->parent_path(), kok, uz, parcali);
     }
     const auto hedef = *is->hedef;
-    auto ilerleme = gorev::anaIpliktenIlerleme(is, [is](double f) { is->setIlerleme(f); });
-
-    auto olcme = gorev::arkaPlanda([ogeler] { return Motor::olc(ogeler); });
-    const Motor::Olcum olcum = co_await olcme;
 
     std::vector<fs::path> dosyalar;
     std::exception_ptr hata;
