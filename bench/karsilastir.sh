@@ -10,6 +10,7 @@ IS=$(mktemp -d "${TMPDIR:-/tmp}/zerdo-bench-XXXXXX")
 trap 'rm -rf "$IS"' EXIT
 
 zaman() { /usr/bin/time -f %e "$@" 2>&1 >/dev/null | tail -1; }
+enAz() { python3 -c "import sys; print(min(float(x) for x in sys.argv[1:]))" "$@"; }
 oran() { python3 -c "import sys; print(f'{float(sys.argv[1])/float(sys.argv[2]):.3f}')" "$1" "$2"; }
 
 echo "Ağaç kuruluyor: yaklaşık $MB MB…"
@@ -38,11 +39,15 @@ bizim=$(zaman "$BENCH" sikistir "$IS/bizim.7z" "$IS/agac")
 "$BENCH" sikistir "$IS/cpu.7z" "$IS/agac" 2>&1 >/dev/null | tail -1
 echo "  7zz: ${ham}s  biz: ${bizim}s  oran: $(oran "$bizim" "$ham")"
 
-echo "Açma…"
-ham=$(zaman 7zz x -y -bsp1 -bso0 -bse2 -o"$IS/ham-ac" "$IS/ham.7z")
-bizim=$(zaman "$BENCH" ac "$IS/bizim.7z" "$IS/bizim-ac")
+echo "Açma (üç tur, sırayla; her koşudan önce sync, en iyisi sayılır)…"
+hamlar="" bizler=""
+for tur in 1 2 3; do
+    sync; hamlar="$hamlar $(zaman 7zz x -y -bsp1 -bso0 -bse2 -o"$IS/ham-ac" "$IS/ham.7z")"; rm -rf "$IS/ham-ac"
+    sync; bizler="$bizler $(zaman "$BENCH" ac "$IS/bizim.7z" "$IS/bizim-ac")"; rm -rf "$IS/bizim-ac"
+done
+ham=$(enAz $hamlar); bizim=$(enAz $bizler)
 echo "  7zz: ${ham}s  biz: ${bizim}s  oran: $(oran "$bizim" "$ham")"
-rm -rf "$IS/ham-ac" "$IS/bizim-ac" "$IS"/*.7z
+rm -f "$IS"/*.7z
 
 echo "Ölçme: $DOSYA küçük dosya…"
 python3 -c "
@@ -53,7 +58,10 @@ for d in range(int(sys.argv[2]) // 1000):
     for i in range(1000):
         open(f'{k}/d{d}/f{i}.txt', 'w').write('x' * (i % 97))
 " "$IS/olc" "$DOSYA"
-du -sb "$IS/olc" >/dev/null; "$BENCH" olc "$IS/olc" >/dev/null 2>&1  # warm the cache for both
-ham=$(zaman du -sb "$IS/olc")
-bizim=$(zaman "$BENCH" olc "$IS/olc")
+hamlar="" bizler=""
+for tur in 1 2 3 4 5; do
+    hamlar="$hamlar $(zaman du -sb "$IS/olc")"
+    bizler="$bizler $(zaman "$BENCH" olc "$IS/olc")"
+done
+ham=$(enAz $hamlar); bizim=$(enAz $bizler)
 echo "  du -sb: ${ham}s  olc: ${bizim}s  oran: $(oran "$bizim" "$ham")"

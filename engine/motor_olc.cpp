@@ -3,25 +3,49 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-bool sayilirMi(const fs::path& p) {
-    auto ad = p.filename().string();
-    return ad != ".DS_Store" && !ad.starts_with("._");
-}
+bool sayilirMi(std::string_view ad) { return ad != ".DS_Store" && !ad.starts_with("._"); }
 
-void say(Motor::Olcum& o, const fs::path& p, std::int64_t boyut) {
+void say(Motor::Olcum& o, const fs::path& ad, std::int64_t boyut) {
     o.toplam += boyut;
-    if (Motor::sikismisUzantilar().contains(Motor::uzantisi(p))) o.sikismis += boyut;
+    if (Motor::sikismisUzantilar().contains(Motor::uzantisi(ad))) o.sikismis += boyut;
 }
 
-std::int64_t boyutu(const fs::directory_entry& e) {
-    std::error_code hata;
-    auto b = e.file_size(hata);
-    return hata ? 0 : static_cast<std::int64_t>(b);
+// Walks a folder relative to its descriptor (as du does: no path is resolved twice), counting
+// regular files. Takes ownership of `fd`. What cannot be opened or read counts as nothing.
+void klasoruSay(int fd, Motor::Olcum& o) {
+    DIR* klasor = ::fdopendir(fd);
+    if (!klasor) {
+        ::close(fd);
+        return;
+    }
+    while (const dirent* g = ::readdir(klasor)) {
+        const std::string_view ad = g->d_name;
+        if (ad == "." || ad == "..") continue;
+        unsigned char tur = g->d_type;
+        struct stat st {};
+        bool okundu = false;
+        if (tur == DT_UNKNOWN || tur == DT_REG) {
+            okundu = ::fstatat(::dirfd(klasor), g->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0;
+            if (!okundu) continue;
+            tur = S_ISDIR(st.st_mode) ? DT_DIR : S_ISREG(st.st_mode) ? DT_REG : DT_UNKNOWN;
+        }
+        if (tur == DT_DIR) {
+            int alt = ::openat(::dirfd(klasor), g->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (alt >= 0) klasoruSay(alt, o);
+        } else if (tur == DT_REG && okundu && sayilirMi(ad)) {
+            say(o, fs::path(ad), static_cast<std::int64_t>(st.st_size));
+        }
+    }
+    ::closedir(klasor);
 }
 
 }  // namespace
@@ -31,18 +55,13 @@ namespace Motor {
 Olcum olc(const std::vector<fs::path>& ogeler) {
     Olcum o;
     for (const auto& oge : ogeler) {
-        std::error_code hata;
-        fs::directory_entry giris(oge, hata);
-        if (hata || !giris.exists(hata)) continue;
-        if (!giris.is_directory(hata)) {
-            if (sayilirMi(oge)) say(o, oge, boyutu(giris));
-            continue;
-        }
-        for (fs::recursive_directory_iterator it(oge, fs::directory_options::skip_permission_denied, hata), son;
-             !hata && it != son; it.increment(hata)) {
-            std::error_code okuma;
-            if (!it->is_regular_file(okuma) || it->is_symlink(okuma) || okuma) continue;
-            if (sayilirMi(it->path())) say(o, it->path(), boyutu(*it));
+        struct stat st {};
+        if (::stat(oge.c_str(), &st) != 0) continue;  // gone: nothing to count
+        if (S_ISDIR(st.st_mode)) {
+            int fd = ::open(oge.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (fd >= 0) klasoruSay(fd, o);
+        } else if (sayilirMi(ogeYolu(oge).filename().string())) {
+            say(o, oge, static_cast<std::int64_t>(st.st_size));
         }
     }
     return o;
