@@ -18,7 +18,7 @@ public:
     virtual bool varsayilanAciciOl(const QStringList& mimeTurleri) = 0;
 };
 
-// The freedesktop.org desktop: the Trash specification, the FileManager1 D-Bus interface (with
+// The freedesktop.org desktop: the shared Trash layout, the FileManager1 D-Bus interface (with
 // xdg-open of the folder as a fallback) and xdg-mime.
 class FreedesktopMasaustu : public Masaustu {
 public:
