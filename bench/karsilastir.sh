@@ -9,7 +9,8 @@ DOSYA=${BENCH_DOSYA:-100000}
 IS=$(mktemp -d "${TMPDIR:-/tmp}/zerdo-bench-XXXXXX")
 trap 'rm -rf "$IS"' EXIT
 
-zaman() { /usr/bin/time -f %e "$@" 2>&1 >/dev/null | tail -1; }
+# Wall seconds of one run; the command's own standard error stays in $IS/hata.
+zaman() { /usr/bin/time -f %e -o "$IS/sure" "$@" >/dev/null 2>"$IS/hata"; cat "$IS/sure"; }
 enAz() { python3 -c "import sys; print(min(float(x) for x in sys.argv[1:]))" "$@"; }
 oran() { python3 -c "import sys; print(f'{float(sys.argv[1])/float(sys.argv[2]):.3f}')" "$1" "$2"; }
 
@@ -36,7 +37,7 @@ PY
 echo "Sıkıştırma (7z, normal)…"
 ham=$(cd "$IS" && zaman 7zz a -t7z -mx=5 -y -bsp1 -bso0 -bse2 -ssp "$IS/ham.7z" agac)
 bizim=$(zaman "$BENCH" sikistir "$IS/bizim.7z" "$IS/agac")
-"$BENCH" sikistir "$IS/cpu.7z" "$IS/agac" 2>&1 >/dev/null | tail -1
+echo "  $(tail -1 "$IS/hata")"
 echo "  7zz: ${ham}s  biz: ${bizim}s  oran: $(oran "$bizim" "$ham")"
 
 echo "Açma (üç tur, sırayla; her koşudan önce sync, en iyisi sayılır)…"
