@@ -40,6 +40,9 @@ const std::set<std::string>& arsivUzantilari();
 const std::set<std::string>& sikismisUzantilar();
 // The lower-cased extension of the last component without its dot ("" when none).
 std::string uzantisi(const std::filesystem::path&);
+// The last component without its extension, letter case kept ("rapor.PDF" → "rapor";
+// ".bashrc", "Makefile" and "a." stay whole).
+std::string uzantisizAd(const std::filesystem::path&);
 bool arsivMi(const std::filesystem::path&);
 bool tarSikistirilmis(const std::filesystem::path&);
 // The first volume of the set `parca` belongs to, when it exists; else `parca` itself.

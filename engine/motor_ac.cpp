@@ -93,11 +93,10 @@ fs::path ac(const fs::path& arsiv, const fs::path& klasor, const std::optional<s
     if (icerik.empty()) throw MotorHatasi::hata("Arşiv boş.");
     if (icerik.size() == 1) {
         const fs::path& tek = icerik.front();
-        std::string ad = tek.filename().string();
-        std::string uz = fs::is_directory(fs::symlink_status(tek)) ? "" : tek.extension().string();
-        if (uz.size() <= 1) uz.clear();
-        std::string kok = uz.empty() ? ad : ad.substr(0, ad.size() - uz.size());
-        return yerlestir(tek, klasor, kok, uz.empty() ? "" : uz.substr(1));
+        const std::string ad = tek.filename().string();
+        // A folder keeps its whole name ("Proje.eski" → "Proje.eski 2").
+        const std::string kok = fs::is_directory(fs::symlink_status(tek)) ? ad : uzantisizAd(tek);
+        return yerlestir(tek, klasor, kok, kok.size() < ad.size() ? ad.substr(kok.size() + 1) : "");
     }
     fs::path hedef = yerlestir(is.yol, klasor, temelAd(ilk), "");
     std::error_code yoksay;  // a stray Finder file inside the result is harmless

@@ -20,12 +20,6 @@ bool varMi(const fs::path& p) {
     return ::lstat(p.c_str(), &st) == 0;
 }
 
-// The name without its extension, as the platform's "delete path extension" does.
-std::string uzantisiz(const std::string& ad) {
-    auto uz = fs::path(ad).extension().string();
-    return uz.size() > 1 ? ad.substr(0, ad.size() - uz.size()) : ad;
-}
-
 }  // namespace
 
 namespace Motor {
@@ -51,6 +45,12 @@ const std::set<std::string>& sikismisUzantilar() {
 fs::path ogeYolu(const fs::path& p) {
     auto temiz = p.lexically_normal();
     return temiz.has_filename() ? temiz : temiz.parent_path();
+}
+
+std::string uzantisizAd(const fs::path& p) {
+    const std::string ad = p.filename().string();
+    const auto uz = p.filename().extension().string();
+    return uz.size() > 1 ? ad.substr(0, ad.size() - uz.size()) : ad;
 }
 
 std::string uzantisi(const fs::path& p) {
@@ -114,8 +114,8 @@ std::string temelAd(const fs::path& p) {
             break;
         }
     }
-    if (arsivUzantilari().contains(uzantisi(ad))) ad = uzantisiz(ad);
-    if (uzantisi(ad) == "tar") ad = uzantisiz(ad);
+    if (arsivUzantilari().contains(uzantisi(ad))) ad = uzantisizAd(ad);
+    if (uzantisi(ad) == "tar") ad = uzantisizAd(ad);
     return ad.empty() ? "Arşiv" : ad;
 }
 

@@ -17,8 +17,7 @@ std::string kokAdi(const std::vector<fs::path>& ogeler) {
     if (ogeler.size() != 1) return "Arşiv";
     const fs::path oge = Motor::ogeYolu(ogeler.front());
     std::error_code hata;
-    if (fs::is_directory(oge, hata) || oge.extension().string().size() <= 1) return oge.filename().string();
-    return oge.stem().string();
+    return fs::is_directory(oge, hata) ? oge.filename().string() : Motor::uzantisizAd(oge);
 }
 
 // Whether a run writing `hedef` would meet something already there.
@@ -193,8 +192,8 @@ QString Uygulama::sonrakiEylem(SonraEylem eylem, const std::vector<fs::path>& og
         bool hepsi = true;
         for (const auto& oge : ogeler) {
             const fs::path temiz = Motor::ogeYolu(oge);
-            const std::string uz = temiz.extension().string().size() > 1 ? temiz.extension().string().substr(1) : "";
-            const std::string kok = uz.empty() ? temiz.filename().string() : temiz.stem().string();
+            const std::string ad = temiz.filename().string(), kok = Motor::uzantisizAd(temiz);
+            const std::string uz = kok.size() < ad.size() ? ad.substr(kok.size() + 1) : "";
             hepsi = tasima::tasi(temiz, Motor::benzersiz(klasor, kok, uz, false)) && hepsi;
         }
         if (!hepsi) return " · " + ad + " taşınamadı";
