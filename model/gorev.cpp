@@ -8,7 +8,7 @@ struct Kopuk {
         std::suspend_never initial_suspend() noexcept { return {}; }
         std::suspend_never final_suspend() noexcept { return {}; }
         void return_void() {}
-        void unhandled_exception() { std::terminate(); }  // bekle() below catches everything
+        void unhandled_exception() { std::terminate(); }  // yurut() catches everything
     };
 };
 

@@ -19,11 +19,7 @@ const QString gecersizYanit = QStringLiteral("Sunucudan geçersiz yanıt geldi."
 
 QString tekSatir(QString s) {
     static const QRegularExpression denetim(QStringLiteral("[\\x{0000}-\\x{001f}]"));
-    s.replace(denetim, QStringLiteral(" "));
-    qsizetype bas = 0, son = s.size();
-    while (bas < son && (s[bas] == ' ' || s[bas] == '\t')) ++bas;
-    while (son > bas && (s[son - 1] == ' ' || s[son - 1] == '\t')) --son;
-    return s.mid(bas, son - bas);
+    return duyuru::kirp(s.replace(denetim, QStringLiteral(" ")));
 }
 
 QString yaziBicimi(const QJsonValue& v) {
@@ -42,6 +38,13 @@ QString yaziBicimi(const QJsonValue& v) {
 }  // namespace
 
 namespace duyuru {
+
+QString kirp(const QString& s) {
+    qsizetype bas = 0, son = s.size();
+    while (bas < son && (s[bas] == ' ' || s[bas] == '\t')) ++bas;
+    while (son > bas && (s[son - 1] == ' ' || s[son - 1] == '\t')) --son;
+    return s.mid(bas, son - bas);
+}
 
 QString kes(const QString& s, int n) {
     QTextBoundaryFinder sinir(QTextBoundaryFinder::Grapheme, s);

@@ -91,6 +91,8 @@ private:
 };
 
 namespace duyuru {
+// The text without spaces and tabs at either end (line breaks stay).
+QString kirp(const QString& s);
 // Cuts a text to its first n user-perceived characters (grapheme clusters).
 QString kes(const QString& s, int n);
 // The operating system's version as "major.minor".

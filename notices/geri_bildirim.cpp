@@ -18,14 +18,11 @@ void Duyuru::geriBildirim(const QString& tur, const QString& mesaj, const QStrin
         bitti(QStringLiteral("Lütfen birkaç kelimeyle yazın."));
         return;
     }
-    QString adres = eposta;
-    while (adres.startsWith(' ') || adres.startsWith('\t')) adres.remove(0, 1);
-    while (adres.endsWith(' ') || adres.endsWith('\t')) adres.chop(1);
     const QJsonObject govde{
         {"urun", urun()},
         {"tur", tur},
         {"mesaj", duyuru::kes(govdeMesaji, 4000)},
-        {"eposta", duyuru::kes(adres, 120)},
+        {"eposta", duyuru::kes(duyuru::kirp(eposta), 120)},
         {"surum", surum()},
         {"macos", duyuru::sistemSurumu()},
     };
