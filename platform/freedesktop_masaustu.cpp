@@ -1,30 +1,45 @@
 #include "masaustu.h"
 
+#include "cop_kutusu.h"
+
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
-#include <QFile>
+#include <QDBusPendingCallWatcher>
 #include <QProcess>
 #include <QUrl>
 
-bool FreedesktopMasaustu::copeTasi(const std::filesystem::path& yol) {
-    return QFile::moveToTrash(QString::fromStdString(yol.string()));
-}
+namespace {
+// A file manager that has not answered by then is not coming; the folder opens instead.
+constexpr int dosyaYoneticisiSuresi = 5000;
+}  // namespace
+
+bool FreedesktopMasaustu::copeTasi(const std::filesystem::path& yol) { return copKutusu::tasi(yol).has_value(); }
 
 void FreedesktopMasaustu::goster(const std::vector<std::filesystem::path>& yollar) {
     if (yollar.empty()) return;
     QStringList adresler;
-    for (const auto& y : yollar) adresler << QUrl::fromLocalFile(QString::fromStdString(y.string())).toString();
+    for (const auto& y : yollar)
+        adresler << QUrl::fromLocalFile(QString::fromStdString(y.string())).toString(QUrl::FullyEncoded);
     auto istek = QDBusMessage::createMethodCall("org.freedesktop.FileManager1", "/org/freedesktop/FileManager1",
                                                 "org.freedesktop.FileManager1", "ShowItems");
     istek << adresler << QString();
-    auto cevap = QDBusConnection::sessionBus().call(istek, QDBus::Block, 5000);
-    if (cevap.type() != QDBusMessage::ErrorMessage) return;
-    // No file manager on the bus: open the folder at least.
-    QProcess::startDetached("xdg-open", {QString::fromStdString(yollar.front().parent_path().string())});
+    auto* izleyici = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(istek, dosyaYoneticisiSuresi),
+                                                 QCoreApplication::instance());
+    const QString klasor = QString::fromStdString(yollar.front().parent_path().string());
+    QObject::connect(izleyici, &QDBusPendingCallWatcher::finished, izleyici, [klasor](QDBusPendingCallWatcher* w) {
+        // No file manager on the bus (or no bus at all): open the folder at least.
+        if (w->isError()) QProcess::startDetached("xdg-open", {klasor});
+        w->deleteLater();
+    });
 }
 
-bool FreedesktopMasaustu::varsayilanAciciOl(const QStringList& mimeTurleri) {
-    QProcess xdg;
-    xdg.start("xdg-mime", QStringList{"default", masaustuDosyasi} + mimeTurleri);
-    return xdg.waitForFinished(10000) && xdg.exitStatus() == QProcess::NormalExit && xdg.exitCode() == 0;
+void FreedesktopMasaustu::varsayilanAciciOl(const QStringList& mimeTurleri) {
+    auto* xdg = new QProcess(QCoreApplication::instance());
+    QObject::connect(xdg, &QProcess::finished, xdg, &QObject::deleteLater);
+    // A program that cannot start never finishes: clean up on that error too.
+    QObject::connect(xdg, &QProcess::errorOccurred, xdg, [xdg](QProcess::ProcessError e) {
+        if (e == QProcess::FailedToStart) xdg->deleteLater();
+    });
+    xdg->start("xdg-mime", QStringList{"default", masaustuDosyasi} + mimeTurleri);
 }

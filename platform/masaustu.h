@@ -1,6 +1,7 @@
 #pragma once
 // What the model asks of the desktop: the Trash, revealing files in the file manager and being
-// the default opener of archives. Main thread only. Tests replace it to observe the calls.
+// the default opener of archives. Main thread only; none of it waits for the desktop, so the
+// windows never freeze. Tests replace it to observe the calls.
 
 #include <QStringList>
 #include <filesystem>
@@ -9,17 +10,18 @@
 class Masaustu {
 public:
     virtual ~Masaustu() = default;
-    // Moves one file or folder to the user's Trash; false when it could not.
+    // Moves one file or folder to the user's Trash; false when it could not (it is then untouched).
     virtual bool copeTasi(const std::filesystem::path& yol) = 0;
-    // Shows the files selected in the file manager. Failures are not reported: nothing depends
-    // on the window appearing.
+    // Shows the files selected in the file manager, in the background. Failures are not reported:
+    // nothing depends on the window appearing.
     virtual void goster(const std::vector<std::filesystem::path>& yollar) = 0;
-    // Makes this application the default opener of the given MIME types; false on failure.
-    virtual bool varsayilanAciciOl(const QStringList& mimeTurleri) = 0;
+    // Starts making this application the default opener of the given MIME types and returns at
+    // once; the outcome is not reported (nobody is told either way).
+    virtual void varsayilanAciciOl(const QStringList& mimeTurleri) = 0;
 };
 
-// The freedesktop.org desktop: the shared Trash layout, the FileManager1 D-Bus interface (with
-// xdg-open of the folder as a fallback) and xdg-mime.
+// The freedesktop.org desktop: the Trash specification's folders, the FileManager1 D-Bus
+// interface (with xdg-open of the folder as a fallback) and xdg-mime.
 class FreedesktopMasaustu : public Masaustu {
 public:
     // The name the desktop knows this application by.
@@ -27,5 +29,5 @@ public:
 
     bool copeTasi(const std::filesystem::path& yol) override;
     void goster(const std::vector<std::filesystem::path>& yollar) override;
-    bool varsayilanAciciOl(const QStringList& mimeTurleri) override;
+    void varsayilanAciciOl(const QStringList& mimeTurleri) override;
 };

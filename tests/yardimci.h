@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <cstdlib>
+#include <sys/mount.h>
 
 namespace yardimci {
 
@@ -90,5 +91,28 @@ inline std::map<std::string, std::string> icerik(const fs::path& kok) {
 }
 
 inline int kabuk(const std::string& komut) { return std::system(komut.c_str()); }
+
+// A tmpfs of its own on a fresh folder `yol`, unmounted at the end: another file system for the
+// test. `bagli` is false where mounting is refused (not root); the test then skips, saying so.
+class TmpfsBaglama {
+public:
+    explicit TmpfsBaglama(const fs::path& yol, const std::string& secenek = "size=16m") : yol_(yol) {
+        fs::create_directories(yol_);
+        bagli = ::mount("tmpfs", yol_.c_str(), "tmpfs", 0, secenek.c_str()) == 0;
+    }
+    ~TmpfsBaglama() {
+        if (bagli) ::umount2(yol_.c_str(), MNT_DETACH);
+    }
+    TmpfsBaglama(const TmpfsBaglama&) = delete;
+    TmpfsBaglama& operator=(const TmpfsBaglama&) = delete;
+    // Makes the mounted file system read-only (or writable again).
+    bool saltOkunur(bool evet) {
+        return ::mount(nullptr, yol_.c_str(), nullptr, MS_REMOUNT | (evet ? MS_RDONLY : 0), nullptr) == 0;
+    }
+    bool bagli = false;
+
+private:
+    fs::path yol_;
+};
 
 }  // namespace yardimci

@@ -23,6 +23,7 @@ inline bool bekle(const std::function<bool()>& kosul, int ms = 10000) {
     return true;
 }
 
+#include "cop_kutusu.h"
 #include "uygulama.h"
 #include "yardimci.h"
 
@@ -74,22 +75,19 @@ private:
     }
 };
 
-// Records reveals and Trash moves; the Trash itself is the real one under the tests' temporary
-// XDG_DATA_HOME.
+// Records reveals and Trash moves; the Trash itself is the platform's real one, under the tests'
+// temporary XDG_DATA_HOME (on the same file system as the tests' files).
 struct GozcuMasaustu : Masaustu {
     std::vector<std::vector<std::filesystem::path>> gosterilenler;
     std::vector<std::filesystem::path> copeGidenler;
     std::vector<QStringList> aciciIstekleri;
     bool copeTasi(const std::filesystem::path& yol) override {
-        bool oldu = QFile::moveToTrash(QString::fromStdString(yol.string()));
+        bool oldu = copKutusu::tasi(yol).has_value();
         if (oldu) copeGidenler.push_back(yol);
         return oldu;
     }
     void goster(const std::vector<std::filesystem::path>& yollar) override { gosterilenler.push_back(yollar); }
-    bool varsayilanAciciOl(const QStringList& turler) override {
-        aciciIstekleri.push_back(turler);
-        return true;
-    }
+    void varsayilanAciciOl(const QStringList& turler) override { aciciIstekleri.push_back(turler); }
 };
 
 // A model on a temporary configuration folder with scripted questions and an observed desktop,

@@ -6,24 +6,30 @@
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QElapsedTimer>
 #include <QThread>
 #include <QUrl>
 #include <gtest/gtest.h>
+#include <functional>
 #include <mutex>
+#include <semaphore>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 using yardimci::yaz;
 
-// Stands in for a file manager on the bus; lives on its own thread so a blocking call from the
-// code under test can be answered.
+// Stands in for a file manager on the bus, on its own thread. It answers only once the test
+// lets it (`birak`), so a caller that waited for the answer would be caught waiting.
 class SahteDosyaYoneticisi : public QObject {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.FileManager1")
 public:
     std::mutex kilit;
     QStringList gelen;
+    std::binary_semaphore izin{0};
 public slots:
     void ShowItems(const QStringList& adresler, const QString&) {
+        izin.acquire();
         std::lock_guard k(kilit);
         gelen += adresler;
     }
@@ -31,24 +37,24 @@ public slots:
 
 namespace {
 yardimci::GeciciKlasor* ev;
+
+// Runs the event loop until `kosul` holds or `ms` pass.
+bool olana(const std::function<bool()>& kosul, int ms = 20000) {
+    QElapsedTimer saat;
+    saat.start();
+    while (!kosul() && saat.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(5);
+    }
+    return kosul();
 }
 
-TEST(Masaustu, CopeTasiCopKutusuKurallarinca) {
-    FreedesktopMasaustu m;
-    yardimci::GeciciKlasor k;
-    yaz(k / "rapor.pdf", "pdf");
-    yaz(k / "Klasör" / "a.txt", "a");
-    EXPECT_TRUE(m.copeTasi(k / "rapor.pdf"));
-    EXPECT_TRUE(m.copeTasi(k / "Klasör"));
-    EXPECT_FALSE(m.copeTasi(k / "yok"));
-    const fs::path cop = *ev / ".local/share/Trash";
-    EXPECT_EQ(yardimci::oku(cop / "files" / "rapor.pdf"), "pdf");
-    EXPECT_TRUE(fs::exists(cop / "files" / "Klasör" / "a.txt"));
-    EXPECT_TRUE(fs::exists(cop / "info" / "rapor.pdf.trashinfo"));
-    EXPECT_TRUE(yardimci::agac(k.yol()).empty());
+QString adres(const fs::path& p) {
+    return QUrl::fromLocalFile(QString::fromStdString(p.string())).toString(QUrl::FullyEncoded);
 }
+}  // namespace
 
-TEST(Masaustu, GosterDosyaYoneticisineYoksaKlasoruAcar) {
+TEST(Masaustu, GosterBeklemedenDosyaYoneticisineYoksaKlasoruAcar) {
     FreedesktopMasaustu m;
     yardimci::GeciciKlasor k;
     yaz(k / "Çıktı 1.zip", "z");
@@ -56,10 +62,7 @@ TEST(Masaustu, GosterDosyaYoneticisineYoksaKlasoruAcar) {
     const fs::path kayit = k / "xdg-open-kaydi";
     yardimci::betik(*ev / "bin" / "xdg-open", "printf '%s' \"$1\" > '" + kayit.string() + "'");
     m.goster({k / "Çıktı 1.zip"});
-    ASSERT_TRUE([&] {
-        for (int i = 0; i < 200 && !fs::exists(kayit); ++i) QThread::msleep(10);
-        return fs::exists(kayit);
-    }());
+    ASSERT_TRUE(olana([&] { return fs::exists(kayit); }));
     EXPECT_EQ(yardimci::oku(kayit), k.yol().string());
 
     SahteDosyaYoneticisi yonetici;
@@ -74,31 +77,51 @@ TEST(Masaustu, GosterDosyaYoneticisineYoksaKlasoruAcar) {
     }, Qt::BlockingQueuedConnection);
     ASSERT_TRUE(kayitli);
     fs::remove(kayit);
-    m.goster({k / "Çıktı 1.zip", k / "yok"});
+    m.goster({k / "Çıktı 1.zip", k / "yok"});  // returns while the file manager has not answered
+    yonetici.izin.release();
+    ASSERT_TRUE(olana([&] {
+        std::lock_guard kilit(yonetici.kilit);
+        return !yonetici.gelen.isEmpty();
+    }));
     {
         std::lock_guard kilit(yonetici.kilit);
-        EXPECT_EQ(yonetici.gelen,
-                  (QStringList{QUrl::fromLocalFile(QString::fromStdString((k / "Çıktı 1.zip").string())).toString(),
-                               QUrl::fromLocalFile(QString::fromStdString((k / "yok").string())).toString()}));
+        EXPECT_EQ(yonetici.gelen, (QStringList{adres(k / "Çıktı 1.zip"), adres(k / "yok")}));
     }
-    EXPECT_FALSE(fs::exists(kayit));  // no fallback when the file manager answered
+    olana([] { return false; }, 500);  // the answer has arrived; no fallback may follow it
+    EXPECT_FALSE(fs::exists(kayit));
     QMetaObject::invokeMethod(&yonetici, [] { QDBusConnection::disconnectFromBus("sahte-dy"); },
                               Qt::BlockingQueuedConnection);
     ip.quit();
     ip.wait();
 }
 
-TEST(Masaustu, VarsayilanAciciMimeappsListeye) {
+TEST(Masaustu, VarsayilanAciciBeklemedenMimeappsListeye) {
     FreedesktopMasaustu m;
     const QStringList turler{"application/zip", "application/x-7z-compressed", "application/x-tar"};
-    ASSERT_TRUE(m.varsayilanAciciOl(turler));
-    const auto liste = yardimci::oku(*ev / ".config" / "mimeapps.list");
-    for (const auto& tur : turler)
-        EXPECT_NE(liste.find(tur.toStdString() + "=zerdo-arsiv.desktop"), std::string::npos) << liste;
+    const fs::path liste = *ev / ".config" / "mimeapps.list";
+    // An xdg-mime that waits for the test: the call must return before it has finished.
+    const fs::path kapi = *ev / "kapi";
+    ASSERT_EQ(::mkfifo(kapi.c_str(), 0600), 0);
     const auto yol = qgetenv("PATH");
-    qputenv("PATH", QByteArray((*ev / "bos-bin").c_str()));
-    EXPECT_FALSE(m.varsayilanAciciOl(turler));  // no xdg-mime: a quiet failure
+    yardimci::betik(*ev / "yavas-bin" / "xdg-mime", "read x < '" + kapi.string() + "'\nexec /usr/bin/xdg-mime \"$@\"");
+    qputenv("PATH", QByteArray((*ev / "yavas-bin").c_str()) + ":" + yol);
+    m.varsayilanAciciOl(turler);
+    EXPECT_FALSE(fs::exists(liste));
+    yardimci::yaz(kapi, "\n");
     qputenv("PATH", yol);
+    ASSERT_TRUE(olana([&] {
+        const auto s = yardimci::oku(liste);
+        return std::all_of(turler.begin(), turler.end(), [&](const QString& t) {
+            return s.find(t.toStdString() + "=zerdo-arsiv.desktop") != std::string::npos;
+        });
+    })) << yardimci::oku(liste);
+
+    fs::remove(liste);
+    qputenv("PATH", QByteArray((*ev / "bos-bin").c_str()));
+    m.varsayilanAciciOl(turler);  // no xdg-mime at all: a quiet failure
+    olana([] { return false; }, 500);
+    qputenv("PATH", yol);
+    EXPECT_FALSE(fs::exists(liste));
 }
 
 int main(int argc, char** argv) {

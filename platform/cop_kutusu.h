@@ -1,0 +1,20 @@
+#pragma once
+// The user's Trash laid out as freedesktop.org's Trash specification says: the home trash for
+// items on its file system, the file system's own trash folder for items elsewhere. An item is
+// only ever renamed into a trash folder on its own file system, never copied, so a failed move
+// leaves it exactly where it was. Any thread; no shared state.
+
+#include <filesystem>
+#include <optional>
+
+namespace copKutusu {
+
+// Moves the file, folder or symbolic link at `yol` (a final symbolic link is not followed) into
+// a trash folder with its .trashinfo record, and returns where it now is; nothing when it could
+// not be trashed, in which case neither the item nor any trash folder holds a trace of the try.
+std::optional<std::filesystem::path> tasi(const std::filesystem::path& yol);
+
+// The home trash: $XDG_DATA_HOME/Trash, else ~/.local/share/Trash (may not exist yet).
+std::filesystem::path evCopu();
+
+}  // namespace copKutusu
