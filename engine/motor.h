@@ -51,7 +51,10 @@ std::filesystem::path ilkParca(const std::filesystem::path& parca);
 std::vector<std::filesystem::path> parcalar(const std::filesystem::path& arsiv);
 // The archive's plain base name for naming what comes out of it ("Arşiv" when nothing is left).
 std::string temelAd(const std::filesystem::path&);
-// The first free "kok[ N].uzanti" in `klasor`; with `parcali`, its ".001" must be free too.
+// Whether writing the archive `arsiv` would meet something already there: anything at its name
+// or, for a split archive, any numbered volume of it (arsiv.001 … arsiv.999).
+bool adDoluMu(const std::filesystem::path& arsiv, bool parcali);
+// The first "kok[ N].uzanti" in `klasor` that adDoluMu finds free.
 std::filesystem::path benzersiz(const std::filesystem::path& klasor, const std::string& kok,
                                 const std::string& uzanti, bool parcali);
 // Renames `kaynak` to `hedef` only if nothing exists at `hedef`; false when something does.
@@ -74,12 +77,15 @@ Komut acmaKomutu(const std::filesystem::path& arsiv, const std::filesystem::path
 Komut dogrulamaKomutu(const std::filesystem::path& arsiv, const std::string& parola);
 
 // --- Operations (blocking; progress arrives on the calling thread) -------------------------
-// Writes the archive `hedef` (or its volumes) and returns the files written. Leaves nothing
-// behind when it throws.
+// Writes the archive `hedef` (or its volumes) and returns the files written. Refuses to start
+// when adDoluMu(hedef) holds, so whatever it removes after a failure is its own; leaves nothing
+// behind when it throws. `eksikVar`, when given, tells whether 7zz ended with a warning (status
+// 1: some sources could not be read and are missing from the archive).
 std::vector<std::filesystem::path> sikistir(const std::vector<std::filesystem::path>& ogeler,
                                             const std::filesystem::path& hedef,
                                             const SikistirmaAyari& ayar, Surec& surec,
-                                            const std::function<void(double)>& ilerleme);
+                                            const std::function<void(double)>& ilerleme,
+                                            bool* eksikVar = nullptr);
 // Extracts `arsiv` (any volume) into `klasor` without overwriting anything and returns the one
 // new item there. Throws parolaGerekli / yanlisParola so the caller can ask and call again.
 std::filesystem::path ac(const std::filesystem::path& arsiv, const std::filesystem::path& klasor,
@@ -100,5 +106,8 @@ Olcum olc(const std::vector<std::filesystem::path>& ogeler);
 std::string boyut(std::int64_t bayt);
 // Removes an archive and, with `parcali`, its numbered volumes. Never fails.
 void temizle(const std::filesystem::path& arsiv, bool parcali);
+// Removes a tree of our own making, whatever modes its folders carry (a read-only folder would
+// otherwise keep its entries). Never follows symbolic links; never fails.
+void agaciSil(const std::filesystem::path& kok);
 
 }  // namespace Motor

@@ -119,15 +119,14 @@ std::string temelAd(const fs::path& p) {
     return ad.empty() ? "Arşiv" : ad;
 }
 
+bool adDoluMu(const fs::path& arsiv, bool parcali) { return varMi(arsiv) || (parcali && !parcalar(arsiv).empty()); }
+
 fs::path benzersiz(const fs::path& klasor, const std::string& kok, const std::string& uzanti,
                    bool parcali) {
     for (long n = 1;; ++n) {
         std::string ad = n == 1 ? kok : kok + " " + std::to_string(n);
         if (!uzanti.empty()) ad += "." + uzanti;
-        auto aday = klasor / ad;
-        if (varMi(aday)) continue;
-        if (parcali && varMi(fs::path(aday.string() + ".001"))) continue;
-        return aday;
+        if (!adDoluMu(klasor / ad, parcali)) return klasor / ad;
     }
 }
 

@@ -12,6 +12,16 @@ void dogrula(const fs::path& arsiv, const std::string& parola, Surec& surec,
         throw MotorHatasi::hata("Doğrulama başarısız: " + turkce(sonuc.hataMetni, sonuc.kod));
 }
 
+void agaciSil(const fs::path& kok) {
+    std::error_code yoksay;  // what cannot be removed stays; callers have nothing better to do
+    fs::permissions(kok, fs::perms::owner_all, fs::perm_options::add | fs::perm_options::nofollow, yoksay);
+    for (fs::recursive_directory_iterator it(kok, yoksay), son; !yoksay && it != son; it.increment(yoksay))
+        if (it->is_directory(yoksay) && !it->is_symlink(yoksay))
+            fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, yoksay);
+    yoksay.clear();
+    fs::remove_all(kok, yoksay);
+}
+
 void temizle(const fs::path& arsiv, bool parcali) {
     std::error_code yoksay;  // what is not there needs no removing
     fs::remove(arsiv, yoksay);

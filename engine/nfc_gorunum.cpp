@@ -51,9 +51,8 @@ NfcGorunum::NfcGorunum(NfcGorunum&& o) noexcept : kok_(std::move(o.kok_)), ogele
 }
 
 NfcGorunum::~NfcGorunum() {
-    if (kok_.empty()) return;
-    std::error_code yoksay;  // a view left in the temporary folder harms nobody's files
-    fs::remove_all(kok_, yoksay);
+    // The mirror folders carry the sources' modes, read-only ones too.
+    if (!kok_.empty()) Motor::agaciSil(kok_);
 }
 
 std::optional<NfcGorunum> NfcGorunum::kur(const std::vector<fs::path>& ogeler) {

@@ -58,6 +58,16 @@ TEST(Adlar, BenzersizUzerineYazmaz) {
     EXPECT_EQ(Motor::benzersiz(p.yol(), "Proje", "zip", false), p / "Proje.zip");
     EXPECT_EQ(Motor::benzersiz(p.yol(), "Proje", "zip", true), p / "Proje 2.zip");
 
+    // Any numbered volume of a name takes it for a split archive, not only its ".001".
+    GeciciKlasor u;
+    yaz(u / "a.zip.003", "kullanıcının");
+    yaz(u / "a 2.zip.250", "kullanıcının");
+    yaz(u / "a 3.zip.1", "parça değil");
+    EXPECT_EQ(Motor::benzersiz(u.yol(), "a", "zip", false), u / "a.zip");
+    EXPECT_EQ(Motor::benzersiz(u.yol(), "a", "zip", true), u / "a 3.zip");
+    EXPECT_TRUE(Motor::adDoluMu(u / "a 2.zip", true));
+    EXPECT_FALSE(Motor::adDoluMu(u / "a 2.zip", false));
+
     fs::create_directory(p / "Proje");
     EXPECT_EQ(Motor::benzersiz(p.yol(), "Proje", "", false), p / "Proje 2");
     // A dangling link still occupies its name.

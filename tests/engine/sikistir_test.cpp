@@ -126,7 +126,13 @@ TEST(Sikistir, DurumlaraGoreSonuc) {
     const auto hedef = k / "A.zip";
     // Status 1 is a warning: the archive counts as written.
     Surec uyari(yardimci::betik(k / "uyari", "touch '" + hedef.string() + "'; exit 1"));
-    EXPECT_EQ(Motor::sikistir({k / "a.txt"}, hedef, {}, uyari, {}), std::vector<fs::path>{hedef});
+    bool eksikVar = false;
+    EXPECT_EQ(Motor::sikistir({k / "a.txt"}, hedef, {}, uyari, {}, &eksikVar), std::vector<fs::path>{hedef});
+    EXPECT_TRUE(eksikVar);  // the caller must know some sources are missing from it
+    fs::remove(hedef);
+    Surec temiz(yardimci::betik(k / "temiz", "touch '" + hedef.string() + "'; exit 0"));
+    Motor::sikistir({k / "a.txt"}, hedef, {}, temiz, {}, &eksikVar);
+    EXPECT_FALSE(eksikVar);
     fs::remove(hedef);
     // Status 0 without the file.
     Surec bos(yardimci::betik(k / "bos", "exit 0"));
@@ -154,6 +160,28 @@ TEST(Sikistir, VarOlanArsivaDokunmaz) {
     Surec s;
     EXPECT_THROW(Motor::sikistir({k / "a.txt"}, k / "A.zip", {}, s, {}), MotorHatasi);
     EXPECT_EQ(yardimci::oku(k / "A.zip"), "kullanıcının dosyası");
+}
+
+// A split archive never starts where a numbered volume of its name already is: 7zz would stop
+// at it (or adopt it), and the clean-up would then take the user's file with it.
+TEST(Sikistir, KullanicininParcalarinaDokunmaz) {
+    GeciciKlasor k;
+    yaz(k / "a.txt", "x");
+    yaz(k / "Arşiv.zip.099", "kullanıcının 99");
+    yaz(k / "Arşiv.zip.003", "kullanıcının 3");
+    const SikistirmaAyari parcali{ArsivBicimi::zip, Seviye::normal, "", ZipSifre::aes, true, 1, true};
+    Surec s;
+    try {
+        Motor::sikistir({k / "a.txt"}, k / "Arşiv.zip", parcali, s, {});
+        ADD_FAILURE();
+    } catch (const MotorHatasi& h) {
+        EXPECT_EQ(h.aciklama(), "Arşiv oluşturulamadı.");
+    }
+    Surec iptalli;
+    iptalli.iptal();  // cancelled before 7zz could start
+    EXPECT_THROW(Motor::sikistir({k / "a.txt"}, k / "Arşiv.zip", parcali, iptalli, {}), MotorHatasi);
+    EXPECT_EQ(yardimci::icerik(k.yol()), (std::map<std::string, std::string>{
+                                             {"a.txt", "x"}, {"Arşiv.zip.003", "kullanıcının 3"}, {"Arşiv.zip.099", "kullanıcının 99"}}));
 }
 
 TEST(Sikistir, TireIleBaslayanAdVeFarkliKlasorler) {
@@ -205,4 +233,22 @@ TEST(Sikistir, NfdAdlarArsiveNfcGirer) {
     EXPECT_EQ(cikan.filename(), "Ödevler");
     EXPECT_EQ(icerik(cikan), (std::map<std::string, std::string>{{"Öğrenci şöyle ığdır.txt", "içerik"}, {"düz.txt", "düz"}}));
     EXPECT_EQ(fs::last_write_time(cikan), zaman);  // folder times survive the view
+}
+
+// Root removes any folder whatever its mode, so this runs as an ordinary user (the
+// engine_tests_yetkisiz entry): the NFC view of a read-only folder must still go entirely.
+TEST(Yetkisiz, SaltOkunurKlasorunNfcGorunumuKalmaz) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root her klasörü siler; bu deneme engine_tests_yetkisiz girdisinde yetkisiz kullanıcıyla koşar";
+    GeciciKlasor k;
+    GeciciKlasor gecici;
+    const std::string eski = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "";
+    ::setenv("TMPDIR", gecici.yol().c_str(), 1);
+    const fs::path klasor = k / nfd("Ödevler");
+    yaz(klasor / "Salt" / nfd("ödev.txt"), "ödev");
+    fs::permissions(klasor / "Salt", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                         fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    Surec s;
+    EXPECT_NO_THROW(Motor::sikistir({klasor}, k / "A.zip", {}, s, {}));
+    EXPECT_TRUE(yardimci::agac(gecici.yol()).empty());
+    ::setenv("TMPDIR", eski.c_str(), 1);
 }
