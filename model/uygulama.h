@@ -168,10 +168,13 @@ private:
     Gorev calistirSikistir(Is* is);
     Gorev calistirAc(Is* is);
     QString sonrakiEylem(SonraEylem eylem, const std::vector<std::filesystem::path>& ogeler,
-                         const QString& tasiKlasor, const QString& ad);
+                         const std::filesystem::path& tasiKlasor, const QString& ad);
+    // A folder setting as a path: a relative value (a hand-edited ".") counts from the home
+    // folder, so the check and the use of a folder always mean the same place.
+    static std::filesystem::path klasorYolu(const QString& ayar);
     std::optional<QString> sikistirmaParolasiSor(ArsivBicimi bicim);
     std::optional<std::filesystem::path> kayitYeriSor(const std::filesystem::path& ilk, const std::string& kok,
-                                                      ArsivBicimi bicim);
+                                                      ArsivBicimi bicim, bool parcali);
     void arsivleriAc(const std::vector<std::filesystem::path>& arsivler);
 
     const QString ayarKlasoru_;
@@ -202,6 +205,10 @@ private:
     Sorucu* sorucu_ = nullptr;
     Masaustu* masaustu_;
 };
+
+// A path as the model keeps it: absolute (a relative one counts from the working folder, where
+// it was checked), lexically normal, without a trailing separator.
+std::filesystem::path mutlakYol(const std::filesystem::path& yol);
 
 // The volumes an extraction's after-action acts on: every numbered volume of a ".001" set, else
 // the first volume alone.

@@ -17,16 +17,17 @@ std::vector<fs::path> parcalariniBul(const fs::path& arsiv) {
     return {ilk};
 }
 
-void Uygulama::arsivAc(const fs::path& arsiv, bool sor, std::optional<SonraEylem> sonra) {
+void Uygulama::arsivAc(const fs::path& verilen, bool sor, std::optional<SonraEylem> sonra) {
+    const fs::path arsiv = mutlakYol(verilen);
     fs::path yer = arsiv.parent_path();
     if (acmaYeri_ == KayitYeri::sor || sor) {
         if (!sorucu_) return;  // nobody to ask: as if declined
         auto secilen = sorucu_->klasorPaneli("“" + metin(arsiv.filename().string()) + "” nereye açılsın?",
                                              QStringLiteral("Buraya Aç"), yer);
         if (!secilen) return;
-        yer = *secilen;
+        yer = mutlakYol(*secilen);
     } else if (acmaYeri_ == KayitYeri::klasor) {
-        yer = fs::path(acmaKlasoru_.toStdString());
+        yer = klasorYolu(acmaKlasoru_);
     }
     auto* is = new Is(IsTuru::ac, {arsiv}, SikistirmaAyari{}, yer);
     is->sonra = sonra.value_or(acSonra_);
@@ -84,7 +85,7 @@ Gorev Uygulama::calistirAc(Is* is) {
     is->setDurum(IsDurumu::bitti);
     QString mesaj = "Açıldı: " + metin(sonuc.filename().string());
     if (is->sonra != SonraEylem::birak)
-        mesaj += sonrakiEylem(is->sonra, parcalariniBul(arsiv), acTasiKlasoru_, QStringLiteral("arşiv"));
+        mesaj += sonrakiEylem(is->sonra, parcalariniBul(arsiv), klasorYolu(acTasiKlasoru_), QStringLiteral("arşiv"));
     is->setMesaj(mesaj);
     if (acincaGoster_) masaustu_->goster({sonuc});
 }

@@ -12,11 +12,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The items that exist now, as the model keeps paths (absolute, normal), in their order.
 std::vector<fs::path> varOlanlar(const std::vector<fs::path>& ogeler) {
     std::vector<fs::path> sonuc;
     for (const auto& oge : ogeler) {
         std::error_code hata;
-        if (fs::exists(oge, hata)) sonuc.push_back(oge);
+        const fs::path yol = mutlakYol(oge);
+        if (fs::exists(yol, hata)) sonuc.push_back(yol);
     }
     return sonuc;
 }
@@ -70,8 +72,13 @@ void Uygulama::islemAdresi(const QUrl& adres) {
     const QString tur = ilk("tur").value_or(QString());
 
     std::vector<fs::path> yollar;
-    for (const auto& [isim, deger] : sorgu.queryItems(QUrl::FullyDecoded))
-        if (isim == "p" && !deger.isEmpty()) yollar.emplace_back(deger.toStdString());
+    for (const auto& [isim, deger] : sorgu.queryItems(QUrl::FullyDecoded)) {
+        if (isim != "p" || deger.isEmpty()) continue;
+        // The extension sends absolute paths only; anything else (or a path a NUL would cut
+        // short) did not come from it.
+        if (deger.contains(QChar(u'\0')) || !fs::path(deger.toStdString()).is_absolute()) return;
+        yollar.emplace_back(deger.toStdString());
+    }
     yollar = varOlanlar(yollar);
     if (yollar.size() > 500) yollar.resize(500);
     if (yollar.empty()) return;

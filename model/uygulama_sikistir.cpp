@@ -4,27 +4,22 @@
 
 #include "tasima.h"
 
+#include <QDir>
+#include <algorithm>
+
 namespace fs = std::filesystem;
 
 namespace {
 
 QString metin(const std::string& s) { return QString::fromStdString(s); }
-fs::path yol(const QString& s) { return fs::path(s.toStdString()); }
 
 // The archive's stem: a folder's or an extensionless file's whole name, a file's name without
 // its extension, "Arşiv" for several items.
 std::string kokAdi(const std::vector<fs::path>& ogeler) {
     if (ogeler.size() != 1) return "Arşiv";
-    const fs::path oge = Motor::ogeYolu(ogeler.front());
     std::error_code hata;
-    return fs::is_directory(oge, hata) ? oge.filename().string() : Motor::uzantisizAd(oge);
-}
-
-// Whether a run writing `hedef` would meet something already there.
-bool dolu(const fs::path& hedef, bool parcali) {
-    std::error_code hata;
-    return fs::exists(fs::symlink_status(hedef, hata)) ||
-           (parcali && fs::exists(fs::symlink_status(hedef.string() + ".001", hata)));
+    return fs::is_directory(ogeler.front(), hata) ? ogeler.front().filename().string()
+                                                  : Motor::uzantisizAd(ogeler.front());
 }
 
 std::int64_t boyutlarToplami(const std::vector<fs::path>& dosyalar) {
@@ -38,6 +33,17 @@ std::int64_t boyutlarToplami(const std::vector<fs::path>& dosyalar) {
 }
 
 }  // namespace
+
+fs::path mutlakYol(const fs::path& yol) {
+    std::error_code hata;
+    const fs::path mutlak = fs::absolute(yol, hata);
+    return Motor::ogeYolu(hata ? yol : mutlak);
+}
+
+fs::path Uygulama::klasorYolu(const QString& ayar) {
+    const fs::path yol(ayar.toStdString());
+    return Motor::ogeYolu(yol.is_absolute() ? yol : fs::path(QDir::homePath().toStdString()) / yol);
+}
 
 std::optional<QString> Uygulama::sikistirmaParolasiSor(ArsivBicimi bicim) {
     if (!sorucu_) return std::nullopt;  // nobody to ask: as if declined
@@ -64,21 +70,28 @@ std::optional<QString> Uygulama::sikistirmaParolasiSor(ArsivBicimi bicim) {
     }
 }
 
-std::optional<fs::path> Uygulama::kayitYeriSor(const fs::path& ilk, const std::string& kok, ArsivBicimi bicim) {
+std::optional<fs::path> Uygulama::kayitYeriSor(const fs::path& ilk, const std::string& kok, ArsivBicimi bicim,
+                                               bool parcali) {
     if (!sorucu_) return std::nullopt;
     const std::string uz = uzanti(bicim);
     auto secilen = sorucu_->kayitPaneli(QStringLiteral("Arşivi kaydet"), metin(kok + "." + uz), ilk.parent_path());
     if (!secilen) return std::nullopt;
-    fs::path hedef = *secilen;
-    if (Motor::uzantisi(hedef) != uz) hedef += "." + uz;
+    const fs::path secilenYol = mutlakYol(*secilen);
+    if (Motor::uzantisi(secilenYol) != uz) {
+        // The panel confirmed another name; the one with the extension added was never shown to
+        // the user, so it is not replaced but avoided.
+        return Motor::benzersiz(secilenYol.parent_path(), secilenYol.filename().string(), uz, parcali);
+    }
     std::error_code hata;
     // The panel has already asked whether to replace it; the Trash keeps the old one.
-    if (fs::exists(fs::symlink_status(hedef, hata))) masaustu_->copeTasi(hedef);
-    return hedef;
+    if (fs::exists(fs::symlink_status(secilenYol, hata))) masaustu_->copeTasi(secilenYol);
+    return secilenYol;
 }
 
-void Uygulama::sikistir(const std::vector<fs::path>& ogeler, std::optional<ArsivBicimi> bicimZorla, bool parolaSor) {
-    if (ogeler.empty()) return;
+void Uygulama::sikistir(const std::vector<fs::path>& verilen, std::optional<ArsivBicimi> bicimZorla, bool parolaSor) {
+    if (verilen.empty()) return;
+    std::vector<fs::path> ogeler;
+    std::transform(verilen.begin(), verilen.end(), std::back_inserter(ogeler), mutlakYol);
     const ArsivBicimi bicim = bicimZorla.value_or(bicim_);
     QString parola;
     if (parolaSor || parolaSor_) {
@@ -91,13 +104,13 @@ void Uygulama::sikistir(const std::vector<fs::path>& ogeler, std::optional<Arsiv
     std::optional<fs::path> hedef;
     switch (kayitYeri_) {
     case KayitYeri::yanina:
-        hedef = Motor::benzersiz(Motor::ogeYolu(ogeler.front()).parent_path(), kok, uzanti(bicim), ayar.bolumMB > 0);
+        hedef = Motor::benzersiz(ogeler.front().parent_path(), kok, uzanti(bicim), ayar.bolumMB > 0);
         break;
     case KayitYeri::klasor:
-        hedef = Motor::benzersiz(yol(kayitKlasoru_), kok, uzanti(bicim), ayar.bolumMB > 0);
+        hedef = Motor::benzersiz(klasorYolu(kayitKlasoru_), kok, uzanti(bicim), ayar.bolumMB > 0);
         break;
     case KayitYeri::sor:
-        hedef = kayitYeriSor(Motor::ogeYolu(ogeler.front()), kok, bicim);
+        hedef = kayitYeriSor(ogeler.front(), kok, bicim, ayar.bolumMB > 0);
         if (!hedef) return;
         break;
     }
@@ -121,7 +134,7 @@ Gorev Uygulama::calistirSikistir(Is* is) {
     auto olcme = gorev::arkaPlanda([ogeler] { return Motor::olc(ogeler); });
     const Motor::Olcum olcum = co_await olcme;
 
-    if (dolu(*is->hedef, parcali)) {
+    if (Motor::adDoluMu(*is->hedef, parcali)) {
         // The name was free when the job was queued; an earlier job (or anyone) took it since.
         const std::string uz = uzanti(ayar.bicim), ad = is->hedef->filename().string();
         const std::string kok = Motor::uzantisi(*is->hedef) == uz ? ad.substr(0, ad.size() - uz.size() - 1) : ad;
@@ -130,12 +143,16 @@ Gorev Uygulama::calistirSikistir(Is* is) {
     const auto hedef = *is->hedef;
 
     std::vector<fs::path> dosyalar;
+    bool eksikVar = false;  // 7zz could not read some sources: they are not in the archive
     std::exception_ptr hata;
     bool yazildi = false;  // only what this job wrote may be removed after a failure
     try {
-        auto sikistirma = gorev::arkaPlanda(
-            [=] { return Motor::sikistir(ogeler, hedef, ayar, *surec, ilerleme); });
-        dosyalar = co_await sikistirma;
+        auto sikistirma = gorev::arkaPlanda([=] {
+            bool eksik = false;
+            auto yazilan = Motor::sikistir(ogeler, hedef, ayar, *surec, ilerleme, &eksik);
+            return std::pair{std::move(yazilan), eksik};
+        });
+        std::tie(dosyalar, eksikVar) = co_await sikistirma;
         yazildi = true;
         if (dogrula_) {
             is->setDurum(IsDurumu::dogrulaniyor);
@@ -166,11 +183,17 @@ Gorev Uygulama::calistirSikistir(Is* is) {
     if (dosyalar.size() > 1) mesaj += " · " + QString::number(dosyalar.size()) + " parça";
     if (!ayar.parola.empty()) mesaj += " · parolalı";
     if (dogrula_) mesaj += " · doğrulandı";
-    if (olcum.toplam >= 1 && static_cast<double>(olcum.sikismis) / static_cast<double>(olcum.toplam) > 0.6 && yuzde <= 14)
-        is->setNot(QStringLiteral("Bu dosyaların çoğu (fotoğraf, video, PDF…) zaten sıkıştırılmış biçimde; kayıpsız "
-                                  "sıkıştırmada ancak bu kadar küçülür."));
-    if (is->sonra != SonraEylem::birak && dogrula_)
-        mesaj += sonrakiEylem(is->sonra, ogeler, sikistirTasiKlasoru_, QStringLiteral("dosyalar"));
+    if (eksikVar) {
+        // The sources hold files the archive lacks: moving them away would lose those files.
+        is->setNot(QStringLiteral("Bazı dosyalar okunamadı ve arşive girmedi; kaynaklara dokunulmadı."));
+    } else {
+        if (olcum.toplam >= 1 && static_cast<double>(olcum.sikismis) / static_cast<double>(olcum.toplam) > 0.6 &&
+            yuzde <= 14)
+            is->setNot(QStringLiteral("Bu dosyaların çoğu (fotoğraf, video, PDF…) zaten sıkıştırılmış biçimde; "
+                                      "kayıpsız sıkıştırmada ancak bu kadar küçülür."));
+        if (is->sonra != SonraEylem::birak && dogrula_)
+            mesaj += sonrakiEylem(is->sonra, ogeler, klasorYolu(sikistirTasiKlasoru_), QStringLiteral("dosyalar"));
+    }
     is->setMesaj(mesaj);
     is->setSonuc(metin(dosyalar.front().string()));
     is->setIlerleme(1);
@@ -178,7 +201,7 @@ Gorev Uygulama::calistirSikistir(Is* is) {
     if (sikistirincaGoster_) masaustu_->goster(dosyalar);
 }
 
-QString Uygulama::sonrakiEylem(SonraEylem eylem, const std::vector<fs::path>& ogeler, const QString& tasiKlasor,
+QString Uygulama::sonrakiEylem(SonraEylem eylem, const std::vector<fs::path>& ogeler, const fs::path& klasor,
                                const QString& ad) {
     switch (eylem) {
     case SonraEylem::birak:
@@ -188,7 +211,6 @@ QString Uygulama::sonrakiEylem(SonraEylem eylem, const std::vector<fs::path>& og
             if (!masaustu_->copeTasi(oge)) return " · " + ad + " Çöp'e taşınamadı";
         return " · " + ad + " Çöp'e taşındı";
     case SonraEylem::tasi: {
-        const fs::path klasor = yol(tasiKlasor);
         bool hepsi = true;
         for (const auto& oge : ogeler) {
             const fs::path temiz = Motor::ogeYolu(oge);

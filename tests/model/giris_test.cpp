@@ -113,6 +113,11 @@ TEST_F(Girisler, IslemAdresiDenetimleri) {
         {"tür yok", QUrl("zerdodervel://islem?k=" + k + "&p=" + QString::fromStdString((*this / "a.zip").string())), {}},
         {"yol yok", adres("sikistir", k, {*this / "yok"}), {}},
         {"başka şema", baskaSema, {}},
+        // Only absolute paths come from the extension; a NUL would cut the path short.
+        {"göreli yol", adres("sikistir", k, {"not.txt"}), {}},
+        {"göreli yol mutlakla birlikte", adres("sikistir", k, {*this / "a.zip", "not.txt"}), {}},
+        {"NUL karakteri", QUrl("zerdodervel://islem?tur=sikistir&k=" + k + "&p=" +
+                               QString::fromStdString((*this / "not.txt").string()) + "%00.zip"), {}},
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.ad);
@@ -120,6 +125,19 @@ TEST_F(Girisler, IslemAdresiDenetimleri) {
         EXPECT_EQ(kuyruk(u), d.beklenen);
         u.temizle();
     }
+}
+
+// A relative path means the folder it was checked in (the working folder); the model keeps it
+// absolute so 7zz, which runs elsewhere, sees the same item.
+TEST_F(Girisler, GoreliYollarMutlaklasir) {
+    yaz(*this / "alt" / "not.txt", "n");
+    const fs::path once = fs::current_path();
+    fs::current_path(*this / "alt");
+    u.ekle({"not.txt", "./../alt//not.txt"}, true);
+    fs::current_path(once);
+    ASSERT_EQ(u.isler().size(), 1);
+    EXPECT_EQ(u.isler()[0]->ogeler, (std::vector<fs::path>{*this / "alt" / "not.txt", *this / "alt" / "not.txt"}));
+    EXPECT_EQ(u.isler()[0]->hedef, *this / "alt" / "Arşiv.zip");
 }
 
 TEST_F(Girisler, IslemAdresiOzelKarakterlerVeBesYuzSiniri) {

@@ -1,5 +1,7 @@
 #include "model_yardimci.h"
 
+#include <QDir>
+
 #include <gtest/gtest.h>
 
 namespace fs = std::filesystem;
@@ -103,17 +105,56 @@ TEST(SikistirmaAkisi, KayitYeriKlasorVePanel) {
 
     o.u.setKayitYeri(KayitYeri::sor);
     yaz(o / "kayit" / "yedek.zip", "eski");
-    o.sorucu.panelCevaplari = {o / "kayit" / "yedek", o / "kayit" / "Büyük.ZIP", std::nullopt};
-    o.u.sikistir({o / "kaynak" / "a.txt"}, std::nullopt, false);
-    o.u.sikistir({o / "kaynak" / "a.txt"}, std::nullopt, false);
-    o.u.sikistir({o / "kaynak" / "a.txt"}, std::nullopt, false);  // declined
+    yaz(o / "kayit" / "onayli.zip", "eski onaylı");
+    o.sorucu.panelCevaplari = {o / "kayit" / "yedek", o / "kayit" / "Büyük.ZIP", o / "kayit" / "onayli.zip",
+                               std::nullopt};
+    for (int i = 0; i < 4; ++i) o.u.sikistir({o / "kaynak" / "a.txt"}, std::nullopt, false);  // the last declined
     ASSERT_TRUE(o.bitir());
-    EXPECT_EQ(o.u.isler().size(), 3);
+    EXPECT_EQ(o.u.isler().size(), 4);
     EXPECT_EQ(o.sorucu.panelBasliklari[0], "Arşivi kaydet|a.zip|" + QString::fromStdString((o / "kaynak").string()));
-    EXPECT_EQ(o.u.isler()[1]->sonuc().toStdString(), (o / "kayit" / "yedek.zip").string());
+    // "yedek" was confirmed, not "yedek.zip": the existing yedek.zip is avoided, not replaced.
+    EXPECT_EQ(o.u.isler()[1]->sonuc().toStdString(), (o / "kayit" / "yedek 2.zip").string());
+    EXPECT_EQ(yardimci::oku(o / "kayit" / "yedek.zip"), "eski");
     EXPECT_EQ(o.u.isler()[2]->sonuc().toStdString(), (o / "kayit" / "Büyük.ZIP").string());
-    ASSERT_EQ(o.masaustu.copeGidenler, std::vector<fs::path>{o / "kayit" / "yedek.zip"});  // trashed first
-    EXPECT_NE(yardimci::oku(o / "kayit" / "yedek.zip"), "eski");
+    // A name the panel confirmed replacing goes to the Trash first.
+    EXPECT_EQ(o.u.isler()[3]->sonuc().toStdString(), (o / "kayit" / "onayli.zip").string());
+    ASSERT_EQ(o.masaustu.copeGidenler, std::vector<fs::path>{o / "kayit" / "onayli.zip"});
+    EXPECT_NE(yardimci::oku(o / "kayit" / "onayli.zip"), "eski onaylı");
+}
+
+// A split archive takes a name none of whose volumes exist; the user's numbered files stay.
+TEST(SikistirmaAkisi, ParcaliAdKullanicininParcalariniAtlar) {
+    Ortam o;
+    yaz(o / "a.txt", yardimci::rastgele(1'500'000));
+    yaz(o / "a.zip.003", "kullanıcının");
+    yaz(o / "a 2.zip.250", "kullanıcının");
+    o.u.setBolumMB(1);
+    o.u.sikistir({o / "a.txt"}, std::nullopt, false);
+    Is* is = o.bitir();
+    ASSERT_TRUE(is);
+    EXPECT_EQ(is->durum(), IsDurumu::bitti) << is->mesaj().toStdString();
+    EXPECT_EQ(is->sonuc().toStdString(), (o / "a 3.zip.001").string());
+    EXPECT_EQ(yardimci::oku(o / "a.zip.003"), "kullanıcının");
+    EXPECT_EQ(yardimci::oku(o / "a 2.zip.250"), "kullanıcının");
+}
+
+// A hand-edited relative folder counts from the home folder, both when the name is picked and
+// when 7zz writes, so no existing archive is touched.
+TEST(SikistirmaAkisi, GoreliKayitKlasoruEvdenSayilir) {
+    Ortam o;
+    const fs::path ev = QDir::homePath().toStdString();
+    yaz(o / "a.txt", "a");
+    yaz(ev / "a.zip", "evdeki arşiv");
+    o.u.setKayitYeri(KayitYeri::klasor);
+    o.u.setKayitKlasoru(".");
+    o.u.sikistir({o / "a.txt"}, std::nullopt, false);
+    Is* is = o.bitir();
+    ASSERT_TRUE(is);
+    EXPECT_EQ(is->durum(), IsDurumu::bitti) << is->mesaj().toStdString();
+    EXPECT_EQ(is->sonuc().toStdString(), (ev / "a 2.zip").string());
+    EXPECT_EQ(yardimci::oku(ev / "a.zip"), "evdeki arşiv");
+    fs::remove(ev / "a.zip");
+    fs::remove(ev / "a 2.zip");
 }
 
 TEST(SikistirmaAkisi, AyarAnlikGoruntusuIsinIcinde) {
@@ -191,4 +232,26 @@ TEST(SikistirmaAkisi, IptalArsiviSiler) {
         EXPECT_TRUE(is->sonuc().isEmpty());
         EXPECT_EQ(yardimci::agac(o.k.yol()), std::set<std::string>{"buyuk.bin"});  // no archive, source in place
     }
+}
+
+// 7zz skips files it cannot read and ends with status 1; the archive then lacks them, so the
+// sources must not be moved away. Root reads everything: this runs as an ordinary user (the
+// model_tests_yetkisiz entry).
+TEST(Yetkisiz, OkunamayanDosyaVarsaKaynaklaraDokunulmaz) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root her dosyayı okur; bu deneme model_tests_yetkisiz girdisinde yetkisiz kullanıcıyla koşar";
+    Ortam o;
+    yaz(o / "Belgeler" / "a.txt", "a");
+    yaz(o / "Belgeler" / "gizli.txt", "gizli");
+    fs::permissions(o / "Belgeler" / "gizli.txt", fs::perms::none);
+    o.u.setSikistirSonra(SonraEylem::cop);
+    o.u.sikistir({o / "Belgeler"}, std::nullopt, false);
+    Is* is = o.bitir();
+    ASSERT_TRUE(is);
+    EXPECT_EQ(is->durum(), IsDurumu::bitti) << is->mesaj().toStdString();
+    EXPECT_TRUE(is->mesaj().endsWith(" küçüldü · doğrulandı")) << is->mesaj().toStdString();
+    EXPECT_EQ(is->notMetni(), "Bazı dosyalar okunamadı ve arşive girmedi; kaynaklara dokunulmadı.");
+    EXPECT_TRUE(o.masaustu.copeGidenler.empty());
+    EXPECT_TRUE(fs::exists(o / "Belgeler" / "a.txt"));
+    EXPECT_TRUE(fs::exists(o / "Belgeler" / "gizli.txt"));
+    EXPECT_TRUE(fs::exists(o / "Belgeler.zip"));
 }
