@@ -178,7 +178,7 @@ private:
     void arsivleriAc(const std::vector<std::filesystem::path>& arsivler);
 
     const QString ayarKlasoru_;
-    std::unique_ptr<QSettings> d_;  // the standard store
+    std::unique_ptr<QSettings> d_;  // the standard store; none when its path is a symbolic link
 
     ArsivBicimi bicim_ = ArsivBicimi::zip;
     Seviye seviye_ = Seviye::normal;

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 const QString Uygulama::grup = QStringLiteral("4KD7RWZ2MA.com.zerdo.dervel");
@@ -13,10 +14,37 @@ QString klasorVarsayilani(QStandardPaths::StandardLocation yer, const QString& a
     return yol.isEmpty() ? QDir::homePath() + "/" + ad : yol;
 }
 
-// A folder setting: a stored value that is not a string means the plain home folder.
-QString klasorOku(const QSettings& d, const char* anahtar, const QString& varsayilan) {
-    QVariant v = d.value(anahtar, varsayilan);
+// Loading accepts exactly what the store itself writes; any other form keeps the default (a
+// "9.0" or "normal" is not a level, a "no" or "evet" not a boolean).
+std::optional<qint64> tamsayi(const QVariant& v) {
+    static const QRegularExpression bicim(QStringLiteral("^-?[0-9]{1,18}$"));
+    if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong) return v.toLongLong();
+    if (v.typeId() == QMetaType::QString && bicim.match(v.toString()).hasMatch()) return v.toString().toLongLong();
+    return std::nullopt;
+}
+
+std::optional<bool> mantiksal(const QVariant& v) {
+    if (v.typeId() == QMetaType::Bool) return v.toBool();
+    if (v.typeId() != QMetaType::QString) return std::nullopt;
+    if (v.toString() == QLatin1String("true")) return true;
+    if (v.toString() == QLatin1String("false")) return false;
+    return std::nullopt;
+}
+
+std::string yazi(const QVariant& v) {
+    return v.typeId() == QMetaType::QString ? v.toString().toStdString() : std::string();
+}
+
+// A folder setting: missing means the default; a stored value that is not a string means the
+// plain home folder.
+QString klasor(const QVariant& v, const QString& varsayilan) {
+    if (!v.isValid()) return varsayilan;
     return v.typeId() == QMetaType::QString ? v.toString() : QDir::homePath();
+}
+
+bool baglantiMi(const QString& yol) {
+    std::error_code hata;
+    return std::filesystem::is_symlink(std::filesystem::symlink_status(yol.toStdString(), hata));
 }
 
 }  // namespace
@@ -30,11 +58,15 @@ Uygulama& Uygulama::shared() {
 Uygulama::Uygulama(const QString& ayarKlasoru, QObject* ebeveyn)
     : QObject(ebeveyn), ayarKlasoru_(ayarKlasoru + "/zerdo-arsiv") {
     QDir().mkpath(ayarKlasoru_);
-    d_ = std::make_unique<QSettings>(ayarDosyasi(), QSettings::IniFormat);
-    // The suite is shared with the file-manager extension only: nobody else may read its key.
-    QFile grupDosya(grupDosyasi());
-    if (!grupDosya.exists() && grupDosya.open(QIODevice::WriteOnly)) grupDosya.close();
-    grupDosya.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    // A symbolic link at either path is never followed: writing through it would replace
+    // whatever file it points at. Such a store is unusable and is left alone.
+    if (!baglantiMi(ayarDosyasi())) d_ = std::make_unique<QSettings>(ayarDosyasi(), QSettings::IniFormat);
+    if (!baglantiMi(grupDosyasi())) {
+        // The suite is shared with the file-manager extension only: nobody else may read its key.
+        QFile grupDosya(grupDosyasi());
+        if (!grupDosya.exists() && grupDosya.open(QIODevice::WriteOnly)) grupDosya.close();
+        grupDosya.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    }
     yukle();
     static FreedesktopMasaustu masaustu;
     masaustu_ = &masaustu;
@@ -47,39 +79,40 @@ QString Uygulama::ayarDosyasi() const { return ayarKlasoru_ + "/com.zerdo.dervel
 QString Uygulama::grupDosyasi() const { return ayarKlasoru_ + "/" + grup + ".ini"; }
 
 void Uygulama::yukle() {
-    const QSettings& d = *d_;
-    bicim_ = hamDegerden<ArsivBicimi>(d.value("bicim", "zip").toString().toStdString()).value_or(ArsivBicimi::zip);
-    seviye_ = seviyeHamDegerden(d.value("seviye", 5).toLongLong()).value_or(Seviye::normal);
-    zipSifre_ = hamDegerden<ZipSifre>(d.value("zipSifre", "aes").toString().toStdString()).value_or(ZipSifre::aes);
-    adlariGizle_ = d.value("adlariGizle", true).toBool();
-    bolumMB_ = d.value("bolumMB", 0).toLongLong();
-    macCopunuAt_ = d.value("macCopunuAt", true).toBool();
-    dogrula_ = d.value("dogrula", true).toBool();
+    auto d = [this](const char* anahtar) { return d_ ? d_->value(anahtar) : QVariant(); };
+    bicim_ = hamDegerden<ArsivBicimi>(yazi(d("bicim"))).value_or(ArsivBicimi::zip);
+    seviye_ = seviyeHamDegerden(tamsayi(d("seviye")).value_or(5)).value_or(Seviye::normal);
+    zipSifre_ = hamDegerden<ZipSifre>(yazi(d("zipSifre"))).value_or(ZipSifre::aes);
+    adlariGizle_ = mantiksal(d("adlariGizle")).value_or(true);
+    bolumMB_ = tamsayi(d("bolumMB")).value_or(0);
+    macCopunuAt_ = mantiksal(d("macCopunuAt")).value_or(true);
+    dogrula_ = mantiksal(d("dogrula")).value_or(true);
     auto yer = [&](const char* anahtar) {
-        return kayitYeriHamDegerden(d.value(anahtar, "yanina").toString().toStdString()).value_or(KayitYeri::yanina);
+        return kayitYeriHamDegerden(yazi(d(anahtar))).value_or(KayitYeri::yanina);
     };
     auto sonra = [&](const char* anahtar) {
-        return sonraEylemHamDegerden(d.value(anahtar, "birak").toString().toStdString()).value_or(SonraEylem::birak);
+        return sonraEylemHamDegerden(yazi(d(anahtar))).value_or(SonraEylem::birak);
     };
     const QString indirilenler = klasorVarsayilani(QStandardPaths::DownloadLocation, "Downloads");
     const QString belgeler = klasorVarsayilani(QStandardPaths::DocumentsLocation, "Documents");
     kayitYeri_ = yer("kayitYeri");
-    kayitKlasoru_ = klasorOku(d, "kayitKlasoru", indirilenler);
+    kayitKlasoru_ = klasor(d("kayitKlasoru"), indirilenler);
     sikistirSonra_ = sonra("sikistirSonra");
-    sikistirTasiKlasoru_ = klasorOku(d, "sikistirTasiKlasoru", belgeler);
-    sikistirincaGoster_ = d.value("sikistirincaGoster", false).toBool();
-    parolaSor_ = d.value("parolaSor", false).toBool();
+    sikistirTasiKlasoru_ = klasor(d("sikistirTasiKlasoru"), belgeler);
+    sikistirincaGoster_ = mantiksal(d("sikistirincaGoster")).value_or(false);
+    parolaSor_ = mantiksal(d("parolaSor")).value_or(false);
     acmaYeri_ = yer("acmaYeri");
-    acmaKlasoru_ = klasorOku(d, "acmaKlasoru", indirilenler);
+    acmaKlasoru_ = klasor(d("acmaKlasoru"), indirilenler);
     acSonra_ = sonra("acSonra");
-    acTasiKlasoru_ = klasorOku(d, "acTasiKlasoru", belgeler);
-    acincaGoster_ = d.value("acincaGoster", true).toBool();
+    acTasiKlasoru_ = klasor(d("acTasiKlasoru"), belgeler);
+    acincaGoster_ = mantiksal(d("acincaGoster")).value_or(true);
 }
 
 template <typename T>
 void Uygulama::ata(T& alan, const T& deger, const char* anahtar, const QVariant& kayit, void (Uygulama::*sinyal)()) {
     alan = deger;
     emit(this->*sinyal)();
+    if (!d_) return;  // an unusable store: the setting lives for this run only
     d_->setValue(anahtar, kayit);
     d_->sync();  // on disk at once, as the settings window promises
 }

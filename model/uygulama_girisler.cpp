@@ -94,6 +94,10 @@ void Uygulama::islemAdresi(const QUrl& adres) {
 }
 
 QString Uygulama::eklentiAnahtari(const QString& grupDosyasi) {
+    // Only a plain file of ours: a symbolic link would have its target rewritten.
+    std::error_code hata;
+    const auto tur = fs::symlink_status(grupDosyasi.toStdString(), hata).type();
+    if (tur != fs::file_type::regular && tur != fs::file_type::not_found) return {};
     QSettings grup(grupDosyasi, QSettings::IniFormat);
     if (grup.status() != QSettings::NoError) return {};
     const QVariant kayitli = grup.value("anahtar");

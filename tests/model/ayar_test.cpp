@@ -133,6 +133,69 @@ TEST(Ayarlar, BozukDegerlerVarsayilanaDonerGeriYazilmaz) {
     EXPECT_EQ(d.value("seviye").toInt(), 3);
 }
 
+// Values written by hand in another form than the store's own keep the default: a level must be
+// an integer the store wrote, a boolean exactly true or false.
+TEST(Ayarlar, BicimiYanlisDegerVarsayilandaKalir) {
+    struct Durum { const char* anahtar; const char* deger; };
+    const Durum durumlar[] = {
+        {"seviye", "9.0"}, {"seviye", "normal"}, {"seviye", "+9"}, {"seviye", "9x"}, {"seviye", ""},
+        {"bolumMB", "25MB"}, {"bolumMB", "1e3"}, {"bolumMB", "99999999999999999999"},
+        {"dogrula", "no"}, {"dogrula", "evet"}, {"dogrula", "0"}, {"dogrula", "True"},
+        {"adlariGizle", "0"}, {"macCopunuAt", "hayır"}, {"acincaGoster", "off"}, {"sikistirincaGoster", "1"},
+        {"parolaSor", "yes"},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(std::string(d.anahtar) + "=" + d.deger);
+        GeciciKlasor k;
+        QDir().mkpath(klasor(k) + "/zerdo-arsiv");
+        QFile f(klasor(k) + "/zerdo-arsiv/com.zerdo.dervel.ini");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("[General]\n") + d.anahtar + "=" + d.deger + "\n");
+        f.close();
+        Uygulama u(klasor(k));
+        Uygulama varsayilan(klasor(GeciciKlasor()));
+        for (const char* ad : {"seviye", "bolumMB", "dogrula", "adlariGizle", "macCopunuAt", "acincaGoster",
+                               "sikistirincaGoster", "parolaSor"})
+            EXPECT_EQ(u.property(ad), varsayilan.property(ad)) << ad;
+    }
+    // What the store writes is read back.
+    GeciciKlasor k;
+    {
+        Uygulama u(klasor(k));
+        u.setSeviye(Seviye::enIyi);
+        u.setBolumMB(-5);
+        u.setDogrula(false);
+    }
+    Uygulama u(klasor(k));
+    EXPECT_EQ(u.seviye(), Seviye::enIyi);
+    EXPECT_EQ(u.bolumMB(), -5);
+    EXPECT_FALSE(u.dogrula());
+}
+
+// A symbolic link at the settings or suite path is never followed: the file it points at is
+// neither read as ours nor rewritten, and the suite gives no key.
+TEST(Ayarlar, SembolikBaglantiIzlenmez) {
+    namespace fs = std::filesystem;
+    GeciciKlasor k;
+    yardimci::yaz(k / "kullanici.txt", "kullanıcının dosyası\nseviye=9\n");
+    fs::permissions(k / "kullanici.txt", fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+    fs::create_directories(k / "zerdo-arsiv");
+    fs::create_symlink(k / "kullanici.txt", k / "zerdo-arsiv" / "com.zerdo.dervel.ini");
+    fs::create_symlink(k / "kullanici.txt", k / "zerdo-arsiv" / "4KD7RWZ2MA.com.zerdo.dervel.ini");
+    const auto kip = fs::status(k / "kullanici.txt").permissions();
+    {
+        Uygulama u(klasor(k));
+        EXPECT_EQ(u.seviye(), Seviye::normal);
+        u.setSeviye(Seviye::hizli);  // lives for this run only
+        EXPECT_EQ(u.seviye(), Seviye::hizli);
+        EXPECT_EQ(u.eklentiAnahtari(), "");
+    }
+    EXPECT_EQ(yardimci::oku(k / "kullanici.txt"), "kullanıcının dosyası\nseviye=9\n");
+    EXPECT_EQ(fs::status(k / "kullanici.txt").permissions(), kip);
+    EXPECT_TRUE(fs::is_symlink(k / "zerdo-arsiv" / "com.zerdo.dervel.ini"));
+    EXPECT_TRUE(fs::is_symlink(k / "zerdo-arsiv" / "4KD7RWZ2MA.com.zerdo.dervel.ini"));
+}
+
 TEST(Ayarlar, GrupDosyasiYalnizcaSahibine) {
     GeciciKlasor k;
     Uygulama u(klasor(k));
