@@ -47,25 +47,4 @@ std::map<std::string, std::string> ozetler(const fs::path& klasor, const std::se
     return sonuc;
 }
 
-std::vector<std::string> listele(const fs::path& zip) {
-    std::ifstream f(zip, std::ios::binary);
-    if (!f) throw std::runtime_error("Dosya okunamadı: " + zip.string());
-    std::string b((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    if (f.bad()) throw std::runtime_error("Dosya okunamadı: " + zip.string());
-    auto u16 = [&](std::size_t i) {
-        return static_cast<std::size_t>(static_cast<unsigned char>(b[i]) | static_cast<unsigned char>(b[i + 1]) << 8);
-    };
-    std::vector<std::string> adlar;
-    for (std::size_t i = 0; i + 46 <= b.size();) {
-        if (b.compare(i, 4, "PK\x01\x02") != 0) {
-            ++i;
-            continue;
-        }
-        std::size_t ad = u16(i + 28), ek = u16(i + 30), yorum = u16(i + 32);
-        adlar.push_back(b.substr(i + 46, ad));  // substr stops at the end of a truncated file
-        i += 46 + ad + ek + yorum;
-    }
-    return adlar;
-}
-
 }  // namespace OzTest

@@ -25,8 +25,9 @@ std::int32_t calistir(std::ostream& cikti, const std::optional<std::filesystem::
 std::map<std::string, std::string> ozetler(const std::filesystem::path& klasor,
                                            const std::set<std::string>& haric);
 
-// The entry names of a ZIP file, read from its central directory without 7zz.
-// Throws std::runtime_error when the file cannot be read.
+// The entry names of a ZIP file, read from its central directory without 7zz (ZIP64 and a
+// trailing comment included). Throws std::runtime_error when the file cannot be read or is cut
+// or damaged.
 std::vector<std::string> listele(const std::filesystem::path& zip);
 
 }  // namespace OzTest

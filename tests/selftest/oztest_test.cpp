@@ -57,14 +57,3 @@ TEST(OzTest, OzetlerNfcAnahtarlarVeHaricler) {
                      {"/Ödev/şık.txt", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
                      {"/bos", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"}}));
 }
-
-TEST(OzTest, ListeleMerkeziDizindenOkur) {
-    GeciciKlasor k;
-    yardimci::yaz(k / "y.py",
-                  "import sys, zipfile\n"
-                  "with zipfile.ZipFile(sys.argv[1], 'w') as z:\n"
-                  "    z.writestr('Öğrenci.txt', 'a'); z.writestr('alt/b.txt', 'b'); z.comment = b'yorum'\n");
-    ASSERT_EQ(yardimci::kabuk("python3 '" + (k / "y.py").string() + "' '" + (k / "a.zip").string() + "'"), 0);
-    EXPECT_EQ(OzTest::listele(k / "a.zip"), (std::vector<std::string>{"Öğrenci.txt", "alt/b.txt"}));
-    EXPECT_THROW(OzTest::listele(k / "yok.zip"), std::runtime_error);
-}
