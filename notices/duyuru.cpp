@@ -1,5 +1,7 @@
 #include "duyuru.h"
 
+#include "ag_hatasi.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
@@ -14,7 +16,8 @@ namespace {
 
 constexpr int altiSaat = 6 * 60 * 60 * 1000;
 
-// The description of a reply that came back but is not what the feed promises.
+// The description of a reply that came back but is not what the feed promises: a status other
+// than 200, or a body that is no JSON object.
 const QString gecersizYanit = QStringLiteral("Sunucudan geçersiz yanıt geldi.");
 
 QString tekSatir(QString s) {
@@ -116,15 +119,13 @@ void Duyuru::denetle(std::function<void(bool)> bitti) {
         const int durum = cevap->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         QString hata;
         if (cevap->error() != QNetworkReply::NoError && durum == 0) {
-            hata = cevap->errorString();
+            hata = duyuru::agHatasi(cevap->error(), cevap->errorString());
         } else if (durum != 200) {
             hata = gecersizYanit;
         } else {
             QJsonParseError ayristirma{};
             const QJsonDocument belge = QJsonDocument::fromJson(cevap->readAll(), &ayristirma);
-            if (ayristirma.error != QJsonParseError::NoError)
-                hata = ayristirma.errorString();
-            else if (!belge.isObject())
+            if (ayristirma.error != QJsonParseError::NoError || !belge.isObject())
                 hata = gecersizYanit;
             else
                 uygula(belge.object());

@@ -1,5 +1,7 @@
 #include "duyuru.h"
 
+#include "ag_hatasi.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkReply>
@@ -30,8 +32,8 @@ void Duyuru::geriBildirim(const QString& tur, const QString& mesaj, const QStrin
     connect(cevap, &QNetworkReply::finished, this, [cevap, bitti = std::move(bitti)] {
         cevap->deleteLater();
         const int durum = cevap->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (durum == 0) {  // no answer at all: the network's own words
-            bitti(cevap->errorString());
+        if (durum == 0) {  // no answer at all: the network's words
+            bitti(duyuru::agHatasi(cevap->error(), cevap->errorString()));
             return;
         }
         const QJsonObject yanit = QJsonDocument::fromJson(cevap->readAll()).object();

@@ -129,13 +129,13 @@ TEST(Duyuru, BasarisizDenetimOncekileriKorur) {
     const QByteArray iyi = json({{"surum", "9.0"}, {"reklam", QJsonObject{{"aktif", true}, {"adres", "https://s.example/"}, {"metin", "x"}}}});
     struct { const char* ad; int durum; QByteArray govde; } kotu[] = {
         {"304", 304, iyi}, {"500", 500, iyi}, {"HTML", 200, "<html><body>bakım</body></html>"},
-        {"dizi", 200, "[1, 2, 3]"},
+        {"dizi", 200, "[1, 2, 3]"}, {"boş", 200, ""},
     };
     for (const auto& k : kotu) {
         ASSERT_TRUE(denetle(d, s, iyi));
         const auto once = d.denetim();
         EXPECT_FALSE(denetle(d, s, k.govde, k.durum)) << k.ad;
-        EXPECT_FALSE(d.hata().isEmpty()) << k.ad;
+        EXPECT_EQ(d.hata(), "Sunucudan geçersiz yanıt geldi.") << k.ad;
         EXPECT_GE(d.denetim(), once);
         EXPECT_TRUE(d.guncelleme()) << k.ad;
         EXPECT_TRUE(d.reklam()) << k.ad;
@@ -171,4 +171,42 @@ TEST(Duyuru, BaslatIlkDenetimiUcSaniyeSonraYapar) {
     EXPECT_TRUE(s.istekler.isEmpty());
     EXPECT_TRUE(bekle([&] { return d.denetim().isValid(); }, 3000));
     EXPECT_EQ(s.istekler.size(), 1);
+}
+
+// Failures on the network read in Turkish; an uncommon one keeps Qt's detail after a Turkish lead.
+TEST(Duyuru, AgHatalariTurkce) {
+    QTcpServer kapali;
+    kapali.listen(QHostAddress::LocalHost);
+    const QByteArray kapaliAdres = "127.0.0.1:" + QByteArray::number(kapali.serverPort());
+    kapali.close();  // nobody listens there now: the connection is refused
+    QTcpServer duz;  // answers a TLS greeting in plain text
+    duz.listen(QHostAddress::LocalHost);
+    QObject::connect(&duz, &QTcpServer::newConnection, [&] {
+        while (QTcpSocket* k = duz.nextPendingConnection()) {
+            QObject::connect(k, &QTcpSocket::readyRead, k, [k] {
+                k->readAll();
+                k->write("HTTP/1.1 400 TLS degil\r\n\r\n");
+                k->disconnectFromHost();
+            });
+        }
+    });
+    struct { const char* ad; QByteArray site; QString hata; } durumlar[] = {
+        {"bağlantı reddi", "http://" + kapaliAdres, "Sunucu bağlantıyı reddetti."},
+        {"TLS olmayan sunucu", "https://127.0.0.1:" + QByteArray::number(duz.serverPort()),
+         "Güvenli bağlantı kurulamadı."},
+        {"bilinmeyen şema", "ftp://" + kapaliAdres, "Sunucuya ulaşılamadı: "},
+    };
+    for (const auto& c : durumlar) {
+        qputenv("ZERDO_SITE", c.site);
+        Duyuru d;
+        std::optional<bool> sonuc;
+        d.denetle([&](bool b) { sonuc = b; });
+        EXPECT_TRUE(bekle([&] { return sonuc.has_value(); })) << c.ad;
+        EXPECT_FALSE(sonuc.value_or(true)) << c.ad;
+        if (c.hata.endsWith(": "))  // the lead, then Qt's own words
+            EXPECT_TRUE(d.hata().startsWith(c.hata) && d.hata().size() > c.hata.size()) << d.hata().toStdString();
+        else
+            EXPECT_EQ(d.hata(), c.hata) << c.ad;
+    }
+    qunsetenv("ZERDO_SITE");
 }

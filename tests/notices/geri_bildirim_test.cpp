@@ -77,7 +77,5 @@ TEST(GeriBildirim, BaglantiYoksaAginKendiSozu) {
     Duyuru d;
     auto sonuc = gonder(d, "Merhaba dünya");
     qunsetenv("ZERDO_SITE");
-    ASSERT_TRUE(sonuc);
-    EXPECT_NE(*sonuc, "Gönderilemedi. İnternet bağlantınızı kontrol edin.");
-    EXPECT_TRUE(sonuc->contains("refused", Qt::CaseInsensitive)) << sonuc->toStdString();
+    EXPECT_EQ(sonuc, "Sunucu bağlantıyı reddetti.");
 }
