@@ -1,13 +1,12 @@
 #include "duyuru.h"
 
-#include "ag_hatasi.h"
+#include "sinirli_yanit.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkReply>
 #include <QRegularExpression>
 #include <QSysInfo>
 #include <QTextBoundaryFinder>
@@ -16,8 +15,11 @@ namespace {
 
 constexpr int altiSaat = 6 * 60 * 60 * 1000;
 
+// A feed is a few kilobytes; anything past this is not one.
+constexpr qint64 enBuyukBesleme = 1'000'000;
+
 // The description of a reply that came back but is not what the feed promises: a status other
-// than 200, or a body that is no JSON object.
+// than 200, a body too large, or one that is no JSON object.
 const QString gecersizYanit = QStringLiteral("Sunucudan geçersiz yanıt geldi.");
 
 QString tekSatir(QString s) {
@@ -98,10 +100,10 @@ void Duyuru::baslat() {
     zamanlayici_->start();
 }
 
-QNetworkRequest Duyuru::duyuruIstegi() {
+QNetworkRequest Duyuru::duyuruIstegi() const {
     QNetworkRequest istek(QUrl(site() + "/zerdo-arsiv/duyuru.json?v=" + surum()));
     istek.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    istek.setTransferTimeout(8000);
+    istek.setTransferTimeout(static_cast<int>(sureler_.duyuru.count()));
     istek.setHeader(QNetworkRequest::UserAgentHeader, "Zerdo-Arsiv/" + surum());
     return istek;
 }
@@ -113,18 +115,12 @@ void Duyuru::denetle(std::function<void(bool)> bitti) {
         if (bitti) bitti(false);
         return;
     }
-    QNetworkReply* cevap = ag_.get(istek);
-    connect(cevap, &QNetworkReply::finished, this, [this, cevap, bitti = std::move(bitti)] {
-        cevap->deleteLater();
-        const int durum = cevap->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        QString hata;
-        if (cevap->error() != QNetworkReply::NoError && durum == 0) {
-            hata = duyuru::agHatasi(cevap->error(), cevap->errorString());
-        } else if (durum != 200) {
-            hata = gecersizYanit;
-        } else {
+    duyuru::izle(ag_.get(istek), enBuyukBesleme, this, [this, bitti = std::move(bitti)](const duyuru::Yanit& y) {
+        QString hata = y.agHatasi;
+        if (hata.isEmpty() && (y.cokBuyuk || y.durum != 200)) hata = gecersizYanit;
+        if (hata.isEmpty()) {
             QJsonParseError ayristirma{};
-            const QJsonDocument belge = QJsonDocument::fromJson(cevap->readAll(), &ayristirma);
+            const QJsonDocument belge = QJsonDocument::fromJson(y.govde, &ayristirma);
             if (ayristirma.error != QJsonParseError::NoError || !belge.isObject())
                 hata = gecersizYanit;
             else

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <QUrl>
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -60,9 +61,18 @@ public:
     void geriBildirim(const QString& tur, const QString& mesaj, const QString& eposta,
                       std::function<void(std::optional<QString>)> bitti);
 
-    // The two requests exactly as sent (a test reads their headers and time limits).
-    static QNetworkRequest duyuruIstegi();
-    static QNetworkRequest geriBildirimIstegi();
+    // Each request's deadline, counted from its start however slowly the answer trickles in.
+    struct Sureler {
+        std::chrono::milliseconds duyuru{8000};
+        std::chrono::milliseconds geriBildirim{15000};
+    };
+    // Tests shorten the deadlines; the application keeps the defaults.
+    void sureleriDegistir(Sureler sureler) { sureler_ = sureler; }
+
+    // The two requests exactly as sent (a test reads their headers and time limits); each one's
+    // transfer timeout is its deadline.
+    QNetworkRequest duyuruIstegi() const;
+    QNetworkRequest geriBildirimIstegi() const;
 
     // Whether version a is newer than b (dotted numbers; a piece that is no number counts 0).
     static bool yeniMi(const QString& a, const QString& b);
@@ -83,6 +93,7 @@ private:
     void bitir(const QString& hata);
 
     QNetworkAccessManager ag_;
+    Sureler sureler_;
     QTimer* zamanlayici_ = nullptr;
     std::optional<Guncelleme> guncelleme_;
     std::optional<Reklam> reklam_;

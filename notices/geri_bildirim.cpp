@@ -1,15 +1,19 @@
 #include "duyuru.h"
 
-#include "ag_hatasi.h"
+#include "sinirli_yanit.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkReply>
 
-QNetworkRequest Duyuru::geriBildirimIstegi() {
+namespace {
+// The answer is a tiny JSON object; a longer one is read as no answer.
+constexpr qint64 enBuyukCevap = 64 * 1024;
+}  // namespace
+
+QNetworkRequest Duyuru::geriBildirimIstegi() const {
     QNetworkRequest istek(QUrl(site() + "/zerdo-arsiv/geri-bildirim.php"));
     istek.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
-    istek.setTransferTimeout(15000);
+    istek.setTransferTimeout(static_cast<int>(sureler_.geriBildirim.count()));
     return istek;
 }
 
@@ -29,15 +33,13 @@ void Duyuru::geriBildirim(const QString& tur, const QString& mesaj, const QStrin
         {"macos", duyuru::sistemSurumu()},
     };
     QNetworkReply* cevap = ag_.post(geriBildirimIstegi(), QJsonDocument(govde).toJson(QJsonDocument::Compact));
-    connect(cevap, &QNetworkReply::finished, this, [cevap, bitti = std::move(bitti)] {
-        cevap->deleteLater();
-        const int durum = cevap->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (durum == 0) {  // no answer at all: the network's words
-            bitti(duyuru::agHatasi(cevap->error(), cevap->errorString()));
+    duyuru::izle(cevap, enBuyukCevap, this, [bitti = std::move(bitti)](const duyuru::Yanit& y) {
+        if (!y.agHatasi.isEmpty()) {  // the request failed on the way: the network's words
+            bitti(y.agHatasi);
             return;
         }
-        const QJsonObject yanit = QJsonDocument::fromJson(cevap->readAll()).object();
-        if (durum == 200 && yanit.value("ok").isBool() && yanit.value("ok").toBool()) {
+        const QJsonObject yanit = QJsonDocument::fromJson(y.govde).object();  // an oversized body is empty here
+        if (y.durum == 200 && yanit.value("ok").isBool() && yanit.value("ok").toBool()) {
             bitti(std::nullopt);
             return;
         }

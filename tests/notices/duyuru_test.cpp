@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <random>
 
+using namespace std::chrono_literals;
+
 namespace {
 // Runs one check against the server with this body and status; returns its answer.
 bool denetle(Duyuru& d, SahteSunucu& s, const QByteArray& govde, int durum = 200) {
@@ -46,11 +48,12 @@ TEST(Duyuru, MetinVeBaglantiKurallari) {
 
 TEST(Duyuru, IstekBaslikVeSureleri) {
     qputenv("ZERDO_SITE", "https://ornek.example/");
-    auto get = Duyuru::duyuruIstegi();
+    const Duyuru urun;  // the application's deadlines
+    auto get = urun.duyuruIstegi();
     EXPECT_EQ(get.url(), QUrl("https://ornek.example/zerdo-arsiv/duyuru.json?v=1.0.0"));
     EXPECT_EQ(get.transferTimeout(), 8000);
     EXPECT_EQ(get.attribute(QNetworkRequest::CacheLoadControlAttribute).toInt(), QNetworkRequest::AlwaysNetwork);
-    auto post = Duyuru::geriBildirimIstegi();
+    auto post = urun.geriBildirimIstegi();
     EXPECT_EQ(post.url(), QUrl("https://ornek.example/zerdo-arsiv/geri-bildirim.php"));
     EXPECT_EQ(post.transferTimeout(), 15000);
     EXPECT_EQ(Duyuru::sayfa(), "https://ornek.example/zerdo-arsiv/");
@@ -171,6 +174,68 @@ TEST(Duyuru, BaslatIlkDenetimiUcSaniyeSonraYapar) {
     EXPECT_TRUE(s.istekler.isEmpty());
     EXPECT_TRUE(bekle([&] { return d.denetim().isValid(); }, 3000));
     EXPECT_EQ(s.istekler.size(), 1);
+}
+
+// A body past 1 MB, or one that never ends, is refused as soon as it passes the limit; an answer
+// that trickles in, or never comes, ends at the deadline counted from the start. Either way the
+// check reports once and the previous offers stay.
+TEST(Duyuru, YanitBoyutVeSureyleSinirli) {
+    const QString gecersiz = "Sunucudan geçersiz yanıt geldi.", gec = "Sunucu zamanında yanıt vermedi.";
+    auto megabayt = [](qsizetype boy) {
+        QByteArray b = R"({"surum": "9.1", "dolgu": ")";
+        return b + QByteArray(boy - b.size() - 2, 'x') + R"("})";
+    };
+    const Duyuru::Sureler urun, kisa{1500ms, 1500ms};
+    struct {
+        const char* ad;
+        QByteArray govde;
+        std::function<void(QTcpSocket*)> yanitla;
+        Duyuru::Sureler sure;
+        QString hata;  // empty: the check succeeds
+    } durumlar[] = {
+        {"tam 1 MB", megabayt(1'000'000), {}, urun, ""},
+        {"1 MB'ı aşan", megabayt(1'000'001), {}, urun, gecersiz},
+        {"bitmeyen gövde", {}, akit("", QByteArray(64 * 1024, ' '), 5), urun, gecersiz},
+        {"büyük bildirilen boy", {}, akit("Content-Length: 50000000\r\n", "{", 200), urun, gecersiz},
+        {"damla damla", {}, akit("Content-Length: 1000\r\n", " ", 250), kisa, gec},
+        {"sessiz sunucu", {}, [](QTcpSocket*) {}, kisa, gec},
+    };
+    for (const auto& c : durumlar) {
+        SahteSunucu s;
+        Duyuru d;
+        d.sureleriDegistir(c.sure);
+        ASSERT_TRUE(denetle(d, s, json({{"surum", "9.0"}})));
+        s.govde = c.govde;
+        s.yanitla = c.yanitla;
+        int cagri = 0;
+        bool sonuc = false;
+        d.denetle([&](bool b) {
+            ++cagri;
+            sonuc = b;
+        });
+        EXPECT_TRUE(bekle([&] { return cagri > 0; })) << c.ad;
+        bekle([] { return false; }, 300);  // time for a second report, which must not come
+        EXPECT_EQ(cagri, 1) << c.ad;
+        EXPECT_EQ(sonuc, c.hata.isEmpty()) << c.ad;
+        EXPECT_EQ(d.hata(), c.hata) << c.ad;
+        ASSERT_TRUE(d.guncelleme()) << c.ad;
+        EXPECT_EQ(d.guncelleme()->surum, c.hata.isEmpty() ? "9.1" : "9.0") << c.ad;
+    }
+}
+
+// Going away with a check in flight: its deadline passes later, and nothing is reported or broken.
+TEST(Duyuru, YokEdilinceBildirimGelmez) {
+    SahteSunucu s;
+    s.yanitla = akit("Content-Length: 1000\r\n", " ", 100);
+    auto* d = new Duyuru;
+    d->sureleriDegistir({2000ms, 2000ms});
+    int cagri = 0;
+    d->denetle([&](bool) { ++cagri; });
+    ASSERT_TRUE(bekle([&] { return !s.istekler.isEmpty(); }));
+    ASSERT_EQ(cagri, 0);
+    delete d;
+    bekle([] { return false; }, 2500);
+    EXPECT_EQ(cagri, 0);
 }
 
 // Failures on the network read in Turkish; an uncommon one keeps Qt's detail after a Turkish lead.

@@ -6,6 +6,8 @@
 #include <QTcpServer>
 #include <gtest/gtest.h>
 
+using namespace std::chrono_literals;
+
 namespace {
 std::optional<QString> gonder(Duyuru& d, const QString& mesaj, const QString& eposta = {}) {
     bool bitti = false;
@@ -78,4 +80,37 @@ TEST(GeriBildirim, BaglantiYoksaAginKendiSozu) {
     auto sonuc = gonder(d, "Merhaba dünya");
     qunsetenv("ZERDO_SITE");
     EXPECT_EQ(sonuc, "Sunucu bağlantıyı reddetti.");
+}
+
+// An answer past the size limit counts as an unreadable one; an answer that trickles in ends at
+// the deadline counted from the start with the network's time-out. Each is reported once.
+TEST(GeriBildirim, YanitBoyutVeSureyleSinirli) {
+    const QString genel = "Gönderilemedi. İnternet bağlantınızı kontrol edin.";
+    const Duyuru::Sureler urun, kisa{1500ms, 1500ms};
+    struct {
+        const char* ad;
+        std::function<void(QTcpSocket*)> yanitla;
+        Duyuru::Sureler sure;
+        QString beklenen;
+    } durumlar[] = {
+        {"bitmeyen gövde", akit("", QByteArray(64 * 1024, ' '), 5), urun, genel},
+        {"büyük bildirilen boy", akit("Content-Length: 50000000\r\n", R"({"ok": true})", 200), urun, genel},
+        {"damla damla", akit("Content-Length: 1000\r\n", " ", 250), kisa, "Sunucu zamanında yanıt vermedi."},
+    };
+    for (const auto& c : durumlar) {
+        SahteSunucu s;
+        s.yanitla = c.yanitla;
+        Duyuru d;
+        d.sureleriDegistir(c.sure);
+        int cagri = 0;
+        std::optional<QString> sonuc;
+        d.geriBildirim("hata", "Merhaba dünya", {}, [&](std::optional<QString> h) {
+            ++cagri;
+            sonuc = h;
+        });
+        EXPECT_TRUE(bekle([&] { return cagri > 0; })) << c.ad;
+        bekle([] { return false; }, 300);  // time for a second report, which must not come
+        EXPECT_EQ(cagri, 1) << c.ad;
+        EXPECT_EQ(sonuc, c.beklenen) << c.ad;
+    }
 }

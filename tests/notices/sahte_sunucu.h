@@ -1,11 +1,13 @@
 #pragma once
 // A real HTTP/1.1 server on 127.0.0.1 for the notice tests: answers every request with the
-// configured status and body and records what it received. ZERDO_SITE points at it while it lives.
+// configured status and body, or in a way of its own (slow, endless, silent), and records what it
+// received. ZERDO_SITE points at it while it lives.
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <functional>
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -21,6 +23,8 @@ public:
     int durum = 200;
     QByteArray govde;
     QByteArray tur = "application/json";
+    // When set, answers in its place; the socket stays open until the client leaves.
+    std::function<void(QTcpSocket*)> yanitla;
     QList<Istek> istekler;
 
     SahteSunucu() {
@@ -41,7 +45,9 @@ public:
                         if (satir.startsWith("content-length:")) uzunluk = satir.mid(15).trimmed().toLongLong();
                     if (tampon->size() < son + 4 + uzunluk) return;
                     i.govde = tampon->mid(son + 4, uzunluk);
+                    tampon->remove(0, son + 4 + uzunluk);
                     istekler << i;
+                    if (yanitla) return yanitla(s);
                     s->write("HTTP/1.1 " + QByteArray::number(durum) + " X\r\nContent-Type: " + tur +
                              "\r\nContent-Length: " + QByteArray::number(govde.size()) + "\r\nConnection: close\r\n\r\n" + govde);
                     s->disconnectFromHost();
@@ -59,6 +65,17 @@ public:
 private:
     QTcpServer sunucu_;
 };
+
+// An answer whose header lines `basliklar` (each ending in CRLF) are followed by `parca` every
+// `aralik` ms for as long as the client listens: a body that trickles in, or never ends.
+inline std::function<void(QTcpSocket*)> akit(const QByteArray& basliklar, const QByteArray& parca, int aralik) {
+    return [=](QTcpSocket* s) {
+        s->write("HTTP/1.1 200 X\r\nContent-Type: application/json\r\n" + basliklar + "\r\n");
+        auto* saat = new QTimer(s);
+        QObject::connect(saat, &QTimer::timeout, s, [s, parca] { s->write(parca); });
+        saat->start(aralik);
+    };
+}
 
 // Runs the event loop until `kosul` holds (or 10 s pass).
 inline bool bekle(const std::function<bool()>& kosul, int ms = 10000) {
