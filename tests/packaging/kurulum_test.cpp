@@ -1,0 +1,38 @@
+// A real `cmake --install` of this build into a temporary DESTDIR: the program and the bundled
+// 7zz share a private folder, bin/zerdo-arsiv links to the program, and the program started
+// through that link finds the 7zz beside it (not Debian's) and passes its self-test.
+#include "yardimci.h"
+
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+
+TEST(Kurulum, BagUzerindenPaketliMotorBulunur) {
+    const fs::path paketli = ZERDO_PAKET_7ZZ;
+    if (paketli.empty()) GTEST_SKIP() << "derleme klasöründe paketli 7zz yok; kurulum denenemedi";
+    yardimci::GeciciKlasor k;
+    const auto kok = k / "kok";
+    ASSERT_EQ(yardimci::kabuk("DESTDIR='" + kok.string() + "' '" ZERDO_CMAKE "' --install '" ZERDO_DERLEME
+                              "' --prefix /usr > '" + (k / "kurulum.log").string() + "'"),
+              0)
+        << yardimci::oku(k / "kurulum.log");
+
+    const auto ozel = kok / "usr/lib/zerdo-arsiv";
+    EXPECT_EQ(fs::read_symlink(kok / "usr/bin/zerdo-arsiv"), "../lib/zerdo-arsiv/zerdo-arsiv");
+    EXPECT_EQ(yardimci::oku(ozel / "7zz"), yardimci::oku(paketli));
+    const auto lisans = yardimci::oku(kok / "usr/share/zerdo-arsiv/Lisanslar/7-Zip.txt");
+    for (const char* ifade : {"GNU LGPL", "unRAR license restriction"})
+        EXPECT_NE(lisans.find(ifade), std::string::npos) << ifade;
+
+    // The installed 7zz notes every start, then runs the genuine one.
+    fs::rename(ozel / "7zz", k / "gercek-7zz");
+    const auto kayit = k / "motor-kullanildi";
+    yardimci::betik(ozel / "7zz", "echo x >> '" + kayit.string() + "'\nexec '" + (k / "gercek-7zz").string() + "' \"$@\"");
+    const auto cikti = k / "cikti";
+    fs::create_directories(k / "tmp");
+    const int durum = yardimci::kabuk("TMPDIR='" + (k / "tmp").string() + "' '" + (kok / "usr/bin/zerdo-arsiv").string() +
+                                      "' --self-test > '" + cikti.string() + "'");
+    EXPECT_EQ(durum, 0);
+    EXPECT_TRUE(yardimci::oku(cikti).ends_with("— 24 geçti, 0 kaldı\n")) << yardimci::oku(cikti);
+    EXPECT_TRUE(fs::exists(kayit));  // the self-test ran on the 7zz beside the program
+}
