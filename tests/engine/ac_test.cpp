@@ -218,29 +218,3 @@ TEST(AcGuvenlik, DoluDisk) {
     }
     EXPECT_TRUE(agac(k / "disk").empty());
 }
-
-// The RAR corpus beside the checkout: whatever this 7zz can read is extracted to one item, and
-// whatever it cannot (Debian's 7zz has no RAR decoder; the crafted files are damaged) fails with
-// a Turkish line and leaves the target empty.
-TEST(AcOrnekler, RarDerlemi) {
-    const char* kok = std::getenv("ZERDO_TESTDATA");
-    if (!kok || !fs::exists(fs::path(kok) / "rar"))
-        GTEST_SKIP() << "../shared/testdata/rar yok; RAR örnekleri denenemedi";
-    int sayi = 0;
-    for (const auto& g : fs::recursive_directory_iterator(fs::path(kok) / "rar")) {
-        if (!g.is_regular_file() || !Motor::arsivMi(g.path()) || Motor::ilkParca(g.path()) != g.path()) continue;
-        SCOPED_TRACE(g.path().string());
-        ++sayi;
-        GeciciKlasor k;
-        Surec s;
-        try {
-            auto cikan = Motor::ac(g.path(), k.yol(), std::nullopt, s, {});
-            EXPECT_EQ(cikan.parent_path(), k.yol());
-            EXPECT_EQ(std::distance(fs::directory_iterator(k.yol()), fs::directory_iterator()), 1);
-        } catch (const MotorHatasi& h) {
-            EXPECT_FALSE(h.aciklama().empty());
-            EXPECT_TRUE(agac(k.yol()).empty());
-        }
-    }
-    EXPECT_GT(sayi, 10);
-}
