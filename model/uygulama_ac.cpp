@@ -2,10 +2,34 @@
 // the after-action on every volume of the archive.
 #include "uygulama.h"
 
+#include <QRegularExpression>
+#include <algorithm>
+
 namespace fs = std::filesystem;
 
 namespace {
 QString metin(const std::string& s) { return QString::fromStdString(s); }
+
+// The first volume of a RAR set, then the others beside it: "x.part2.rar", "x.part3.rar", …
+// (the set keeps one width of digits) after "x.part1.rar", or "x.r00", "x.r01", … after "x.rar".
+std::vector<fs::path> rarParcalari(const fs::path& ilk) {
+    static const QRegularExpression yeniAd(R"(^(.*)\.part(\d+)\.rar$)", QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression eskiAd(R"(^(.*)\.r\d\d$)", QRegularExpression::CaseInsensitiveOption);
+    auto ilkAd = yeniAd.match(metin(ilk.filename().string()));
+    const QString kok = ilkAd.hasMatch() ? ilkAd.captured(1) : metin(Motor::uzantisizAd(ilk));
+    std::vector<fs::path> digerleri;
+    std::error_code hata;
+    for (fs::directory_iterator it(ilk.parent_path(), hata), son; !hata && it != son; it.increment(hata)) {
+        if (it->path() == ilk) continue;
+        const auto e = (ilkAd.hasMatch() ? yeniAd : eskiAd).match(metin(it->path().filename().string()));
+        if (e.hasMatch() && e.captured(1) == kok &&
+            (!ilkAd.hasMatch() || e.capturedLength(2) == ilkAd.capturedLength(2)))
+            digerleri.push_back(it->path());
+    }
+    std::sort(digerleri.begin(), digerleri.end());
+    digerleri.insert(digerleri.begin(), ilk);
+    return digerleri;
+}
 }  // namespace
 
 std::vector<fs::path> parcalariniBul(const fs::path& arsiv) {
@@ -14,6 +38,8 @@ std::vector<fs::path> parcalariniBul(const fs::path& arsiv) {
         auto parcalar = Motor::parcalar(fs::path(ilk).replace_extension());
         if (!parcalar.empty()) return parcalar;
     }
+    // A RAR set is opened from any of its volumes like a ".001" set, so all of them go too.
+    if (Motor::uzantisi(ilk) == "rar") return rarParcalari(ilk);
     return {ilk};
 }
 

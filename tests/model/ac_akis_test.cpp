@@ -116,6 +116,6 @@ TEST(AcmaAkisi, ParcalariniBul) {
     yardimci::GeciciKlasor k;
     for (auto ad : {"a.7z.001", "a.7z.002", "b.part1.rar", "b.part2.rar", "c.zip"}) yaz(k / ad, "x");
     EXPECT_EQ(parcalariniBul(k / "a.7z.002"), (std::vector<fs::path>{k / "a.7z.001", k / "a.7z.002"}));
-    EXPECT_EQ(parcalariniBul(k / "b.part2.rar"), std::vector<fs::path>{k / "b.part1.rar"});
+    EXPECT_EQ(parcalariniBul(k / "b.part2.rar"), (std::vector<fs::path>{k / "b.part1.rar", k / "b.part2.rar"}));
     EXPECT_EQ(parcalariniBul(k / "c.zip"), std::vector<fs::path>{k / "c.zip"});
 }
