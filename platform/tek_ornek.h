@@ -1,0 +1,50 @@
+#pragma once
+// One running instance per user: the first launch listens on a local socket in the user's runtime
+// folder ($XDG_RUNTIME_DIR), later launches hand it one message each and end once it has
+// acknowledged. Main thread only.
+
+#include <QByteArray>
+#include <QLockFile>
+#include <QObject>
+#include <QString>
+
+class QLocalServer;
+class QLocalSocket;
+
+class TekOrnek : public QObject {
+    Q_OBJECT
+public:
+    // `ad` names the socket and its lock file in the runtime folder ("ad.sock", "ad.lock").
+    explicit TekOrnek(const QString& ad, QObject* ebeveyn = nullptr);
+    ~TekOrnek() override;
+
+    enum class Rol {
+        birincil,    // this process is the running instance; mesajGeldi fires from now on
+        iletildi,    // the running instance has the message and acknowledged it
+        yalniz,      // neither could be arranged (see hata()); this process runs on its own
+        yanitYok,    // the message went to a running instance that never acknowledged it
+    };
+    // Decides this launch's role: connects to a running instance and hands it `mesaj`, or becomes
+    // the running instance. Blocks for at most a few seconds, waiting for a lock or an answer.
+    Rol baslat(const QByteArray& mesaj);
+    // Why the last baslat() ended in yalniz or yanitYok, in Turkish.
+    QString hata() const { return hata_; }
+    // The socket's path.
+    QString yol() const { return yol_; }
+
+    // The largest message taken; a longer one is refused.
+    static constexpr qint64 enBuyukMesaj = 64 * 1024 * 1024;
+
+signals:
+    // A message from a later launch, already acknowledged.
+    void mesajGeldi(const QByteArray& mesaj);
+
+private:
+    Rol ilet(QLocalSocket& soket, const QByteArray& mesaj);
+    void baglantiGeldi();
+
+    const QString yol_;
+    QLockFile kilit_;
+    QLocalServer* sunucu_ = nullptr;
+    QString hata_;
+};
