@@ -1,0 +1,43 @@
+#pragma once
+// A request from outside the running application: the command line of this launch or of a later
+// one (files and URLs to open, or one of the two services), and its form on the single-instance
+// socket. Plain values; any thread.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <optional>
+
+struct Istek {
+    enum class Tur {
+        ac,               // the desktop's "open these files and URLs"
+        sikistirServisi,  // --servis-sikistir
+        acServisi,        // --servis-ac
+    };
+    Tur tur = Tur::ac;
+    // In the order given: file URLs for paths, other URLs exactly as written.
+    QList<QUrl> adresler;
+
+    bool operator==(const Istek&) const = default;
+};
+
+// What a command line asks for: a request, nothing (a plain launch), or a mistake to report.
+struct KomutSatiri {
+    std::optional<Istek> istek;
+    QString hata;  // not empty: the arguments cannot be used; say so with the usage text
+};
+
+// Reads the arguments after the program name. Relative paths are resolved against `dizin` (the
+// caller's working folder); an argument that looks like a URL and is no file there is taken as a
+// URL. "--" ends the options, so later arguments are always paths or URLs.
+KomutSatiri komutSatiriOku(const QStringList& argumanlar, const QString& dizin);
+
+// The accepted arguments, in Turkish, for --help-like situations and batch mode without a request.
+QString kullanim();
+
+// A launch's request (or none, for a plain launch) as one message for the running instance, and
+// back. paketiAc returns nothing for anything that is not such a message.
+QByteArray paketle(const std::optional<Istek>& istek);
+std::optional<std::optional<Istek>> paketiAc(const QByteArray& paket);

@@ -1,0 +1,209 @@
+#include "pencereler.h"
+
+#include "menuler.h"
+#include "uygulama.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QHash>
+#include <QMenuBar>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <algorithm>
+
+namespace Pencereler {
+
+namespace {
+
+const QString ana = QStringLiteral("ana");
+const QString ilerleme = QStringLiteral("ilerleme");
+const QString ayarlar = QStringLiteral("ayarlar");
+const QString hakkinda = QStringLiteral("hakkinda");
+const QString geri = QStringLiteral("geri");
+
+constexpr QSize ayarBoyutu(540, 470);
+constexpr int ilerlemeUstBosluk = 160;     // below the top of the screen's usable area
+constexpr int kuyrukSonuBekleme = 2500;    // ms the last success stays on screen
+
+struct Durum {
+    QHash<QString, QPointer<QWidget>> pencereler;  // the only owner of each window
+    QHash<QString, Icerik> icerikler;
+    bool anaAcildi = false;
+};
+
+Durum& durum() {
+    static Durum* d = [] {
+        auto* yeni = new Durum;
+        // The windows go before the application object does.
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, [yeni] {
+            for (const auto& p : std::as_const(yeni->pencereler)) delete p;
+            yeni->pencereler.clear();
+        });
+        return yeni;
+    }();
+    return *d;
+}
+
+QString baslik(const QString& anahtar) {
+    if (anahtar == ayarlar) return QStringLiteral("Zerdo Arşiv Ayarları");
+    if (anahtar == hakkinda) return QStringLiteral("Hakkında");
+    if (anahtar == geri) return QStringLiteral("Geri Bildirim");
+    return QStringLiteral("Zerdo Arşiv");
+}
+
+// Stands in for a view that has not been registered, at that view's size.
+QWidget* yerTutucu(const QString& anahtar) {
+    static const QHash<QString, QSize> boyutlar = {
+        {ana, {360, 330}}, {ilerleme, {440, 64}}, {ayarlar, ayarBoyutu}, {hakkinda, {460, 250}}, {geri, {440, 380}}};
+    auto* yer = new QWidget;
+    yer->setFixedSize(boyutlar.value(anahtar));
+    return yer;
+}
+
+void ortala(QWidget* pencere) {
+    if (const QScreen* ekran = QGuiApplication::primaryScreen()) {
+        const QRect alan = ekran->availableGeometry();
+        pencere->move(alan.x() + (alan.width() - pencere->width()) / 2, alan.y() + (alan.height() - pencere->height()) / 2);
+    }
+}
+
+QWidget* olustur(const QString& anahtar) {
+    // Titled, closable and minimisable; never resized by the user.
+    Qt::WindowFlags bayraklar = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint;
+    if (anahtar == ilerleme) bayraklar |= Qt::WindowStaysOnTopHint;  // floats above normal windows
+    auto* pencere = new QWidget(nullptr, bayraklar);
+    pencere->setWindowTitle(baslik(anahtar));
+    auto* duzen = new QVBoxLayout(pencere);
+    duzen->setContentsMargins(0, 0, 0, 0);
+    duzen->setSpacing(0);
+    const Icerik uretici = durum().icerikler.value(anahtar);
+    duzen->addWidget(uretici ? uretici() : yerTutucu(anahtar));
+    // The menus sit above the main window's content, which keeps its size; every window carries
+    // the commands so that their shortcuts work wherever the user is.
+    if (anahtar == ana) duzen->setMenuBar(Menuler::menuCubugu(pencere));
+    pencere->addActions(Menuler::eylemler());
+    if (anahtar == ayarlar) {
+        pencere->setFixedSize(ayarBoyutu);  // whatever its view would prefer
+    } else {
+        duzen->setSizeConstraint(QLayout::SetFixedSize);  // follows the view's preferred size
+        duzen->activate();
+    }
+    ortala(pencere);
+    durum().pencereler.insert(anahtar, pencere);
+    return pencere;
+}
+
+QWidget* getir(const QString& anahtar) {
+    QWidget* var = pencere(anahtar);
+    return var ? var : olustur(anahtar);
+}
+
+void oneGetir(QWidget* pencere) {
+    pencere->setWindowState(pencere->windowState() & ~Qt::WindowMinimized);
+    pencere->show();
+    pencere->raise();
+    pencere->activateWindow();
+}
+
+// The progress window's first place: horizontally centred, its top edge a fixed distance below
+// the top of the screen's usable area (without panels). Without a screen the system places it.
+void ilerlemeyiYerlestir(QWidget* pencere) {
+    const QScreen* ekran = QGuiApplication::primaryScreen();
+    if (!ekran) return;
+    const QRect alan = ekran->availableGeometry();
+    pencere->winId();  // the native window knows its frame, where the system tells it before mapping
+    const int genislik = pencere->frameGeometry().width();
+    pencere->move(alan.x() + (alan.width() - genislik) / 2, alan.y() + ilerlemeUstBosluk);
+}
+
+// Quits when no window but the progress window is visible and the user never opened the main
+// window: a process started by a request ends with its work.
+void cikilsinMi() {
+    const auto& p = durum().pencereler;
+    const bool baskaGorunen =
+        std::any_of(p.keyValueBegin(), p.keyValueEnd(), [](const auto& kv) { return kv.first != ilerleme && kv.second && kv.second->isVisible(); });
+    if (!baskaGorunen && !durum().anaAcildi) QCoreApplication::quit();
+}
+
+bool hepsiBitti() {
+    const auto isler = Uygulama::shared().isler();
+    return std::all_of(isler.begin(), isler.end(), [](Is* is) { return is->durum() == IsDurumu::bitti; });
+}
+
+}  // namespace
+
+void icerikKaydet(const QString& anahtar, Icerik uretici) { durum().icerikler.insert(anahtar, std::move(uretici)); }
+
+void anaGoster() {
+    durum().anaAcildi = true;
+    oneGetir(getir(ana));
+}
+
+void ilerlemeGoster() {
+    QWidget* pencere = getir(ilerleme);
+    if (!pencere->isVisible()) ilerlemeyiYerlestir(pencere);
+    oneGetir(pencere);
+}
+
+void ilerlemeKapat() {
+    if (QWidget* pencere = Pencereler::pencere(ilerleme)) pencere->hide();
+    Uygulama::shared().temizle();
+    cikilsinMi();
+}
+
+void kuyrukBitti() {
+    Uygulama& model = Uygulama::shared();
+    if (model.isler().isEmpty() || model.calisanVar()) return;
+    if (!hepsiBitti()) {
+        ilerlemeGoster();  // the user sees what failed; the window stays until closed
+        return;
+    }
+    QTimer::singleShot(kuyrukSonuBekleme, Qt::PreciseTimer, qApp, [] {
+        // The queue may have moved on meanwhile: a new job keeps the window, and a failure that
+        // came since must stay on screen.
+        if (Uygulama::shared().calisanVar() || !hepsiBitti()) return;
+        if (QWidget* pencere = Pencereler::pencere(ilerleme)) pencere->hide();
+        Uygulama::shared().temizle();
+        cikilsinMi();
+    });
+}
+
+void ayarlariAc() { oneGetir(getir(ayarlar)); }
+
+void hakkindaAc() { oneGetir(getir(hakkinda)); }
+
+void geriBildirimAc() {
+    QPointer<QWidget> eski = durum().pencereler.take(geri);
+    oneGetir(olustur(geri));
+    // Closed only once its successor shows, so that it is never the last window closing.
+    if (eski) {
+        eski->close();
+        eski->deleteLater();
+    }
+}
+
+std::optional<QString> klasorSec(const QString& baslangic) {
+    // Qt's own dialog: Turkish like every other window, whatever the desktop's language.
+    QFileDialog panel(QApplication::activeWindow(), QString(), baslangic);
+    panel.setOption(QFileDialog::DontUseNativeDialog);
+    panel.setFileMode(QFileDialog::Directory);
+    panel.setOption(QFileDialog::ShowDirsOnly);
+    panel.setLabelText(QFileDialog::Accept, QStringLiteral("Seç"));
+    if (panel.exec() != QDialog::Accepted || panel.selectedFiles().isEmpty()) return std::nullopt;
+    return panel.selectedFiles().front();
+}
+
+bool anaAcildi() { return durum().anaAcildi; }
+
+QWidget* pencere(const QString& anahtar) { return durum().pencereler.value(anahtar); }
+
+bool gorunenVar() {
+    const auto& p = durum().pencereler;
+    return std::any_of(p.begin(), p.end(), [](const QPointer<QWidget>& w) { return w && w->isVisible(); });
+}
+
+}  // namespace Pencereler

@@ -1,0 +1,46 @@
+#pragma once
+// The window manager: the one place where the application's five windows are created, reused,
+// placed and closed, and where the application decides to quit by itself after a job that
+// arrived from outside. Main thread only.
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace Pencereler {
+
+// Makes the content of a window; called once, when that window is first created.
+using Icerik = std::function<QWidget*()>;
+// Installs the content maker for a window key ("ana", "ilerleme", "ayarlar", "hakkinda", "geri"),
+// before that window is first shown. Without one the window holds a plain placeholder of its
+// view's size.
+void icerikKaydet(const QString& anahtar, Icerik uretici);
+
+// Shows the main window; from now on the process never quits by itself.
+void anaGoster();
+// Shows the progress window above normal windows; placed near the top of the screen when it is
+// not visible yet, left where it is otherwise.
+void ilerlemeGoster();
+// The progress view's close control: hides the window, clears finished jobs, may quit.
+void ilerlemeKapat();
+// The queue found no waiting job: shows failures, or hides the progress window 2.5 s after an
+// all-successful run (and may quit).
+void kuyrukBitti();
+void ayarlariAc();
+void hakkindaAc();
+// A new, empty feedback window each time; the previous one is closed.
+void geriBildirimAc();
+// Folders-only dialog whose confirm button is "Seç", starting in `baslangic`; nothing when
+// cancelled.
+std::optional<QString> klasorSec(const QString& baslangic);
+// Whether the main window was ever requested in this process.
+bool anaAcildi();
+
+// The window stored under `anahtar`, or none if it was never made.
+QWidget* pencere(const QString& anahtar);
+// Whether any stored window is visible.
+bool gorunenVar();
+
+}  // namespace Pencereler

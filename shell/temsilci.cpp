@@ -1,0 +1,185 @@
+#include "temsilci.h"
+
+#include "duyuru.h"
+#include "gorunus.h"
+#include "pencereler.h"
+#include "toplu.h"
+#include "uygulama.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QThread>
+#include <utility>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// How long quitting waits for the cancelled engine processes to stop.
+constexpr int durmaSuresi = 500;
+
+fs::path yol(const QUrl& adres) { return fs::path(adres.toLocalFile().toStdString()); }
+
+}  // namespace
+
+Temsilci::Temsilci(Toplu* toplu, QObject* ebeveyn) : QObject(ebeveyn), toplu_(toplu) {
+    if (toplu_) return;
+    // Every way of quitting (the menu, the window manager's own rule) reaches the application as
+    // one quit request; this delegate may refuse it.
+    qApp->installEventFilter(this);
+    // The last-window rule is ours: Qt's would quit while a job runs.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    connect(qApp, &QGuiApplication::lastWindowClosed, this, [this] {
+        // Decided once the current event is done: a dialog that closes before its job is queued
+        // must not end the process on its own.
+        gorev::anaIpliktecalistir(this, [this] { sonPencereKapandi(); });
+    });
+}
+
+void Temsilci::baslatiliyor() {
+    if (toplu_) return;  // nothing is drawn in batch mode
+    Gorunus::acikGorunum();
+    Gorunus::yaziTipiniKaydet();
+}
+
+void Temsilci::baslatildi() {
+    Uygulama& model = Uygulama::shared();
+    // The key that the file-manager extension puts in its URLs exists before any URL is handled.
+    model.eklentiAnahtari();
+    if (toplu_) {
+        model.isEklendi = [t = toplu_] { t->isEklendi(); };
+        model.kuyrukBitti = [t = toplu_] { t->kuyrukBitti(); };
+    } else {
+        model.isEklendi = Pencereler::ilerlemeGoster;
+        model.kuyrukBitti = Pencereler::kuyrukBitti;
+    }
+    // The two services need no registration at run time: the desktop file's actions offer them,
+    // starting the application with a service argument.
+    eklentiyiKaydet();
+    hazir_ = true;
+    const QList<QUrl> alinan = std::exchange(bekleyen_, {});
+    if (!alinan.isEmpty()) isle(alinan);
+    if (toplu_) return;  // batch mode shows no notices
+    // The feed starts once the first window is up.
+    gorev::anaIpliktecalistir(this, [] { Duyuru::shared().baslat(); });
+    // A launch's own request is on its command line and so has arrived by now: a plain launch
+    // shows the main window at once, without waiting for late requests.
+    if (!isGeldi_) Pencereler::anaGoster();
+}
+
+void Temsilci::eklentiyiKaydet() {
+    // The file-manager extension needs no registration on this desktop: file managers load their
+    // extensions from fixed folders, and there is no registry to notify.
+}
+
+void Temsilci::istek(const Istek& istek) {
+    switch (istek.tur) {
+    case Istek::Tur::ac: return ac(istek.adresler);
+    case Istek::Tur::sikistirServisi: return sikistirServisi(istek.adresler);
+    case Istek::Tur::acServisi: return acServisi(istek.adresler);
+    }
+}
+
+void Temsilci::ac(const QList<QUrl>& adresler) {
+    isGeldi_ = true;
+    if (hazir_)
+        isle(adresler);
+    else
+        bekleyen_ += adresler;
+}
+
+void Temsilci::isle(const QList<QUrl>& adresler) {
+    QList<QUrl> semalar;
+    std::vector<fs::path> dosyalar;
+    for (const QUrl& adres : adresler) {
+        if (adres.scheme() == QLatin1String("zerdodervel"))
+            semalar.append(adres);
+        else if (adres.isLocalFile())
+            dosyalar.push_back(yol(adres));
+        // Anything else is no request of ours.
+    }
+    // Alt held while opening archives compresses them instead.
+    const bool alt = QGuiApplication::queryKeyboardModifiers().testFlag(Qt::AltModifier);
+    gorev::anaIpliktecalistir(this, [this, semalar, dosyalar, alt] {
+        for (const QUrl& adres : semalar) Uygulama::shared().islemAdresi(adres);
+        if (!dosyalar.empty()) Uygulama::shared().ekle(dosyalar, alt);
+        istekIslendi();
+    });
+}
+
+void Temsilci::sikistirServisi(const QList<QUrl>& adresler) { servis(adresler, true); }
+
+void Temsilci::acServisi(const QList<QUrl>& adresler) { servis(adresler, false); }
+
+void Temsilci::servis(const QList<QUrl>& adresler, bool zorlaSikistir) {
+    isGeldi_ = true;
+    std::vector<fs::path> dosyalar;
+    for (const QUrl& adres : adresler)
+        if (adres.isLocalFile() && (zorlaSikistir || Motor::arsivMi(yol(adres)))) dosyalar.push_back(yol(adres));
+    gorev::anaIpliktecalistir(this, [this, dosyalar, zorlaSikistir] {
+        if (!dosyalar.empty()) Uygulama::shared().ekle(dosyalar, zorlaSikistir);
+        istekIslendi();
+    });
+}
+
+void Temsilci::istekIslendi() {
+    if (toplu_) return toplu_->istekIslendi();
+    // A request that made no job never leaves the application running without a window.
+    if (Uygulama::shared().isler().isEmpty() && !Pencereler::anaAcildi()) Pencereler::anaGoster();
+}
+
+void Temsilci::yenidenAcildi() {
+    if (!Pencereler::gorunenVar()) {
+        Pencereler::anaGoster();
+        return;
+    }
+    // As for any running application started again: its windows come forward.
+    for (QWidget* pencere : QApplication::topLevelWidgets()) {
+        if (!pencere->isVisible()) continue;
+        pencere->setWindowState(pencere->windowState() & ~Qt::WindowMinimized);
+        pencere->raise();
+        pencere->activateWindow();
+    }
+}
+
+bool Temsilci::sonPencereyleCikilsinMi() const { return !Uygulama::shared().calisanVar(); }
+
+void Temsilci::sonPencereKapandi() {
+    if (!cikiliyor_ && !Pencereler::gorunenVar() && sonPencereyleCikilsinMi()) QCoreApplication::quit();
+}
+
+bool Temsilci::cikilabilirMi() {
+    if (!Uygulama::shared().calisanVar()) return true;
+    QMessageBox soru(QMessageBox::Warning, QStringLiteral("Zerdo Arşiv"), QStringLiteral("Bir işlem sürüyor"),
+                     QMessageBox::NoButton, QApplication::activeWindow());
+    soru.setInformativeText(QStringLiteral("Çıkarsanız yarım kalan arşiv silinir. Kaynak dosyalarınıza dokunulmaz."));
+    QPushButton* devam = soru.addButton(QStringLiteral("Devam et"), QMessageBox::RejectRole);
+    QPushButton* cik = soru.addButton(QStringLiteral("Çık"), QMessageBox::DestructiveRole);
+    soru.setDefaultButton(devam);
+    soru.setEscapeButton(devam);
+    soru.exec();
+    if (soru.clickedButton() != cik) return false;
+    islemleriDurdur();
+    return true;
+}
+
+void Temsilci::islemleriDurdur() {
+    for (Is* is : Uygulama::shared().isler())
+        if (is->surec) is->surec->iptal();
+    // The application, once gone, still waits for the engine's threads to end.
+    QThread::msleep(durmaSuresi);
+}
+
+bool Temsilci::eventFilter(QObject* nesne, QEvent* olay) {
+    if (nesne == qApp && olay->type() == QEvent::Quit && !cikiliyor_) {
+        // One confirmation at a time; a second request meanwhile is the same question.
+        if (soruluyor_) return true;
+        soruluyor_ = true;
+        const bool cikilsin = cikilabilirMi();
+        soruluyor_ = false;
+        if (!cikilsin) return true;
+        cikiliyor_ = true;
+    }
+    return QObject::eventFilter(nesne, olay);
+}

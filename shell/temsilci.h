@@ -1,0 +1,72 @@
+#pragma once
+// The application's delegate: the launch sequence, the requests that reach the running
+// application from outside (files and URLs to open, the two services, a later launch) and the
+// decision to quit. One per process, living as long as it; main thread only.
+
+#include "istek.h"
+
+#include <QList>
+#include <QObject>
+#include <QUrl>
+
+class Toplu;
+
+class Temsilci : public QObject {
+    Q_OBJECT
+public:
+    // With `toplu` (batch mode; not owned) jobs are reported there, the process ends when they
+    // have, and no window is ever shown. Otherwise this delegate guards quitting from now on.
+    explicit Temsilci(Toplu* toplu = nullptr, QObject* ebeveyn = nullptr);
+
+    // --- Launch, in this order; requests may arrive between the two ---
+    // The light look and the bundled typeface.
+    void baslatiliyor();
+    // Ensures the extension key, hooks the queue to the windows, replays the requests that came
+    // before, starts the notice feed and, unless a request came, shows the main window.
+    void baslatildi();
+
+    // --- Requests from outside ---
+    // A request from the command line of this launch or of a later one.
+    void istek(const Istek& istek);
+    // The desktop asks to open files and URLs, zerdodervel: and file URLs mixed.
+    void ac(const QList<QUrl>& adresler);
+    // The two services: everything compressed in one job, or the archives among the files extracted.
+    void sikistirServisi(const QList<QUrl>& adresler);
+    void acServisi(const QList<QUrl>& adresler);
+    // The user starts the application again while it runs.
+    void yenidenAcildi();
+
+    // --- Quitting ---
+    // Whether the application may quit now. While a job is unfinished the user is asked; "Çık"
+    // cancels every job's engine process first.
+    bool cikilabilirMi();
+    // Whether closing the last window quits: only when no job is unfinished.
+    bool sonPencereyleCikilsinMi() const;
+    // Cancels every job's engine process and gives them a moment to stop; the engine removes what
+    // they leave. Blocks the main thread for that moment.
+    void islemleriDurdur();
+
+    // Requests that arrived before launch finished, in arrival order.
+    const QList<QUrl>& bekleyen() const { return bekleyen_; }
+    // Launch has finished; requests are handled at once.
+    bool hazir() const { return hazir_; }
+    // A request came from outside; never goes back to false.
+    bool isGeldi() const { return isGeldi_; }
+
+protected:
+    bool eventFilter(QObject* nesne, QEvent* olay) override;
+
+private:
+    void isle(const QList<QUrl>& adresler);
+    void servis(const QList<QUrl>& adresler, bool zorlaSikistir);
+    void istekIslendi();
+    void eklentiyiKaydet();
+    void sonPencereKapandi();
+
+    Toplu* const toplu_;
+    QList<QUrl> bekleyen_;
+    bool hazir_ = false;
+    bool isGeldi_ = false;
+    bool soruluyor_ = false;  // the quit confirmation is on screen
+    bool cikiliyor_ = false;  // quitting was agreed; the windows are closing
+};

@@ -1,0 +1,78 @@
+#include "toplu.h"
+
+#include "uygulama.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <iostream>
+
+namespace {
+
+// Nobody is there to answer: every question counts as declined.
+class ReddedenSorucu : public Sorucu {
+public:
+    std::optional<ParolaCevabi> sikistirmaParolasi(const QString&, const ParolaCevabi&) override { return std::nullopt; }
+    std::optional<std::filesystem::path> kayitPaneli(const QString&, const QString&, const std::filesystem::path&) override {
+        return std::nullopt;
+    }
+    std::optional<std::filesystem::path> klasorPaneli(const QString&, const QString&, const std::filesystem::path&) override {
+        return std::nullopt;
+    }
+    std::optional<QString> acmaParolasi(const QString&, const QString&) override { return std::nullopt; }
+    std::vector<std::filesystem::path> dosyaPaneli(const QString&, const QString&, bool) override { return {}; }
+};
+
+// The desktop's services without a display: the Trash still works, but nobody is there to be
+// shown the results.
+class EkransizMasaustu : public FreedesktopMasaustu {
+public:
+    void goster(const std::vector<std::filesystem::path>&) override {}
+};
+
+// One line per job as it ends: what it was, then how it went.
+void yaz(const Is* is) { std::cout << (is->baslik() + QStringLiteral(": ") + is->mesaj()).toStdString() << std::endl; }
+
+}  // namespace
+
+Toplu::Toplu(QObject* ebeveyn) : QObject(ebeveyn), sorucu_(std::make_unique<ReddedenSorucu>()) {
+    Uygulama::shared().setSorucu(sorucu_.get());
+    static EkransizMasaustu masaustu;  // outlives the model's last use of it
+    Uygulama::shared().setMasaustu(&masaustu);
+}
+
+Toplu::~Toplu() { Uygulama::shared().setSorucu(nullptr); }
+
+void Toplu::isEklendi() {
+    Is* is = Uygulama::shared().isler().back();
+    connect(is, &Is::durumDegisti, this, [this, is] {
+        if (!is->bitmisMi()) return;
+        disconnect(is, nullptr, this, nullptr);
+        // A flow sets the state before its last message: the line waits for the flow to end.
+        gorev::anaIpliktecalistir(is, [is] { yaz(is); });
+    });
+}
+
+void Toplu::kuyrukBitti() {
+    // A job that fails at once runs dry the queue before the request has added its next one.
+    if (istekIslendi_) sonlanabilirse();
+}
+
+void Toplu::istekIslendi() {
+    istekIslendi_ = true;
+    if (Uygulama::shared().isler().isEmpty()) {
+        std::cerr << "Zerdo Arşiv: istekten iş çıkmadı." << std::endl;
+        QCoreApplication::exit(isYok);
+        return;
+    }
+    sonlanabilirse();
+}
+
+void Toplu::sonlanabilirse() {
+    if (Uygulama::shared().calisanVar()) return;
+    // Behind the lines that are still on their way out.
+    gorev::anaIpliktecalistir(this, [] {
+        const auto isler = Uygulama::shared().isler();
+        const bool hepsi = std::all_of(isler.begin(), isler.end(), [](Is* is) { return is->durum() == IsDurumu::bitti; });
+        QCoreApplication::exit(hepsi ? hepsiBitti : biriBitmedi);
+    });
+}

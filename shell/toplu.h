@@ -1,0 +1,36 @@
+#pragma once
+// Batch mode, where there is no display: the request on the command line runs to its end, every
+// question is declined, one line per finished job goes to standard output, and the exit status
+// says how the jobs ended. Main thread only.
+
+#include <QObject>
+#include <memory>
+
+class Is;
+class Sorucu;
+
+class Toplu : public QObject {
+    Q_OBJECT
+public:
+    // Exit statuses.
+    static constexpr int hepsiBitti = 0;
+    static constexpr int biriBitmedi = 1;
+    static constexpr int isYok = 2;
+
+    // Takes over the model's questions (all declined) for the life of this object, and its
+    // desktop services (results are not revealed).
+    explicit Toplu(QObject* ebeveyn = nullptr);
+    ~Toplu() override;
+
+    // The model's callbacks, set by the delegate at launch.
+    void isEklendi();
+    void kuyrukBitti();
+    // The request has been handed to the model: without a job there is nothing to wait for.
+    void istekIslendi();
+
+private:
+    void sonlanabilirse();
+
+    std::unique_ptr<Sorucu> sorucu_;
+    bool istekIslendi_ = false;
+};

@@ -1,0 +1,64 @@
+#pragma once
+// Helpers for the shell's in-process tests (one process per test, see main.cpp): flows that the
+// test ends by hand, the event loop run until the application quits, and modal dialogs answered
+// as soon as they are on screen.
+
+#include "model/model_yardimci.h"
+#include "uygulama.h"
+
+#include <QApplication>
+#include <QWidget>
+#include <QTimer>
+#include <functional>
+#include <map>
+
+// Flows of the shared model that run until the test ends them, with the state it chooses.
+struct ElleAkislar {
+    std::map<const Is*, IsDurumu> sonlar;
+
+    ElleAkislar() {
+        Uygulama::shared().setAkis([this](Is* is) -> Gorev {
+            is->setDurum(IsDurumu::calisiyor);
+            while (!sonlar.count(is)) {
+                auto bekleme = gorev::bekle(5);
+                co_await bekleme;
+            }
+            is->setDurum(sonlar.at(is));
+        });
+    }
+    Is* ekle() {
+        auto* is = new Is(IsTuru::sikistir, {"/a"}, {}, std::filesystem::path("/a.zip"));
+        Uygulama::shared().kuyrugaEkle(is);
+        return is;
+    }
+    void bitir(Is* is, IsDurumu son) { sonlar[is] = son; }
+};
+
+// Runs the application's event loop. Returns 0 when the application quit, `sonra` once `kosul`
+// holds (checked every few milliseconds), -1 after `ms`. The windows are gone afterwards.
+inline int dongu(const std::function<bool()>& kosul = {}, int sonra = 1, int ms = 60000) {
+    QTimer yoklama, bekci;
+    QObject::connect(&yoklama, &QTimer::timeout, [&] {
+        if (kosul && kosul()) QCoreApplication::exit(sonra);
+    });
+    QObject::connect(&bekci, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
+    yoklama.start(5);
+    bekci.start(ms);
+    return QCoreApplication::exec();
+}
+
+// Answers the next modal dialog: `cevap` receives it as soon as it is on screen.
+inline void diyalogaCevap(std::function<void(QWidget*)> cevap) {
+    auto* yoklama = new QTimer(qApp);
+    QObject::connect(yoklama, &QTimer::timeout, [yoklama, cevap] {
+        QWidget* diyalog = QApplication::activeModalWidget();
+        if (!diyalog || !diyalog->isVisible()) return;
+        yoklama->stop();
+        yoklama->deleteLater();
+        cevap(diyalog);
+    });
+    yoklama->start(10);
+}
+
+// Runs `f` once the events already posted have been handled.
+inline void sonra(std::function<void()> f) { QMetaObject::invokeMethod(qApp, std::move(f), Qt::QueuedConnection); }

@@ -1,0 +1,261 @@
+// The window manager: the five windows, their reuse and placement, the end-of-queue rules and
+// the folder picker. Each test runs in a fresh process (so anaAcildi starts false).
+#include "kabuk_yardimci.h"
+#include "pencereler.h"
+
+#include <QAction>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+QRect ekranAlani() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+
+QPoint ortasi(const QWidget* w) {
+    const QRect alan = ekranAlani();
+    return {alan.x() + (alan.width() - w->width()) / 2, alan.y() + (alan.height() - w->height()) / 2};
+}
+
+// A view whose preferred size the test sets.
+QWidget* gorunum(QSize boyut) {
+    auto* g = new QLabel(QStringLiteral("görünüm"));
+    g->setFixedSize(boyut);
+    return g;
+}
+
+}  // namespace
+
+TEST(Pencereler, HerPencereKendiBasligiBoyutuVeBicimiyle) {
+    struct Durum {
+        const char* anahtar;
+        void (*ac)();
+        const char* baslik;
+        QSize icerik;  // the placeholder's size
+    };
+    const Durum durumlar[] = {
+        {"ana", Pencereler::anaGoster, "Zerdo Arşiv", {360, 330}},
+        {"ilerleme", Pencereler::ilerlemeGoster, "Zerdo Arşiv", {440, 64}},
+        {"ayarlar", Pencereler::ayarlariAc, "Zerdo Arşiv Ayarları", {540, 470}},
+        {"hakkinda", Pencereler::hakkindaAc, "Hakkında", {460, 250}},
+        {"geri", Pencereler::geriBildirimAc, "Geri Bildirim", {440, 380}},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.anahtar);
+        d.ac();
+        QWidget* p = Pencereler::pencere(d.anahtar);
+        ASSERT_TRUE(p);
+        EXPECT_TRUE(p->isVisible());
+        EXPECT_EQ(p->windowTitle(), QString::fromUtf8(d.baslik));
+        const Qt::WindowFlags f = p->windowFlags();
+        EXPECT_TRUE(f.testFlag(Qt::WindowTitleHint) && f.testFlag(Qt::WindowCloseButtonHint) &&
+                    f.testFlag(Qt::WindowMinimizeButtonHint));
+        EXPECT_FALSE(f.testFlag(Qt::WindowMaximizeButtonHint));
+        EXPECT_EQ(p->minimumSize(), p->maximumSize());  // the user cannot resize it
+        const int menu = d.anahtar == std::string("ana") ? p->findChild<QMenuBar*>()->height() : 0;
+        EXPECT_EQ(p->size(), d.icerik + QSize(0, menu));
+        EXPECT_EQ(p->actions().size(), 9) << "every menu command, so its shortcut works here";
+    }
+    EXPECT_TRUE(Pencereler::anaAcildi());
+}
+
+TEST(Pencereler, AyarlarHepAyniPencere540e470) {
+    Pencereler::icerikKaydet("ayarlar", [] { return gorunum({200, 100}); });  // its wish is ignored
+    EXPECT_FALSE(Pencereler::pencere("ayarlar"));
+    Pencereler::ayarlariAc();
+    QWidget* ilk = Pencereler::pencere("ayarlar");
+    ASSERT_TRUE(ilk);
+    EXPECT_EQ(ilk->size(), QSize(540, 470));
+    EXPECT_EQ(ilk->pos(), ortasi(ilk));
+    Pencereler::ayarlariAc();
+    EXPECT_EQ(Pencereler::pencere("ayarlar"), ilk);
+
+    // Closed, moved by the user before, shown again: the same window where it was left.
+    ilk->move(30, 40);
+    ilk->close();
+    EXPECT_FALSE(ilk->isVisible());
+    Pencereler::ayarlariAc();
+    EXPECT_EQ(Pencereler::pencere("ayarlar"), ilk);
+    EXPECT_TRUE(ilk->isVisible());
+    EXPECT_EQ(ilk->pos(), QPoint(30, 40));
+    EXPECT_EQ(ilk->size(), QSize(540, 470));
+    EXPECT_FALSE(Pencereler::anaAcildi());
+}
+
+TEST(Pencereler, PencereGorununTercihEttigiBoyutuIzler) {
+    QPointer<QWidget> icerik;
+    Pencereler::icerikKaydet("hakkinda", [&] { return icerik = gorunum({300, 200}); });
+    Pencereler::hakkindaAc();
+    QWidget* p = Pencereler::pencere("hakkinda");
+    EXPECT_EQ(p->size(), QSize(300, 200));
+    EXPECT_EQ(p->pos(), ortasi(p));
+    icerik->setFixedSize(320, 260);
+    EXPECT_TRUE(bekle([&] { return p->size() == QSize(320, 260); }));
+}
+
+TEST(Pencereler, GeriBildirimHerSeferindeYeniPencere) {
+    int yapilan = 0;
+    Pencereler::icerikKaydet("geri", [&] {
+        ++yapilan;
+        return gorunum({440, 300});
+    });
+    Pencereler::geriBildirimAc();
+    QPointer<QWidget> ilk = Pencereler::pencere("geri");
+    Pencereler::geriBildirimAc();
+    QWidget* ikinci = Pencereler::pencere("geri");
+    EXPECT_NE(ikinci, ilk.data());
+    EXPECT_EQ(yapilan, 2);
+    EXPECT_TRUE(ikinci->isVisible());
+    ASSERT_TRUE(ilk);
+    EXPECT_FALSE(ilk->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(ilk.isNull()) << "and gone";
+}
+
+TEST(Pencereler, IlerlemeIlkGosterilisteUsttenYuzAltmisAltta) {
+    Pencereler::ilerlemeGoster();
+    QWidget* p = Pencereler::pencere("ilerleme");
+    ASSERT_TRUE(p);
+    EXPECT_TRUE(p->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    const QRect alan = ekranAlani();
+    EXPECT_EQ(p->frameGeometry().top(), alan.top() + 160);
+    EXPECT_EQ(p->frameGeometry().left(), alan.left() + (alan.width() - p->frameGeometry().width()) / 2);
+
+    // Already visible: left where the user put it.
+    p->move(25, 35);
+    Pencereler::ilerlemeGoster();
+    EXPECT_EQ(p->pos(), QPoint(25, 35));
+    EXPECT_FALSE(Pencereler::anaAcildi());
+}
+
+TEST(Pencereler, MenulerAnaPencereninIcerigininUstunde) {
+    Pencereler::icerikKaydet("ana", [] { return gorunum({360, 330}); });
+    Pencereler::anaGoster();
+    QWidget* p = Pencereler::pencere("ana");
+    auto* cubuk = p->findChild<QMenuBar*>();
+    auto* icerik = p->findChild<QLabel*>();
+    ASSERT_TRUE(cubuk && icerik);
+    EXPECT_EQ(cubuk->geometry().topLeft(), QPoint(0, 0));
+    EXPECT_EQ(icerik->geometry(), QRect(0, cubuk->height(), 360, 330));
+
+    QStringList menuler;
+    for (QAction* menu : cubuk->actions()) {
+        QStringList satirlar;
+        for (QAction* a : menu->menu()->actions())
+            satirlar << (a->isSeparator() ? QStringLiteral("—") : a->text() + "|" + a->shortcut().toString());
+        menuler << menu->text() + ": " + satirlar.join(", ");
+    }
+    EXPECT_EQ(menuler, QStringList({
+                           "Zerdo Arşiv: Zerdo Arşiv Hakkında|, Ayarlar…|Ctrl+,, —, Zerdo Arşiv'den Çık|Ctrl+Q",
+                           "Dosya: Sıkıştır…|Ctrl+N, Parolayla Sıkıştır…|Ctrl+Shift+N, Çıkar…|Ctrl+O, —, "
+                           "Zerdo Arşiv Penceresi|Ctrl+1",
+                           "Yardım: Zerdo Arşiv web sayfası|, Geri Bildirim Gönder…|",
+                       }));
+}
+
+TEST(Pencereler, KlasorSecSeçDugmesiyleYalnizKlasor) {
+    yardimci::GeciciKlasor k;
+    std::filesystem::create_directories(k / "Arşivler");
+    const QString kok = QString::fromStdString(k.yol().string());
+
+    diyalogaCevap([](QWidget* d) { static_cast<QDialog*>(d)->reject(); });
+    EXPECT_EQ(Pencereler::klasorSec(kok), std::nullopt);
+
+    QString dugme;
+    bool yalnizKlasor = false;
+    diyalogaCevap([&](QWidget* d) {
+        auto* panel = static_cast<QFileDialog*>(d);
+        dugme = panel->labelText(QFileDialog::Accept);
+        yalnizKlasor = panel->fileMode() == QFileDialog::Directory && panel->testOption(QFileDialog::ShowDirsOnly);
+        EXPECT_EQ(panel->directory().absolutePath(), kok);
+        panel->setDirectory(kok + "/Arşivler");  // the user went into it
+        QMetaObject::invokeMethod(panel, "accept");
+    });
+    EXPECT_EQ(Pencereler::klasorSec(kok), kok + "/Arşivler");
+    EXPECT_EQ(dugme, QStringLiteral("Seç"));
+    EXPECT_TRUE(yalnizKlasor);
+}
+
+// The end of the queue, with the queue hooked to the windows as at launch.
+struct KuyrukSonu : ::testing::Test {
+    ElleAkislar akislar;
+    void SetUp() override {
+        Uygulama::shared().isEklendi = Pencereler::ilerlemeGoster;
+        Uygulama::shared().kuyrukBitti = Pencereler::kuyrukBitti;
+    }
+    static bool ilerlemeGorunur() { return Pencereler::pencere("ilerleme") && Pencereler::pencere("ilerleme")->isVisible(); }
+};
+
+TEST_F(KuyrukSonu, HepsiBasariliysaIkiBucukSaniyeSonraGizlenirVeCikilir) {
+    Is* is = akislar.ekle();
+    EXPECT_TRUE(ilerlemeGorunur());
+    QElapsedTimer saat;
+    bool bitinceGorunur = false;
+    sonra([&] {
+        akislar.bitir(is, IsDurumu::bitti);
+        saat.start();
+    });
+    EXPECT_EQ(dongu([&] {
+                  if (is->durum() == IsDurumu::bitti && saat.elapsed() < 2000) bitinceGorunur = ilerlemeGorunur();
+                  return false;
+              }),
+              0);
+    EXPECT_GE(saat.elapsed(), 2500);
+    EXPECT_TRUE(bitinceGorunur);
+    EXPECT_TRUE(Uygulama::shared().isler().isEmpty());  // cleared when hidden
+}
+
+TEST_F(KuyrukSonu, AnaPencereAcildiysaGizlenirAmaCikilmaz) {
+    Pencereler::anaGoster();
+    Is* is = akislar.ekle();
+    akislar.bitir(is, IsDurumu::bitti);
+    EXPECT_EQ(dongu([] { return !ilerlemeGorunur(); }, 7), 7);
+    EXPECT_TRUE(Uygulama::shared().isler().isEmpty());
+}
+
+TEST_F(KuyrukSonu, BasarisizIsPencereKapanincayaKadarKalir) {
+    Is* is = akislar.ekle();
+    akislar.bitir(is, IsDurumu::hata);
+    bool gorunurdu = false;
+    QTimer::singleShot(3500, [&] {
+        gorunurdu = ilerlemeGorunur() && Uygulama::shared().isler().size() == 1;
+        Pencereler::ilerlemeKapat();  // the user closes it: the process started by a request ends
+    });
+    EXPECT_EQ(dongu(), 0);
+    EXPECT_TRUE(gorunurdu);
+    EXPECT_TRUE(Uygulama::shared().isler().isEmpty());
+}
+
+TEST_F(KuyrukSonu, BeklerkenEklenenIsPencereyiVeUygulamayiTutar) {
+    Is* ilk = akislar.ekle();
+    akislar.bitir(ilk, IsDurumu::bitti);
+    Is* ikinci = nullptr;
+    bool gorunurdu = false;
+    // Within the wait after the first success, a new job arrives; it outlives the wait.
+    QTimer::singleShot(1000, [&] { ikinci = akislar.ekle(); });
+    QTimer::singleShot(4000, [&] {
+        gorunurdu = ilerlemeGorunur() && Uygulama::shared().isler().size() == 2;
+        akislar.bitir(ikinci, IsDurumu::bitti);
+    });
+    EXPECT_EQ(dongu(), 0);  // then the second success ends the process
+    EXPECT_TRUE(gorunurdu);
+}
+
+TEST_F(KuyrukSonu, BeklerkenGelenHataGizlenmez) {
+    Is* ilk = akislar.ekle();
+    akislar.bitir(ilk, IsDurumu::bitti);
+    bool gorunurdu = false;
+    QTimer::singleShot(1000, [&] { akislar.bitir(akislar.ekle(), IsDurumu::hata); });
+    QTimer::singleShot(4000, [&] {
+        gorunurdu = ilerlemeGorunur() && Uygulama::shared().isler().size() == 2;
+        Pencereler::ilerlemeKapat();
+    });
+    EXPECT_EQ(dongu(), 0);
+    EXPECT_TRUE(gorunurdu);
+}

@@ -1,0 +1,143 @@
+// One instance per user, on the real executable running as the desktop application (offscreen).
+#include "uygulama_yardimci.h"
+
+#include <QLocalSocket>
+#include <QtEndian>
+#include <csignal>
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+using yardimci::yaz;
+
+namespace {
+
+// Whether a running instance answers on the socket (the probe connection sends nothing and goes).
+bool dinliyor(const fs::path& soket) {
+    QLocalSocket s;
+    s.connectToServer(QString::fromStdString(soket.string()));
+    const bool bagli = s.waitForConnected(1000);
+    s.abort();
+    return bagli;
+}
+
+}  // namespace
+
+struct TekOrnek : ::testing::Test {
+    UygulamaOrtami o;
+    yardimci::GeciciKlasor k;
+
+    // A plain launch: the main window, and the instance keeps running.
+    std::unique_ptr<QProcess> birincil(const fs::path& dizin) {
+        auto p = o.baslat({}, dizin, true);
+        EXPECT_TRUE(bekle([&] { return dinliyor(o.soket()); }, 60000));
+        return p;
+    }
+    // Ends an instance as the session would.
+    void sonlandir(QProcess& p) {
+        ::kill(static_cast<pid_t>(p.processId()), SIGTERM);
+        EXPECT_EQ(UygulamaOrtami::bitir(p).durum, 128 + SIGTERM);
+        EXPECT_FALSE(fs::exists(o.soket())) << "a clean exit removes its socket";
+    }
+};
+
+TEST_F(TekOrnek, SekizBaslatmadaTekBirincilHerIstekBirKez) {
+    // A copy of the program beside a 7zz that notes who started it, then waits for the test.
+    fs::create_directories(o.ev / "program");
+    o.program = o.ev / "program" / "zerdo-arsiv";
+    fs::copy_file(ZERDO_ARSIV, o.program);
+    const fs::path gunluk = o.ev / "7zz.log", isaret = o.ev / "basla";
+    yardimci::betik(o.ev / "program" / "7zz", "echo \"$PPID $1\" >> '" + gunluk.string() + "'\n" +
+                                                  "while [ ! -e '" + isaret.string() + "' ]; do sleep 0.05; done\n" +
+                                                  "exec '" + Motor::yol()->string() + "' \"$@\"");
+    std::vector<std::unique_ptr<QProcess>> surecler;
+    for (int i = 0; i < 8; ++i) {
+        yaz(k / ("dosya" + std::to_string(i) + ".txt"), "içerik " + std::to_string(i));
+        surecler.push_back(o.baslat({QString("dosya%1.txt").arg(i)}, k.yol(), true));
+    }
+    // Every later launch hands its request over and ends while the first job is held.
+    auto bitenler = [&] {
+        return std::count_if(surecler.begin(), surecler.end(), [](const auto& p) { return p->state() == QProcess::NotRunning; });
+    };
+    ASSERT_TRUE(bekle([&] { return bitenler() == 7; }, 120000));
+    QProcess* ilk = nullptr;
+    for (const auto& p : surecler) {
+        if (p->state() != QProcess::NotRunning) {
+            ilk = p.get();
+        } else {
+            EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
+        }
+    }
+    ASSERT_TRUE(ilk);
+    const std::string ilkinKimligi = std::to_string(ilk->processId());
+    yaz(isaret, "");
+    // The running instance does all eight jobs, then ends by itself.
+    EXPECT_EQ(UygulamaOrtami::bitir(*ilk).durum, 0);
+
+    std::map<std::string, int> baslatanlar;
+    std::istringstream satirlar(yardimci::oku(gunluk));
+    for (std::string ebeveyn, komut; satirlar >> ebeveyn >> komut;)
+        if (komut == "a") ++baslatanlar[ebeveyn];
+    EXPECT_EQ(baslatanlar, (std::map<std::string, int>{{ilkinKimligi, 8}}));
+    std::set<std::string> beklenen;
+    for (int i = 0; i < 8; ++i) {
+        beklenen.insert("dosya" + std::to_string(i) + ".txt");
+        beklenen.insert("dosya" + std::to_string(i) + ".zip");
+    }
+    EXPECT_EQ(yardimci::agac(k.yol()), beklenen) << "each request handled once";
+}
+
+TEST_F(TekOrnek, KalintiSoketKurtarilir) {
+    // An instance killed outright leaves its socket file behind.
+    auto olen = birincil(k.yol());
+    ::kill(static_cast<pid_t>(olen->processId()), SIGKILL);
+    olen->waitForFinished();
+    ASSERT_TRUE(fs::exists(o.soket()));
+    ASSERT_FALSE(dinliyor(o.soket()));
+
+    auto yeni = birincil(k.yol());
+    // A second plain launch is a reopen for the new instance, and ends at once.
+    EXPECT_EQ(o.calistir({}, k.yol(), true).durum, 0);
+    EXPECT_EQ(yeni->state(), QProcess::Running);
+    sonlandir(*yeni);
+}
+
+TEST_F(TekOrnek, IkinciBaslatmaninGoreliYollariKendiKlasorune) {
+    for (const char* klasor : {"A", "B"}) yaz(k / klasor / "x.txt", klasor);
+    auto p = birincil(k / "A");
+    const auto c = o.calistir({"x.txt"}, k / "B", true);
+    EXPECT_EQ(c.durum, 0) << c.hata.toStdString();
+    EXPECT_TRUE(bekle([&] { return fs::exists(k / "B" / "x.zip"); }, 60000));
+    EXPECT_FALSE(fs::exists(k / "A" / "x.zip"));
+    sonlandir(*p);
+}
+
+TEST_F(TekOrnek, BozukVeBitmeyenBaglantiZararsizcaBirakilir) {
+    auto p = birincil(k.yol());
+    const QString yol = QString::fromStdString(o.soket().string());
+    auto baglan = [&](const QByteArray& gonderilen) {
+        auto s = std::make_unique<QLocalSocket>();
+        s->connectToServer(yol);
+        EXPECT_TRUE(s->waitForConnected(5000));
+        s->write(gonderilen);
+        s->waitForBytesWritten(5000);
+        return s;
+    };
+    QByteArray uzunluk(4, '\0');
+    qToBigEndian<quint32>(9, uzunluk.data());
+    auto cokBuyuk = baglan(QByteArray::fromHex("7fffffff") + "çöp");  // claims 2 GB
+    auto anlamsiz = baglan(uzunluk + "anlamsız");                     // well framed, not a request
+    auto yarim = baglan(uzunluk + "yar");                             // never finishes
+    EXPECT_TRUE(cokBuyuk->waitForDisconnected(30000)) << "dropped";
+    EXPECT_TRUE(anlamsiz->waitForReadyRead(30000));
+    EXPECT_EQ(anlamsiz->readAll(), QByteArray("\x06")) << "acknowledged, then ignored";
+
+    // Meanwhile the instance serves a real request as usual, and still runs.
+    yaz(k / "a.txt", "a");
+    EXPECT_EQ(o.calistir({"a.txt"}, k.yol(), true).durum, 0);
+    EXPECT_TRUE(bekle([&] { return fs::exists(k / "a.zip"); }, 60000));
+    EXPECT_TRUE(yarim->waitForDisconnected(30000)) << "dropped when it never finishes";
+    EXPECT_EQ(p->state(), QProcess::Running);
+    EXPECT_EQ(yardimci::agac(k.yol()), (std::set<std::string>{"a.txt", "a.zip"}));
+    sonlandir(*p);
+}

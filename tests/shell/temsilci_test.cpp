@@ -1,0 +1,297 @@
+// The delegate: launch order, request handling, reopening and quitting. Each test runs in a
+// fresh process with its own model; the jobs run on the real 7zz unless the test holds them.
+#include "kabuk_yardimci.h"
+#include "pencereler.h"
+#include "temsilci.h"
+
+#include <QDir>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QtTest/QTest>
+#include <csignal>
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+using yardimci::GeciciKlasor;
+using yardimci::yaz;
+
+namespace {
+
+QUrl adres(const fs::path& p) { return QUrl::fromLocalFile(QString::fromStdString(p.string())); }
+
+fs::path arsivYap(const fs::path& hedef) {
+    yaz(hedef.parent_path() / "kaynak" / "icindeki.txt", "arşivin içi");
+    Surec s;
+    Motor::sikistir({hedef.parent_path() / "kaynak"}, hedef, SikistirmaAyari{}, s, {});
+    fs::remove_all(hedef.parent_path() / "kaynak");
+    return hedef;
+}
+
+// What the queue holds: each job's kind and items, in order.
+QStringList isler() {
+    QStringList s;
+    for (Is* is : Uygulama::shared().isler()) {
+        QStringList ogeler;
+        for (const auto& o : is->ogeler) ogeler << QString::fromStdString(o.filename().string());
+        s << QString(is->tur == IsTuru::ac ? "aç " : "sıkıştır ") + ogeler.join('+');
+    }
+    return s;
+}
+
+bool anaGorunur() { return Pencereler::pencere("ana") && Pencereler::pencere("ana")->isVisible(); }
+
+QUrl islemAdresi(const QString& tur, const std::vector<fs::path>& yollar, const QString& anahtar) {
+    QString a = "zerdodervel://islem?tur=" + tur + "&k=" + anahtar;
+    for (const auto& y : yollar) a += "&p=" + QUrl::toPercentEncoding(QString::fromStdString(y.string()));
+    return QUrl(a);
+}
+
+// This process's children: the engine's processes while a job runs.
+std::vector<pid_t> cocuklar() {
+    std::vector<pid_t> s;
+    for (const auto& g : fs::directory_iterator("/proc")) {
+        std::ifstream f(g.path() / "stat");
+        std::string satir;
+        if (!std::getline(f, satir)) continue;
+        const auto kapanis = satir.rfind(')');  // the name may hold spaces
+        if (kapanis == std::string::npos) continue;
+        std::istringstream alanlar(satir.substr(kapanis + 2));
+        char durum;
+        pid_t ebeveyn;
+        if (alanlar >> durum >> ebeveyn && ebeveyn == ::getpid()) s.push_back(std::stoi(g.path().filename().string()));
+    }
+    return s;
+}
+
+}  // namespace
+
+TEST(Temsilci, BaslamadanGelenIstekBekletilirVeSonraBirKezSirayla) {
+    GeciciKlasor k;
+    const auto a = arsivYap(k / "a.zip"), b = arsivYap(k / "b.zip");
+    Temsilci t;
+    t.baslatiliyor();
+    t.ac({adres(a)});
+    t.ac({adres(b)});
+    EXPECT_EQ(t.bekleyen(), QList<QUrl>({adres(a), adres(b)}));
+    EXPECT_FALSE(t.hazir());
+    EXPECT_TRUE(t.isGeldi());
+
+    // The extension key is in the shared suite before the first request becomes a job.
+    QString ilkIsteAnahtar;
+    QObject::connect(&Uygulama::shared(), &Uygulama::islerDegisti, [&] {
+        if (ilkIsteAnahtar.isEmpty())
+            ilkIsteAnahtar = QSettings(Uygulama::shared().grupDosyasi(), QSettings::IniFormat).value("anahtar").toString();
+    });
+    t.baslatildi();
+    EXPECT_TRUE(t.hazir());
+    EXPECT_TRUE(t.bekleyen().isEmpty());
+    ASSERT_TRUE(bekle([] { return Uygulama::shared().isler().size() == 2 && !Uygulama::shared().calisanVar(); }, 60000));
+    EXPECT_EQ(isler(), QStringList({"aç a.zip", "aç b.zip"}));
+    EXPECT_EQ(ilkIsteAnahtar.size(), 128);
+    EXPECT_TRUE(fs::exists(k / "kaynak" / "icindeki.txt") && fs::exists(k / "kaynak 2" / "icindeki.txt"));
+    // A request that made jobs shows their progress, never the main window.
+    EXPECT_TRUE(Pencereler::pencere("ilerleme")->isVisible());
+    EXPECT_FALSE(Pencereler::pencere("ana"));
+    EXPECT_FALSE(Pencereler::anaAcildi());
+}
+
+TEST(Temsilci, DuzBaslatmaAnaPencereyiHemenAcar) {
+    Temsilci t;
+    t.baslatiliyor();
+    t.baslatildi();
+    EXPECT_TRUE(anaGorunur());  // no event loop turn needed
+    EXPECT_FALSE(t.isGeldi());
+
+    // A request after that leaves the main window open.
+    ElleAkislar akislar;
+    GeciciKlasor k;
+    yaz(k / "a.txt", "a");
+    t.ac({adres(k / "a.txt")});
+    ASSERT_TRUE(bekle([] { return Uygulama::shared().isler().size() == 1; }));
+    EXPECT_TRUE(anaGorunur());
+}
+
+TEST(Temsilci, IsCikmayanIstekAnaPencereyiAcar) {
+    GeciciKlasor k;
+    yaz(k / "a.txt", "a");
+    Temsilci t;
+    t.baslatiliyor();
+    // A forged key, a foreign scheme, a file that is gone.
+    t.ac({islemAdresi("sikistir", {k / "a.txt"}, "YANLIS"), QUrl("https://ornek.example/a.zip"), adres(k / "yok.txt")});
+    t.baslatildi();
+    EXPECT_FALSE(Pencereler::pencere("ana")) << "not before the request has been looked at";
+    EXPECT_TRUE(bekle(anaGorunur));
+    EXPECT_TRUE(Uygulama::shared().isler().isEmpty());
+    EXPECT_EQ(yardimci::agac(k.yol()), std::set<std::string>{"a.txt"});
+}
+
+TEST(Temsilci, AltBasiliykenAcilanArsivSikistirilir) {
+    ElleAkislar akislar;
+    GeciciKlasor k;
+    yaz(k / "yedek.zip", "arşiv adı yeter");
+    Temsilci t;
+    t.baslatiliyor();
+    t.baslatildi();
+    QWindow* pencere = Pencereler::pencere("ana")->windowHandle();
+    for (const bool alt : {false, true}) {
+        SCOPED_TRACE(alt ? "Alt basılı" : "Alt basılı değil");
+        if (alt) QTest::keyPress(pencere, Qt::Key_Alt, Qt::AltModifier);
+        t.ac({adres(k / "yedek.zip")});
+        if (alt) QTest::keyRelease(pencere, Qt::Key_Alt, Qt::AltModifier);  // read when the request came
+        ASSERT_TRUE(bekle([&] { return Uygulama::shared().isler().size() == (alt ? 2 : 1); }));
+    }
+    EXPECT_EQ(isler(), QStringList({"aç yedek.zip", "sıkıştır yedek.zip"}));
+}
+
+TEST(Temsilci, KarisikListeSirasiniKorur) {
+    ElleAkislar akislar;
+    GeciciKlasor k;
+    for (const char* ad : {"a.txt", "c.txt", "d.txt", "b.zip", "x.zip"}) yaz(k / ad, "x");
+    const QString anahtar = Uygulama::shared().eklentiAnahtari();
+    Temsilci t;
+    t.baslatiliyor();
+    t.baslatildi();
+    t.ac({adres(k / "c.txt"), islemAdresi("cikar", {k / "x.zip"}, anahtar), adres(k / "b.zip"),
+          QUrl("mailto:zerdo@ornek.example"), islemAdresi("sikistir", {k / "d.txt"}, anahtar), adres(k / "a.txt")});
+    ASSERT_TRUE(bekle([] { return Uygulama::shared().isler().size() == 4; }));
+    // The URLs in their order, then the files: their archives, then the rest in one job.
+    EXPECT_EQ(isler(), QStringList({"aç x.zip", "sıkıştır d.txt", "aç b.zip", "sıkıştır c.txt+a.txt"}));
+}
+
+TEST(Temsilci, ServislerDosyalariAlir) {
+    ElleAkislar akislar;
+    GeciciKlasor k;
+    for (const char* ad : {"a.txt", "b.zip", "c.7z.001"}) yaz(k / ad, "x");
+    Temsilci t;
+    t.baslatiliyor();
+    t.sikistirServisi({adres(k / "b.zip"), QUrl("https://ornek.example/"), adres(k / "a.txt")});
+    t.baslatildi();
+    EXPECT_TRUE(t.isGeldi());
+    t.acServisi({adres(k / "a.txt"), adres(k / "c.7z.001"), adres(k / "b.zip")});
+    ASSERT_TRUE(bekle([] { return Uygulama::shared().isler().size() == 3; }));
+    EXPECT_EQ(isler(), QStringList({"sıkıştır b.zip+a.txt", "aç c.7z.001", "aç b.zip"}));
+    EXPECT_FALSE(Pencereler::anaAcildi());
+}
+
+TEST(Temsilci, IsCikmayanServisAnaPencereyiAcar) {
+    GeciciKlasor k;
+    yaz(k / "a.txt", "düz metin, arşiv değil");
+    Temsilci t;
+    t.baslatiliyor();
+    t.acServisi({adres(k / "a.txt")});
+    t.baslatildi();
+    EXPECT_TRUE(bekle(anaGorunur));
+    EXPECT_TRUE(Uygulama::shared().isler().isEmpty());
+}
+
+TEST(Temsilci, YenidenAcilis) {
+    ElleAkislar akislar;
+    Temsilci t;
+    t.baslatiliyor();
+    t.baslatildi();
+    Pencereler::pencere("ana")->close();
+    akislar.ekle();  // the progress window is up
+    t.yenidenAcildi();
+    EXPECT_FALSE(anaGorunur()) << "a visible window is enough";
+
+    Pencereler::pencere("ilerleme")->hide();
+    t.yenidenAcildi();
+    EXPECT_TRUE(anaGorunur());
+}
+
+TEST(Temsilci, SonPencereIsSurerkenKapanincaUygulamaKalir) {
+    ElleAkislar akislar;
+    Temsilci t;
+    t.baslatiliyor();
+    t.baslatildi();
+    akislar.ekle();
+    bool dogrulandi = false;
+    sonra([&] {
+        Pencereler::pencere("ana")->close();
+        Pencereler::pencere("ilerleme")->close();
+        sonra([&] { sonra([&] { dogrulandi = true; }); });  // after the delegate's own check
+    });
+    EXPECT_EQ(dongu([&] { return dogrulandi; }, 7), 7);
+}
+
+TEST(Temsilci, SonPencereIsYokkenKapanincaCikilir) {
+    Temsilci t;
+    t.baslatiliyor();
+    t.baslatildi();
+    sonra([] { Pencereler::pencere("ana")->close(); });
+    EXPECT_EQ(dongu(), 0);
+}
+
+// Quitting while a real 7zz compresses a large file slowly.
+struct Cikis : ::testing::Test {
+    GeciciKlasor k;
+    Temsilci t;
+    QString metin, bilgi, varsayilan;
+    QStringList dugmeler;
+
+    void SetUp() override {
+        yaz(k / "buyuk.bin", yardimci::rastgele(48 << 20));
+        Uygulama::shared().setBicim(ArsivBicimi::yedi);
+        Uygulama::shared().setSeviye(Seviye::enIyi);
+        t.baslatiliyor();
+        t.ac({adres(k / "buyuk.bin")});
+        t.baslatildi();
+    }
+    // Asks to quit from the menu's shortcut, and answers the confirmation with `dugme`.
+    void cikmayiIste(const QString& dugme) {
+        diyalogaCevap([this, dugme](QWidget* d) {
+            auto* soru = qobject_cast<QMessageBox*>(d);
+            ASSERT_TRUE(soru);
+            metin = soru->text();
+            bilgi = soru->informativeText();
+            varsayilan = soru->defaultButton()->text();
+            for (QAbstractButton* b : soru->buttons()) dugmeler << b->text();
+            for (QAbstractButton* b : soru->buttons())
+                if (b->text() == dugme) return b->click();
+        });
+        QWidget* ilerleme = Pencereler::pencere("ilerleme");
+        ilerleme->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(ilerleme));
+        QTest::keySequence(ilerleme, QKeySequence("Ctrl+Q"));  // returns once answered
+    }
+    void soruDogru() {
+        EXPECT_EQ(metin, "Bir işlem sürüyor");
+        EXPECT_EQ(bilgi, "Çıkarsanız yarım kalan arşiv silinir. Kaynak dosyalarınıza dokunulmaz.");
+        EXPECT_EQ(varsayilan, "Devam et");
+        dugmeler.sort();
+        EXPECT_EQ(dugmeler, QStringList({"Devam et", "Çık"}));
+    }
+};
+
+TEST_F(Cikis, DevamEtIsiSurdurur) {
+    bool istendi = false, suruyordu = false;
+    const int durum = dongu([&] {
+        if (!istendi && !cocuklar().empty()) {
+            istendi = true;
+            cikmayiIste("Devam et");
+            Is* is = Uygulama::shared().isler().front();
+            suruyordu = is->durum() == IsDurumu::calisiyor && !cocuklar().empty();
+            Uygulama::shared().iptal(is);
+            return true;
+        }
+        return false;
+    }, 7);
+    EXPECT_EQ(durum, 7) << "the application kept running";
+    EXPECT_TRUE(suruyordu);
+    soruDogru();
+}
+
+TEST_F(Cikis, CikHerIsinMotorunuDurdururVeCikar) {
+    std::vector<pid_t> motorlar;
+    const int durum = dongu([&] {
+        if (motorlar.empty() && !(motorlar = cocuklar()).empty()) cikmayiIste("Çık");
+        return false;
+    });
+    EXPECT_EQ(durum, 0);
+    soruDogru();
+    gorev::isciler().waitForDone();  // as the application does on its way out
+    EXPECT_TRUE(cocuklar().empty());
+    for (pid_t pid : motorlar) EXPECT_NE(::kill(pid, 0), 0) << "7zz " << pid << " still runs";
+    EXPECT_EQ(yardimci::agac(k.yol()), std::set<std::string>{"buyuk.bin"}) << "no partial archive";
+}
