@@ -8,8 +8,9 @@ hazirla:
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD)
 
+# The application from the build folder; without a display it prints its usage and ends.
 run: hazirla
-	./$(BUILD)/zerdo-arsiv --self-test
+	./$(BUILD)/zerdo-arsiv
 
 test: hazirla
 	cd $(BUILD) && ctest --output-on-failure --timeout 600 -j2
