@@ -1,11 +1,18 @@
 #include "tek_ornek.h"
 
+#include <QDeadlineTimer>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
+#include <QThread>
 #include <QTimer>
 #include <QtEndian>
+#include <cerrno>
+#include <fcntl.h>
 #include <memory>
+#include <sys/file.h>
+#include <unistd.h>
 
 // On the socket a message is a 4-byte big-endian length and that many bytes; the running
 // instance answers with one acknowledgement byte once it has the whole message, and only then
@@ -22,10 +29,37 @@ constexpr int denemeSayisi = 3;        // a running instance that was just endin
 
 QString calismaKlasoru() { return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation); }
 
+// An exclusive lock on a file, held by the kernel for this process: a launch that dies cannot
+// leave it taken, so there is nothing stale to clear.
+class DosyaKilidi {
+public:
+    explicit DosyaKilidi(const QString& yol)
+        : fd_(::open(QFile::encodeName(yol).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {}
+    ~DosyaKilidi() {
+        if (fd_ >= 0) ::close(fd_);  // releases the lock too
+    }
+    DosyaKilidi(const DosyaKilidi&) = delete;
+    DosyaKilidi& operator=(const DosyaKilidi&) = delete;
+
+    // Waits at most `ms` for the lock.
+    bool al(int ms) {
+        const QDeadlineTimer son(ms);
+        while (fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+            if (errno != EWOULDBLOCK || son.hasExpired()) return false;
+            QThread::msleep(5);
+        }
+        return fd_ >= 0;
+    }
+    void birak() { ::flock(fd_, LOCK_UN); }
+
+private:
+    int fd_;
+};
+
 }  // namespace
 
 TekOrnek::TekOrnek(const QString& ad, QObject* ebeveyn)
-    : QObject(ebeveyn), yol_(calismaKlasoru() + '/' + ad + ".sock"), kilit_(calismaKlasoru() + '/' + ad + ".lock") {}
+    : QObject(ebeveyn), yol_(calismaKlasoru() + '/' + ad + ".sock"), kilitYolu_(calismaKlasoru() + '/' + ad + ".lock") {}
 
 TekOrnek::~TekOrnek() = default;  // the server closes and removes its socket file
 
@@ -36,14 +70,15 @@ TekOrnek::Rol TekOrnek::baslat(const QByteArray& mesaj) {
     }
     for (int deneme = 0; deneme < denemeSayisi; ++deneme) {
         // Without the lock, launches started together each find no server and several listen.
-        if (!kilit_.tryLock(kilitSuresi)) {
-            hata_ = QStringLiteral("Tek örnek kilidi alınamadı: %1").arg(kilit_.fileName());
+        DosyaKilidi kilit(kilitYolu_);
+        if (!kilit.al(kilitSuresi)) {
+            hata_ = QStringLiteral("Tek örnek kilidi alınamadı: %1").arg(kilitYolu_);
             return Rol::yalniz;
         }
         QLocalSocket soket;
         soket.connectToServer(yol_);
         if (soket.waitForConnected(baglanmaSuresi)) {
-            kilit_.unlock();
+            kilit.birak();
             const Rol rol = ilet(soket, mesaj);
             if (rol != Rol::yanitYok || soket.state() != QLocalSocket::UnconnectedState) return rol;
             continue;  // closed without acknowledging: that instance was ending and did nothing
@@ -53,7 +88,7 @@ TekOrnek::Rol TekOrnek::baslat(const QByteArray& mesaj) {
         auto sunucu = std::make_unique<QLocalServer>(this);
         sunucu->setSocketOptions(QLocalServer::UserAccessOption);
         const bool dinliyor = sunucu->listen(yol_);
-        kilit_.unlock();
+        kilit.birak();
         if (!dinliyor) {
             hata_ = QStringLiteral("Tek örnek soketi açılamadı (%1): %2").arg(yol_, sunucu->errorString());
             return Rol::yalniz;

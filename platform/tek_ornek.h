@@ -4,7 +4,6 @@
 // acknowledged. Main thread only.
 
 #include <QByteArray>
-#include <QLockFile>
 #include <QObject>
 #include <QString>
 
@@ -44,7 +43,7 @@ private:
     void baglantiGeldi();
 
     const QString yol_;
-    QLockFile kilit_;
+    const QString kilitYolu_;
     QLocalServer* sunucu_ = nullptr;
     QString hata_;
 };
