@@ -1,7 +1,6 @@
 #include "baslat.h"
 
 #include "istek.h"
-#include "oztest.h"
 #include "sinyaller.h"
 #include "tek_ornek.h"
 #include "temsilci.h"
@@ -11,10 +10,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <cstdint>
-#include <iostream>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <string_view>
-#include <thread>
+#include <unistd.h>
 
 namespace Baslat {
 
@@ -25,12 +26,16 @@ std::function<std::unique_ptr<Sorucu>()>& sorucuUretici() {
     return uretici;
 }
 
-int ozTest() {
-    // The battery runs on a worker while this thread waits; it never needs this thread.
-    std::int32_t durum = 1;
-    std::thread isci([&durum] { durum = OzTest::calistir(); });
-    isci.join();
-    return durum;
+void yaz(std::FILE* nereye, const QString& metin) { std::fputs(metin.toUtf8().constData(), nereye); }
+
+// The battery is a program of its own beside this one; this process becomes it, with the same
+// arguments, output and exit status.
+int ozTest(char** argv) {
+    std::error_code hata;
+    const auto program = std::filesystem::read_symlink("/proc/self/exe", hata).parent_path() / "zerdo-arsiv-oztest";
+    ::execv(program.c_str(), argv);
+    std::fprintf(stderr, "Öz sınama başlatılamadı: %s: %s\n", program.c_str(), std::strerror(errno));
+    return 1;
 }
 
 bool ekranVar() { return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"); }
@@ -64,11 +69,11 @@ int masaustuCalistir(int& argc, char** argv, const std::optional<Istek>& istek) 
     case TekOrnek::Rol::iletildi:
         return 0;
     case TekOrnek::Rol::yanitYok:
-        std::cerr << tekOrnek.hata().toStdString() << std::endl;
+        yaz(stderr, tekOrnek.hata() + '\n');
         return 1;
     case TekOrnek::Rol::yalniz:
         // Still useful on its own; only later launches will not find it.
-        std::cerr << tekOrnek.hata().toStdString() << std::endl;
+        yaz(stderr, tekOrnek.hata() + '\n');
         break;
     case TekOrnek::Rol::birincil:
         break;
@@ -100,20 +105,20 @@ void sorucuKaydet(std::function<std::unique_ptr<Sorucu>()> uretici) { sorucuUret
 int main(int argc, char** argv) {
     bool ozTestMi = false;
     for (int i = 0; i < argc; ++i) ozTestMi = ozTestMi || std::string_view(argv[i]) == "--self-test";
-    if (ozTestMi) return ozTest();
+    if (ozTestMi) return ozTest(argv);
 
     QStringList argumanlar;
     for (int i = 1; i < argc; ++i) argumanlar.append(QFile::decodeName(argv[i]));
     const KomutSatiri komut = komutSatiriOku(argumanlar, QDir::currentPath());
     if (!komut.hata.isEmpty()) {
-        std::cerr << komut.hata.toStdString() << "\n\n" << kullanim().toStdString();
+        yaz(stderr, komut.hata + "\n\n" + kullanim());
         return 2;
     }
     // Qt sees only the program's name: a file called "-style" is ours, not a Qt option.
     static int qtArgc = 1;
     if (!ekranVar()) {
         if (!komut.istek) {
-            std::cout << kullanim().toStdString();
+            yaz(stdout, kullanim());
             return 0;
         }
         return topluCalistir(qtArgc, argv, *komut.istek);

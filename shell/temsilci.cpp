@@ -165,10 +165,14 @@ bool Temsilci::cikilabilirMi() {
 }
 
 void Temsilci::islemleriDurdur() {
-    for (Is* is : Uygulama::shared().isler())
-        if (is->surec) is->surec->iptal();
+    bool durdurulan = false;
+    for (Is* is : Uygulama::shared().isler()) {
+        if (!is->surec || is->bitmisMi()) continue;
+        is->surec->iptal();
+        durdurulan = true;
+    }
     // The application, once gone, still waits for the engine's threads to end.
-    QThread::msleep(durmaSuresi);
+    if (durdurulan) QThread::msleep(durmaSuresi);
 }
 
 bool Temsilci::eventFilter(QObject* nesne, QEvent* olay) {

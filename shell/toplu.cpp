@@ -4,7 +4,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
-#include <iostream>
+#include <cstdio>
 
 namespace {
 
@@ -30,7 +30,10 @@ public:
 };
 
 // One line per job as it ends: what it was, then how it went.
-void yaz(const Is* is) { std::cout << (is->baslik() + QStringLiteral(": ") + is->mesaj()).toStdString() << std::endl; }
+void yaz(const Is* is) {
+    std::fputs((is->baslik() + QStringLiteral(": ") + is->mesaj() + '\n').toUtf8().constData(), stdout);
+    std::fflush(stdout);  // a script reading the lines sees each as its job ends
+}
 
 }  // namespace
 
@@ -60,7 +63,7 @@ void Toplu::kuyrukBitti() {
 void Toplu::istekIslendi() {
     istekIslendi_ = true;
     if (Uygulama::shared().isler().isEmpty()) {
-        std::cerr << "Zerdo Arşiv: istekten iş çıkmadı." << std::endl;
+        std::fputs("Zerdo Arşiv: istekten iş çıkmadı.\n", stderr);
         QCoreApplication::exit(isYok);
         return;
     }
