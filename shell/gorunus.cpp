@@ -3,16 +3,62 @@
 #include <QApplication>
 #include <QDir>
 #include <QFontDatabase>
+#include <QIconEngine>
 #include <QLibraryInfo>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QResource>
-#include <QStyle>
 #include <QStyleFactory>
 #include <QTranslator>
 
 namespace Gorunus {
 
+namespace {
+
+// The "more" chevron of a menu bar too narrow for its menus, drawn at whatever size is asked.
+class TasmaSimgesi : public QIconEngine {
+public:
+    explicit TasmaSimgesi(Qt::Orientation yon) : yon_(yon) {}
+    void paint(QPainter* boya, const QRect& alan, QIcon::Mode kip, QIcon::State) override {
+        boya->save();
+        boya->setRenderHint(QPainter::Antialiasing);
+        const QPalette::ColorGroup grup = kip == QIcon::Disabled ? QPalette::Disabled : QPalette::Active;
+        boya->setPen(QPen(QApplication::palette().color(grup, QPalette::ButtonText), alan.width() / 10.0));
+        boya->translate(alan.center());
+        if (yon_ == Qt::Vertical) boya->rotate(90);
+        const qreal b = alan.width() / 8.0;
+        for (const qreal x : {-2 * b, 0.0}) boya->drawPolyline(QPolygonF({{x, -2 * b}, {x + 2 * b, 0}, {x, 2 * b}}));
+        boya->restore();
+    }
+    QPixmap pixmap(const QSize& boyut, QIcon::Mode kip, QIcon::State durum) override {
+        QPixmap resim(boyut);
+        resim.fill(Qt::transparent);
+        QPainter boya(&resim);
+        paint(&boya, resim.rect(), kip, durum);
+        return resim;
+    }
+    QIconEngine* clone() const override { return new TasmaSimgesi(yon_); }
+
+private:
+    Qt::Orientation yon_;
+};
+
+// Fusion, except for that chevron: Fusion reads it from an image file as every menu bar is made,
+// and finding that file's format loads every image plugin of the system.
+class ZerdoStili : public QProxyStyle {
+public:
+    ZerdoStili() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+    QIcon standardIcon(StandardPixmap simge, const QStyleOption* secenek, const QWidget* w) const override {
+        if (simge == SP_ToolBarHorizontalExtensionButton) return QIcon(new TasmaSimgesi(Qt::Horizontal));
+        if (simge == SP_ToolBarVerticalExtensionButton) return QIcon(new TasmaSimgesi(Qt::Vertical));
+        return QProxyStyle::standardIcon(simge, secenek, w);
+    }
+};
+
+}  // namespace
+
 void acikGorunum() {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(new ZerdoStili);
     // The desktop's palette may be dark; Fusion's own is the light one.
     QApplication::setPalette(QApplication::style()->standardPalette());
     auto* ceviri = new QTranslator(qApp);
@@ -24,7 +70,8 @@ void acikGorunum() {
 
 int yaziTipiniKaydet(const QString& klasor) {
     int kayitli = 0;
-    for (const QString& ad : QDir(klasor).entryList({QStringLiteral("*.ttf")}, QDir::Files)) {
+    for (const QString& ad : QDir(klasor).entryList(QDir::Files)) {
+        if (!ad.endsWith(QLatin1String(".ttf"))) continue;  // the licence lives beside them
         const QString yol = klasor + '/' + ad;
         // Our resources are stored uncompressed, so the font database reads them in place.
         const QResource kaynak(yol);
@@ -33,6 +80,12 @@ int yaziTipiniKaydet(const QString& klasor) {
                                      reinterpret_cast<const char*>(kaynak.data()), kaynak.size()))
                                : QFontDatabase::addApplicationFont(yol);
         if (kimlik >= 0) ++kayitli;
+    }
+    if (kayitli > 0) {
+        // Menus and dialogs too, at the desktop's size.
+        QFont yazi = QApplication::font();
+        yazi.setFamilies({QStringLiteral("Manrope")});
+        QApplication::setFont(yazi);
     }
     return kayitli;
 }

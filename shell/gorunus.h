@@ -10,9 +10,9 @@ namespace Gorunus {
 // system has it.
 void acikGorunum();
 
-// Registers for this process every font file in the resource folder `klasor`; returns how many
-// were registered. None (a missing or unreadable file) is no error: the desktop's sans-serif then
-// stands in.
+// Registers for this process every font file in the resource folder `klasor` and makes Manrope
+// the windows' default family (menus and dialogs included); returns how many were registered.
+// None (a missing or unreadable file) is no error: the desktop's sans-serif then stands in.
 int yaziTipiniKaydet(const QString& klasor = QStringLiteral(":/yazitipi"));
 
 }  // namespace Gorunus

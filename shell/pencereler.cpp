@@ -109,14 +109,14 @@ void oneGetir(QWidget* pencere) {
     pencere->activateWindow();
 }
 
-// The progress window's first place: horizontally centred, its top edge a fixed distance below
-// the top of the screen's usable area (without panels). Without a screen the system places it.
+// The progress window's place when it appears: horizontally centred, its frame's top edge a fixed
+// distance below the top of the screen's usable area (without panels). Without a screen the
+// system places it.
 void ilerlemeyiYerlestir(QWidget* pencere) {
     const QScreen* ekran = QGuiApplication::primaryScreen();
     if (!ekran) return;
     const QRect alan = ekran->availableGeometry();
-    pencere->winId();  // the native window knows its frame, where the system tells it before mapping
-    const int genislik = pencere->frameGeometry().width();
+    const int genislik = pencere->frameGeometry().width();  // before the first mapping, without the frame
     pencere->move(alan.x() + (alan.width() - genislik) / 2, alan.y() + ilerlemeUstBosluk);
 }
 

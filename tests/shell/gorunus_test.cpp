@@ -5,8 +5,11 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QMenuBar>
 #include <QPalette>
-#include <QStyle>
+#include <QProxyStyle>
+#include <QToolButton>
+#include <fstream>
 #include <gtest/gtest.h>
 
 TEST(Gorunus, MasaustuKoyuOlsaDaAcik) {
@@ -17,7 +20,9 @@ TEST(Gorunus, MasaustuKoyuOlsaDaAcik) {
     QApplication::setPalette(koyu);
     Temsilci t;
     t.baslatiliyor();
-    EXPECT_EQ(QApplication::style()->name(), "fusion");
+    auto* stil = qobject_cast<QProxyStyle*>(QApplication::style());
+    ASSERT_TRUE(stil);
+    EXPECT_EQ(stil->baseStyle()->name(), "fusion");
     const QPalette p = QApplication::palette();
     EXPECT_GT(p.color(QPalette::Window).lightness(), 200);
     EXPECT_GT(p.color(QPalette::Base).lightness(), 200);
@@ -38,4 +43,25 @@ TEST(Gorunus, EksikYaDaBozukYaziTipiYokSayilir) {
     yardimci::yaz(k / "Bozuk.ttf", "bir yazı tipi değil");
     EXPECT_EQ(Gorunus::yaziTipiniKaydet(QString::fromStdString(k.yol().string())), 0);
     EXPECT_EQ(Gorunus::yaziTipiniKaydet(":/yok"), 0);
+}
+
+TEST(Gorunus, MenuCubuguGorselEklentisiYuklemez) {
+    Gorunus::acikGorunum();
+    QWidget pencere;
+    auto* cubuk = new QMenuBar(&pencere);
+    for (const char* ad : {"Zerdo Arşiv", "Dosya", "Yardım"}) cubuk->addMenu(ad);
+    cubuk->setFixedWidth(60);  // too narrow: the overflow button shows
+    pencere.show();
+    QToolButton* tasma = nullptr;
+    for (auto* d : cubuk->findChildren<QToolButton*>())
+        if (d->isVisible()) tasma = d;
+    ASSERT_TRUE(tasma);
+    const QImage resim = tasma->icon().pixmap(16, 16).toImage();
+    bool cizili = false;
+    for (int y = 0; y < resim.height(); ++y)
+        for (int x = 0; x < resim.width(); ++x) cizili = cizili || qAlpha(resim.pixel(x, y)) > 0;
+    EXPECT_TRUE(cizili) << "the chevron is drawn";
+    std::ifstream haritalar("/proc/self/maps");
+    const std::string hepsi((std::istreambuf_iterator<char>(haritalar)), {});
+    EXPECT_EQ(hepsi.find("imageformats"), std::string::npos);
 }

@@ -125,7 +125,8 @@ TEST(Pencereler, IlerlemeIlkGosterilisteUsttenYuzAltmisAltta) {
     EXPECT_TRUE(p->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     const QRect alan = ekranAlani();
     EXPECT_EQ(p->frameGeometry().top(), alan.top() + 160);
-    EXPECT_EQ(p->frameGeometry().left(), alan.left() + (alan.width() - p->frameGeometry().width()) / 2);
+    // Centred as well as a frame not yet known allows.
+    EXPECT_NEAR(p->frameGeometry().center().x(), alan.center().x(), p->frameGeometry().width() - p->width());
 
     // Already visible: left where the user put it.
     p->move(25, 35);
