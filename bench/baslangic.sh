@@ -4,6 +4,11 @@
 # VmRSS one second later. Prints the medians and their ratios.
 #   bench/baslangic.sh [build klasörü]     BENCH_TEKRAR=15 (runs of each, after one warm-up)
 set -eu
+# A desktop session has a session bus; without one, Qt's look for a global menu bar would start a
+# bus of its own at every launch of ours (and of no bare window).
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
+    exec dbus-run-session -- "$0" "$@"
+fi
 BUILD=${1:-build}
 TEKRAR=${BENCH_TEKRAR:-15}
 SAAT=$(realpath "$BUILD/pencere-saati")
