@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 #include <cstdlib>
 #include <sys/mount.h>
 
@@ -114,5 +115,22 @@ public:
 private:
     fs::path yol_;
 };
+
+// The processes whose parent is `ebeveyn` right now (an application's 7zz while a job runs).
+inline std::vector<int> cocuklar(long ebeveyn) {
+    std::vector<int> s;
+    std::error_code hata;
+    for (const auto& g : fs::directory_iterator("/proc", hata)) {
+        std::ifstream f(g.path() / "stat");
+        std::string satir;
+        const auto kapanis = std::getline(f, satir) ? satir.rfind(')') : std::string::npos;  // names may hold spaces
+        if (kapanis == std::string::npos) continue;
+        std::istringstream alanlar(satir.substr(kapanis + 2));
+        char durum;
+        long ust;
+        if (alanlar >> durum >> ust && ust == ebeveyn) s.push_back(std::stoi(g.path().filename().string()));
+    }
+    return s;
+}
 
 }  // namespace yardimci

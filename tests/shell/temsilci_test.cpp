@@ -47,23 +47,6 @@ QUrl islemAdresi(const QString& tur, const std::vector<fs::path>& yollar, const 
     return QUrl(a);
 }
 
-// This process's children: the engine's processes while a job runs.
-std::vector<pid_t> cocuklar() {
-    std::vector<pid_t> s;
-    for (const auto& g : fs::directory_iterator("/proc")) {
-        std::ifstream f(g.path() / "stat");
-        std::string satir;
-        if (!std::getline(f, satir)) continue;
-        const auto kapanis = satir.rfind(')');  // the name may hold spaces
-        if (kapanis == std::string::npos) continue;
-        std::istringstream alanlar(satir.substr(kapanis + 2));
-        char durum;
-        pid_t ebeveyn;
-        if (alanlar >> durum >> ebeveyn && ebeveyn == ::getpid()) s.push_back(std::stoi(g.path().filename().string()));
-    }
-    return s;
-}
-
 }  // namespace
 
 TEST(Temsilci, BaslamadanGelenIstekBekletilirVeSonraBirKezSirayla) {
@@ -267,11 +250,11 @@ struct Cikis : ::testing::Test {
 TEST_F(Cikis, DevamEtIsiSurdurur) {
     bool istendi = false, suruyordu = false;
     const int durum = dongu([&] {
-        if (!istendi && !cocuklar().empty()) {
+        if (!istendi && !yardimci::cocuklar(::getpid()).empty()) {
             istendi = true;
             cikmayiIste("Devam et");
             Is* is = Uygulama::shared().isler().front();
-            suruyordu = is->durum() == IsDurumu::calisiyor && !cocuklar().empty();
+            suruyordu = is->durum() == IsDurumu::calisiyor && !yardimci::cocuklar(::getpid()).empty();
             Uygulama::shared().iptal(is);
             return true;
         }
@@ -283,15 +266,15 @@ TEST_F(Cikis, DevamEtIsiSurdurur) {
 }
 
 TEST_F(Cikis, CikHerIsinMotorunuDurdururVeCikar) {
-    std::vector<pid_t> motorlar;
+    std::vector<int> motorlar;
     const int durum = dongu([&] {
-        if (motorlar.empty() && !(motorlar = cocuklar()).empty()) cikmayiIste("Çık");
+        if (motorlar.empty() && !(motorlar = yardimci::cocuklar(::getpid())).empty()) cikmayiIste("Çık");
         return false;
     });
     EXPECT_EQ(durum, 0);
     soruDogru();
     gorev::isciler().waitForDone();  // as the application does on its way out
-    EXPECT_TRUE(cocuklar().empty());
-    for (pid_t pid : motorlar) EXPECT_NE(::kill(pid, 0), 0) << "7zz " << pid << " still runs";
+    EXPECT_TRUE(yardimci::cocuklar(::getpid()).empty());
+    for (int pid : motorlar) EXPECT_NE(::kill(pid, 0), 0) << "7zz " << pid << " still runs";
     EXPECT_EQ(yardimci::agac(k.yol()), std::set<std::string>{"buyuk.bin"}) << "no partial archive";
 }

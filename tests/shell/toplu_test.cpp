@@ -18,20 +18,6 @@ std::map<std::string, std::string> arsivIcerigi(const fs::path& arsiv) {
     return yardimci::icerik(acilan.yol());
 }
 
-std::vector<pid_t> cocuklari(qint64 ebeveyn) {
-    std::vector<pid_t> s;
-    for (const auto& g : fs::directory_iterator("/proc")) {
-        std::ifstream f(g.path() / "stat");
-        std::string satir;
-        if (!std::getline(f, satir) || satir.rfind(')') == std::string::npos) continue;
-        std::istringstream alanlar(satir.substr(satir.rfind(')') + 2));
-        char durum;
-        qint64 pp;
-        if (alanlar >> durum >> pp && pp == ebeveyn) s.push_back(std::stoi(g.path().filename().string()));
-    }
-    return s;
-}
-
 }  // namespace
 
 struct Toplu : ::testing::Test {
@@ -105,11 +91,11 @@ TEST_F(Toplu, Durdurulunca7zzKalmazYarimArsivKalmaz) {
     ayar.sync();
     yaz(k / "buyuk.bin", yardimci::rastgele(48 << 20));
     auto p = o.baslat({"buyuk.bin"}, k.yol());
-    std::vector<pid_t> motor;
-    ASSERT_TRUE(bekle([&] { return !(motor = cocuklari(p->processId())).empty(); }, 60000));
+    std::vector<int> motor;
+    ASSERT_TRUE(bekle([&] { return !(motor = yardimci::cocuklar(p->processId())).empty(); }, 60000));
     ::kill(static_cast<pid_t>(p->processId()), SIGTERM);
     const auto c = UygulamaOrtami::bitir(*p);
     EXPECT_EQ(c.durum, 128 + SIGTERM);
-    for (pid_t pid : motor) EXPECT_NE(::kill(pid, 0), 0) << "7zz " << pid << " still runs";
+    for (int pid : motor) EXPECT_NE(::kill(pid, 0), 0) << "7zz " << pid << " still runs";
     EXPECT_EQ(yardimci::agac(k.yol()), std::set<std::string>{"buyuk.bin"});
 }
