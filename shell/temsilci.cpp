@@ -136,7 +136,7 @@ void Temsilci::yenidenAcildi() {
     }
     // As for any running application started again: its windows come forward.
     for (QWidget* pencere : QApplication::topLevelWidgets()) {
-        if (!pencere->isVisible()) continue;
+        if (!pencere->isVisible() || pencere->windowType() == Qt::Popup || pencere->windowType() == Qt::ToolTip) continue;
         pencere->setWindowState(pencere->windowState() & ~Qt::WindowMinimized);
         pencere->raise();
         pencere->activateWindow();
