@@ -60,5 +60,5 @@ biz, yalin = oku(sys.argv[1]), oku(sys.argv[2])
 print(f"{'':16}{'pencereye (ms)':>16}{'bellek (MB)':>14}")
 print(f"{'zerdo-arsiv':16}{biz[0]:16.1f}{biz[1]:14.1f}")
 print(f"{'yalın pencere':16}{yalin[0]:16.1f}{yalin[1]:14.1f}")
-print(f"{'oran':16}{biz[0] / yalin[0]:16.2f}{biz[1] / yalin[1]:14.2f}   (hedef: ≤ 1.50 ve ≤ 1.15)")
+print(f"{'oran':16}{biz[0] / yalin[0]:16.3f}{biz[1] / yalin[1]:14.3f}   (hedef: ≤ 1.5 ve ≤ 1.15)")
 PY

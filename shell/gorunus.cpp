@@ -10,6 +10,8 @@
 #include <QResource>
 #include <QStyleFactory>
 #include <QTranslator>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace Gorunus {
 
@@ -55,6 +57,16 @@ public:
     }
 };
 
+// Lets the system take back the pages of read-only data inside the program's own file: they are
+// read in again from the file when something touches them.
+void yerindeBirak(const uchar* veri, qint64 boyut) {
+    const auto sayfa = static_cast<quintptr>(::sysconf(_SC_PAGESIZE));
+    const quintptr bas = (reinterpret_cast<quintptr>(veri) + sayfa - 1) & ~(sayfa - 1);
+    const quintptr son = (reinterpret_cast<quintptr>(veri) + static_cast<quintptr>(boyut)) & ~(sayfa - 1);
+    // Advice only: where it is not taken the pages simply stay.
+    if (son > bas) ::madvise(reinterpret_cast<void*>(bas), son - bas, MADV_DONTNEED);
+}
+
 }  // namespace
 
 void acikGorunum() {
@@ -75,11 +87,13 @@ int yaziTipiniKaydet(const QString& klasor) {
         const QString yol = klasor + '/' + ad;
         // Our resources are stored uncompressed, so the font database reads them in place.
         const QResource kaynak(yol);
-        const int kimlik = kaynak.isValid() && kaynak.compressionAlgorithm() == QResource::NoCompression
-                               ? QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
-                                     reinterpret_cast<const char*>(kaynak.data()), kaynak.size()))
-                               : QFontDatabase::addApplicationFont(yol);
+        const bool yerinde = kaynak.isValid() && kaynak.compressionAlgorithm() == QResource::NoCompression;
+        const int kimlik = yerinde ? QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+                                         reinterpret_cast<const char*>(kaynak.data()), kaynak.size()))
+                                   : QFontDatabase::addApplicationFont(yol);
         if (kimlik >= 0) ++kayitli;
+        // Registering read every table of the file; drawing needs only a few glyphs, later.
+        if (yerinde) yerindeBirak(kaynak.data(), kaynak.size());
     }
     if (kayitli > 0) {
         // Menus and dialogs too, at the desktop's size.
