@@ -1,21 +1,32 @@
 // A real `cmake --install` of this build into a temporary DESTDIR: the program and the bundled
 // 7zz share a private folder, bin/zerdo-arsiv links to the program, and the program started
-// through that link finds the 7zz beside it (not Debian's) and passes its self-test.
+// through that link finds the 7zz beside it (not Debian's) and passes its self-test; the desktop
+// entry and the icon land where desktops look for them.
 #include "yardimci.h"
 
 #include <gtest/gtest.h>
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// Installs this build under k/kok with the prefix /usr; returns that root.
+fs::path kur(const yardimci::GeciciKlasor& k) {
+    const auto kok = k / "kok";
+    EXPECT_EQ(yardimci::kabuk("DESTDIR='" + kok.string() + "' '" ZERDO_CMAKE "' --install '" ZERDO_DERLEME
+                              "' --prefix /usr > '" + (k / "kurulum.log").string() + "'"),
+              0)
+        << yardimci::oku(k / "kurulum.log");
+    return kok;
+}
+
+}  // namespace
+
 TEST(Kurulum, BagUzerindenPaketliMotorBulunur) {
     const fs::path paketli = ZERDO_PAKET_7ZZ;
     if (paketli.empty()) GTEST_SKIP() << "derleme klasöründe paketli 7zz yok; kurulum denenemedi";
     yardimci::GeciciKlasor k;
-    const auto kok = k / "kok";
-    ASSERT_EQ(yardimci::kabuk("DESTDIR='" + kok.string() + "' '" ZERDO_CMAKE "' --install '" ZERDO_DERLEME
-                              "' --prefix /usr > '" + (k / "kurulum.log").string() + "'"),
-              0)
-        << yardimci::oku(k / "kurulum.log");
+    const auto kok = kur(k);
 
     const auto ozel = kok / "usr/lib/zerdo-arsiv";
     EXPECT_EQ(fs::read_symlink(kok / "usr/bin/zerdo-arsiv"), "../lib/zerdo-arsiv/zerdo-arsiv");
@@ -35,4 +46,16 @@ TEST(Kurulum, BagUzerindenPaketliMotorBulunur) {
     EXPECT_EQ(durum, 0);
     EXPECT_TRUE(yardimci::oku(cikti).ends_with("— 24 geçti, 0 kaldı\n")) << yardimci::oku(cikti);
     EXPECT_TRUE(fs::exists(kayit));  // the self-test ran on the 7zz beside the program
+}
+
+// The desktop entry and the icon go where freedesktop.org desktops look for them, the entry is
+// valid, and the self-test program sits beside the executable.
+TEST(Kurulum, MasaustuGirdisiSimgeVeOzTest) {
+    yardimci::GeciciKlasor k;
+    const auto kok = kur(k);
+    const auto girdi = kok / "usr/share/applications/zerdo-arsiv.desktop";
+    EXPECT_EQ(yardimci::oku(girdi), yardimci::oku(fs::path(ZERDO_KAYNAK) / "packaging/zerdo-arsiv.desktop"));
+    EXPECT_EQ(yardimci::kabuk("desktop-file-validate '" + girdi.string() + "'"), 0);
+    EXPECT_TRUE(fs::is_regular_file(kok / "usr/share/icons/hicolor/scalable/apps/zerdo-arsiv.svg"));
+    EXPECT_TRUE(fs::is_regular_file(kok / "usr/lib/zerdo-arsiv/zerdo-arsiv-oztest"));
 }
