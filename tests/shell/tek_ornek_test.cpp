@@ -125,18 +125,20 @@ TEST_F(TekOrnek, BozukVeBitmeyenBaglantiZararsizcaBirakilir) {
     };
     QByteArray uzunluk(4, '\0');
     qToBigEndian<quint32>(9, uzunluk.data());
+    // The instance may have answered while the message was still being written.
+    auto kapandi = [](QLocalSocket& s) { return s.state() == QLocalSocket::UnconnectedState || s.waitForDisconnected(30000); };
     auto cokBuyuk = baglan(QByteArray::fromHex("7fffffff") + "çöp");  // claims 2 GB
     auto anlamsiz = baglan(uzunluk + "anlamsız");                     // well framed, not a request
     auto yarim = baglan(uzunluk + "yar");                             // never finishes
-    EXPECT_TRUE(cokBuyuk->waitForDisconnected(30000)) << "dropped";
-    EXPECT_TRUE(anlamsiz->waitForReadyRead(30000));
+    EXPECT_TRUE(kapandi(*cokBuyuk)) << "dropped";
+    EXPECT_TRUE(kapandi(*anlamsiz));
     EXPECT_EQ(anlamsiz->readAll(), QByteArray("\x06")) << "acknowledged, then ignored";
 
     // Meanwhile the instance serves a real request as usual, and still runs.
     yaz(k / "a.txt", "a");
     EXPECT_EQ(o.calistir({"a.txt"}, k.yol(), true).durum, 0);
     EXPECT_TRUE(bekle([&] { return fs::exists(k / "a.zip"); }, 60000));
-    EXPECT_TRUE(yarim->waitForDisconnected(30000)) << "dropped when it never finishes";
+    EXPECT_TRUE(kapandi(*yarim)) << "dropped when it never finishes";
     EXPECT_EQ(p->state(), QProcess::Running);
     EXPECT_EQ(yardimci::agac(k.yol()), (std::set<std::string>{"a.txt", "a.zip"}));
     sonlandir(*p);
