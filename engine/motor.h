@@ -13,6 +13,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace Motor {
@@ -31,6 +32,9 @@ std::optional<std::filesystem::path> motorAra(const std::filesystem::path& yanin
 std::string turkce(const std::string& metin, std::int32_t kod);
 // True when the text complains of a wrong password (any letter case).
 bool parolaHatasiMi(const std::string& metin);
+// A short Turkish sentence for an operating-system error (no space, no permission, no such
+// file…); others get a Turkish lead-in and the system's own untranslated words.
+std::string sistemHatasi(const std::error_code& hata);
 
 // An item as a path: lexically normal, without a trailing separator ("a/b/" → "a/b").
 std::filesystem::path ogeYolu(const std::filesystem::path&);

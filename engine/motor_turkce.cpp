@@ -71,4 +71,23 @@ bool parolaHatasiMi(const std::string& metin) {
     return metin::kucukHarf(metin).find("wrong password") != std::string::npos;
 }
 
+std::string sistemHatasi(const std::error_code& hata) {
+    static const std::pair<std::errc, const char*> cumleler[] = {
+        {std::errc::no_space_on_device, "Diskte yeterli boş alan yok."},
+        {std::errc::permission_denied, "Erişim izni yok."},
+        {std::errc::operation_not_permitted, "Bu işleme izin verilmiyor."},
+        {std::errc::read_only_file_system, "Disk salt okunur; üzerine yazılamıyor."},
+        {std::errc::no_such_file_or_directory, "Dosya ya da klasör bulunamadı."},
+        {std::errc::filename_too_long, "Dosya adı çok uzun."},
+        {std::errc::too_many_files_open, "Açık dosya sınırına ulaşıldı."},
+        {std::errc::too_many_files_open_in_system, "Açık dosya sınırına ulaşıldı."},
+        {std::errc::file_exists, "Bu adda bir öğe zaten var."},
+        {std::errc::directory_not_empty, "Bu adda bir öğe zaten var."},
+        {std::errc::cross_device_link, "Öğe başka bir diske taşınamıyor."},
+    };
+    for (const auto& [kosul, cumle] : cumleler)
+        if (hata == kosul) return cumle;
+    return "Sistem hatası: " + hata.message();
+}
+
 }  // namespace Motor

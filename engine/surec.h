@@ -1,7 +1,10 @@
 #pragma once
-// One job's handle for running 7zz, one run after another. calistir blocks the calling thread;
-// iptal may be called from any thread and cancels the current and every later run.
+// One job's handle for running 7zz, one run after another. A run is one child, or a producer
+// piped into a consumer. calistir and calistirBoru block the calling thread; iptal may be called
+// from any thread and cancels the current and every later run. A handle between runs holds no
+// descriptor and no thread.
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -14,44 +17,66 @@
 
 struct SurecSonucu {
     std::int32_t kod = 0;     // exit status; a death by signal counts as 128 + the signal
-    std::string hataMetni;    // everything the child wrote on standard error
+    std::string hataMetni;    // its standard error, the first and last 64 KiB when longer
 };
+
+struct BoruSonucu {
+    SurecSonucu uretici, tuketici;
+};
+
+struct SurecCocugu;  // one child of a run (surec_cocuk.h)
 
 class Surec {
 public:
     Surec();  // runs the engine Motor::yol() found
     // Runs the given program instead (nullopt: no engine). Lets tests choose the engine.
     explicit Surec(std::optional<std::filesystem::path> motor);
-    ~Surec();
     Surec(const Surec&) = delete;
     Surec& operator=(const Surec&) = delete;
 
     // Starts the engine with `argumanlar`, waits for it and returns its status and error text.
-    // `girdi`, when given, is the child's whole standard input (else /dev/null). `ilerleme` is
-    // called on this thread with fractions 0…1. Throws MotorHatasi: motorYok, iptal (before the
+    // `girdi`, when given, is the child's whole standard input (else /dev/null); it is written
+    // while the child runs. `ilerleme` is called on this thread with the percentages of the
+    // child's standard output as fractions 0…1. Throws MotorHatasi: motorYok, iptal (before the
     // start or when cancelled meanwhile), hata when the child cannot be started.
     SurecSonucu calistir(const std::vector<std::string>& argumanlar,
                          const std::optional<std::filesystem::path>& dizin = std::nullopt,
                          const std::function<void(double)>& ilerleme = {},
                          const std::optional<std::string>& girdi = std::nullopt);
 
-    // Terminates the running child (its whole process group; killed for good after 2 s) and
+    // Runs `uretici | tuketici` as one run: the producer's standard output feeds the consumer's
+    // standard input through a pipe that only those two ends hold. `girdi` is the producer's
+    // standard input; the consumer's own output is discarded. Progress comes from the
+    // percentages on the producer's standard error (7zz -bsp2). Both children form one process
+    // group, are cancelled together and are both reaped. Throws as calistir.
+    BoruSonucu calistirBoru(const std::vector<std::string>& uretici,
+                            const std::vector<std::string>& tuketici,
+                            const std::function<void(double)>& ilerleme = {},
+                            const std::optional<std::string>& girdi = std::nullopt);
+
+    // Terminates the running children (their process group; killed for good after 2 s) and
     // makes every later run throw iptal. Never signals a child that has been reaped.
     void iptal();
     bool iptalEdildi() const;
 
 private:
-    void bekleVeOku(int cikis, int hata, pid_t pid, const std::function<void(double)>& ilerleme);
+    // Starts the children, feeds and reads them until all have ended, reaps them.
+    std::vector<SurecSonucu> yurut(std::vector<SurecCocugu>& cocuklar,
+                                   const std::function<void(double)>& ilerleme);
+    // The reading loop: returns once every output has ended and `bitti` holds; kills the group
+    // 2 s after a cancellation.
+    void oku(std::vector<SurecCocugu>& cocuklar, int uyanma, const std::atomic<bool>& bitti,
+             const std::function<void(double)>& ilerleme);
+    void oldur(int sinyal);  // signals the running group, if any
 
     const std::optional<std::filesystem::path> motor_;
-    int uyandir_[2] = {-1, -1};  // iptal() writes here to wake the reading loop
 
     mutable std::mutex kilit_;
-    pid_t pid_ = -1;             // guarded by kilit_; -1 when no child or once reaped
-    std::string hataMetni_;      // guarded by kilit_
+    pid_t grup_ = -1;            // guarded by kilit_; the run's process group, -1 once all are reaped
+    int uyandir_ = -1;           // guarded by kilit_; the run's wake pipe (iptal writes), -1 between runs
     bool iptalEdildi_ = false;   // guarded by kilit_; set once, never cleared
 };
 
-// The progress fraction in one chunk of 7zz's standard output: the last "N%" (1 to 3 digits),
+// The progress fraction in one chunk of 7zz's progress output: the last "N%" (1 to 3 digits),
 // clamped to 1. Nothing when the chunk holds no percentage.
 std::optional<double> ilerlemeOku(std::string_view parca);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 namespace {
 const std::string eksik = "Arşiv eksik görünüyor: çok parçalı arşivlerde bütün parçalar aynı klasörde olmalı.";
 const std::string bozuk = "Arşiv bozuk (veri denetimi başarısız). Dosyayı yeniden indirmeyi deneyin.";
@@ -49,4 +51,23 @@ TEST(MotorHatasi, TurlerVeAciklamalar) {
     auto h = MotorHatasi::hata("Arşiv boş.");
     EXPECT_EQ(h.tur(), T::hata);
     EXPECT_EQ(h.aciklama(), "Arşiv boş.");
+}
+
+TEST(SistemHatasi, TurkceCumleYoksaTurkceGiris) {
+    struct { int no; std::string beklenen; } durumlar[] = {
+        {ENOSPC, "Diskte yeterli boş alan yok."},
+        {EACCES, "Erişim izni yok."},
+        {EPERM, "Bu işleme izin verilmiyor."},
+        {EROFS, "Disk salt okunur; üzerine yazılamıyor."},
+        {ENOENT, "Dosya ya da klasör bulunamadı."},
+        {ENAMETOOLONG, "Dosya adı çok uzun."},
+        {EMFILE, "Açık dosya sınırına ulaşıldı."},
+        {EEXIST, "Bu adda bir öğe zaten var."},
+        {EXDEV, "Öğe başka bir diske taşınamıyor."},
+        {EIO, "Sistem hatası: " + std::generic_category().message(EIO)},
+    };
+    for (const auto& d : durumlar) {
+        EXPECT_EQ(Motor::sistemHatasi(std::error_code(d.no, std::generic_category())), d.beklenen) << d.no;
+        EXPECT_EQ(Motor::sistemHatasi(std::error_code(d.no, std::system_category())), d.beklenen) << d.no;
+    }
 }

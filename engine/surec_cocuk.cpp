@@ -1,0 +1,121 @@
+#include "surec_cocuk.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+void kapat(int& fd) {
+    if (fd >= 0) ::close(fd);
+    fd = -1;
+}
+
+// Our environment with the locale forced, so 7zz speaks English and reads names as UTF-8.
+std::vector<std::string> ortam() {
+    std::vector<std::string> sonuc;
+    for (char** e = environ; e && *e; ++e) {
+        std::string_view satir(*e);
+        if (satir.starts_with("LANG=") || satir.starts_with("LC_ALL=")) continue;
+        sonuc.emplace_back(satir);
+    }
+    sonuc.emplace_back("LANG=en_US.UTF-8");
+    sonuc.emplace_back("LC_ALL=en_US.UTF-8");
+    return sonuc;
+}
+
+std::vector<char*> isaretciler(std::vector<std::string>& metinler) {
+    std::vector<char*> p;
+    for (auto& m : metinler) p.push_back(m.data());
+    p.push_back(nullptr);
+    return p;
+}
+
+int boru(int (&uclar)[2]) { return ::pipe2(uclar, O_CLOEXEC) == 0 ? 0 : errno; }
+
+}  // namespace
+
+SurecCocugu::~SurecCocugu() {
+    for (int* fd : {&uc[0], &uc[1], &uc[2], &girdiYaz, &cikisOku, &hataOku}) kapat(*fd);
+}
+
+void SurecCocugu::uclariKapat() {
+    for (int& fd : uc) kapat(fd);
+}
+
+int SurecCocugu::baslat(const std::filesystem::path& motor, pid_t grup) {
+    posix_spawn_file_actions_t eylemler;
+    posix_spawn_file_actions_init(&eylemler);
+    for (int i = 0; i < 3; ++i) {
+        // dup2 clears close-on-exec on the copy only: the child gets these three and nothing else.
+        if (uc[i] >= 0)
+            posix_spawn_file_actions_adddup2(&eylemler, uc[i], i);
+        else
+            posix_spawn_file_actions_addopen(&eylemler, i, "/dev/null", i == 0 ? O_RDONLY : O_WRONLY, 0);
+    }
+    if (dizin) posix_spawn_file_actions_addchdir_np(&eylemler, dizin->c_str());
+
+    posix_spawnattr_t ozellik;
+    posix_spawnattr_init(&ozellik);
+    sigset_t varsayilan, bos;
+    sigemptyset(&varsayilan);
+    sigaddset(&varsayilan, SIGPIPE);
+    sigaddset(&varsayilan, SIGTERM);
+    sigemptyset(&bos);
+    posix_spawnattr_setsigdefault(&ozellik, &varsayilan);
+    posix_spawnattr_setsigmask(&ozellik, &bos);
+    posix_spawnattr_setpgroup(&ozellik, grup);  // one group per run, so a cancel reaches all of it
+    posix_spawnattr_setflags(&ozellik, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETPGROUP);
+
+    std::vector<std::string> argv{motor.string()};
+    argv.insert(argv.end(), argumanlar->begin(), argumanlar->end());
+    auto env = ortam();
+    auto argvP = isaretciler(argv);
+    auto envP = isaretciler(env);
+    int sonuc = ::posix_spawn(&pid, motor.c_str(), &eylemler, &ozellik, argvP.data(), envP.data());
+    posix_spawn_file_actions_destroy(&eylemler);
+    posix_spawnattr_destroy(&ozellik);
+    return sonuc;
+}
+
+int borulariKur(std::vector<SurecCocugu>& cocuklar) {
+    for (std::size_t i = 0; i < cocuklar.size(); ++i) {
+        auto& c = cocuklar[i];
+        int uclar[2];
+        if (int hata = boru(uclar)) return hata;
+        c.hataOku = uclar[0];
+        c.uc[2] = uclar[1];
+        if (c.cikis != SurecCocugu::Cikis::hicbir) {
+            if (int hata = boru(uclar)) return hata;
+            c.uc[1] = uclar[1];
+            (c.cikis == SurecCocugu::Cikis::bize ? c.cikisOku : cocuklar.at(i + 1).uc[0]) = uclar[0];
+        }
+        if (c.girdi) {
+            // A socket, so that writing to a child that has gone fails instead of raising SIGPIPE.
+            if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, uclar) != 0) return errno;
+            c.girdiYaz = uclar[0];
+            c.uc[0] = uclar[1];
+            if (::fcntl(c.girdiYaz, F_SETFL, O_NONBLOCK) != 0) return errno;
+            c.yazilacak = *c.girdi;
+        }
+    }
+    return 0;
+}
+
+Uyanma::~Uyanma() {
+    kapat(oku);
+    kapat(yaz);
+}
+
+int Uyanma::ac() {
+    int uclar[2];
+    if (::pipe2(uclar, O_CLOEXEC | O_NONBLOCK) != 0) return errno;
+    oku = uclar[0];
+    yaz = uclar[1];
+    return 0;
+}
