@@ -14,9 +14,13 @@ void ekle(std::vector<std::string>& liste, const std::vector<std::string>& ekler
     liste.insert(liste.end(), ekler.begin(), ekler.end());
 }
 
+// Longer than anyone types: refused before anything runs.
+constexpr std::size_t enUzunParola = 4096;
+
 std::string parolaSatiri(const std::string& parola) {
     if (parola.find_first_of("\r\n") != std::string::npos)
         throw MotorHatasi::hata("Parola satır sonu içeremez.");
+    if (parola.size() > enUzunParola) throw MotorHatasi::hata("Parola çok uzun.");
     return parola + "\n";
 }
 

@@ -94,3 +94,20 @@ TEST(Komut, AcmaVeDogrulamaParolayiGirdidenVerir) {
         EXPECT_THROW(Motor::dogrulamaKomutu("/a/b.zip", satirli), MotorHatasi);
     }
 }
+
+// Nobody types 4 KiB: a longer password is refused before anything runs.
+TEST(Komut, CokUzunParolaReddedilir) {
+    const std::string sinirda(4096, 'p'), uzun(4097, 'p');
+    EXPECT_EQ(Motor::acmaKomutu("/a/b.zip", "/h", sinirda).girdi, sinirda + "\n");
+    for (const auto& islem : std::vector<std::function<void()>>{
+             [&] { Motor::acmaKomutu("/a/b.zip", "/h", uzun); },
+             [&] { Motor::dogrulamaKomutu("/a/b.zip", uzun); },
+             [&] { Motor::sikistirmaKomutu({"/k/a"}, "/o/a.7z", {ArsivBicimi::yedi, Seviye::normal, uzun}); }}) {
+        try {
+            islem();
+            ADD_FAILURE() << "kabul edildi";
+        } catch (const MotorHatasi& h) {
+            EXPECT_EQ(h.aciklama(), "Parola çok uzun.");
+        }
+    }
+}
