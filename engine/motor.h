@@ -79,6 +79,14 @@ Komut sikistirmaKomutu(const std::vector<std::filesystem::path>& ogeler,
 Komut acmaKomutu(const std::filesystem::path& arsiv, const std::filesystem::path& cikis,
                  const std::optional<std::string>& parola);
 Komut dogrulamaKomutu(const std::filesystem::path& arsiv, const std::string& parola);
+// A compressed tar in one streamed pass: `uretici` decompresses the archive to its standard
+// output, `tuketici` unpacks that tar stream into `cikis`. `girdi`, the producer's standard
+// input, holds the dummy password, so an archive that is encrypted after all asks no question.
+struct AkisKomutu {
+    std::vector<std::string> uretici, tuketici;
+    std::string girdi;
+};
+AkisKomutu akisKomutu(const std::filesystem::path& arsiv, const std::filesystem::path& cikis);
 
 // --- Operations (blocking; progress arrives on the calling thread) -------------------------
 // Writes the archive `hedef` (or its volumes) and returns the files written. Refuses to start

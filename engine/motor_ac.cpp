@@ -1,5 +1,8 @@
+// Extraction: into a private work folder inside the target, then one new item placed there under
+// a free name. File-step failures reach the caller as Turkish MotorHatasi lines.
 #include "motor.h"
 
+#include <csignal>
 #include <cstdio>
 #include <sys/random.h>
 
@@ -26,21 +29,27 @@ struct IsKlasoru {
     }
 };
 
+// A file step's failure, as the user reads it.
+MotorHatasi dosyaHatasi(const std::error_code& hata) { return MotorHatasi::hata(Motor::sistemHatasi(hata)); }
+
 // The direct entries of a folder, hidden ones included, without ".DS_Store".
 std::vector<fs::path> girdiler(const fs::path& klasor) {
     std::vector<fs::path> sonuc;
-    for (const auto& g : fs::directory_iterator(klasor))
-        if (g.path().filename() != ".DS_Store") sonuc.push_back(g.path());
+    std::error_code hata;
+    for (fs::directory_iterator it(klasor, hata), son; !hata && it != son; it.increment(hata))
+        if (it->path().filename() != ".DS_Store") sonuc.push_back(it->path());
+    if (hata) throw dosyaHatasi(hata);
     return sonuc;
 }
 
-void gecis(const fs::path& arsiv, const fs::path& cikis, const std::optional<std::string>& parola,
-           Surec& surec, const std::function<void(double)>& ilerleme, double alt, double ust) {
-    auto komut = Motor::acmaKomutu(arsiv, cikis, parola);
-    auto olcekli = [&](double f) {
-        if (ilerleme) ilerleme(alt + f * (ust - alt));
-    };
-    auto sonuc = surec.calistir(komut.argumanlar, komut.dizin, olcekli, komut.girdi);
+void sil(const fs::path& yol) {
+    std::error_code hata;
+    fs::remove_all(yol, hata);
+    if (hata) throw dosyaHatasi(hata);
+}
+
+// A finished run: a password complaint, or a status of 2 or more, throws; 1 is only a warning.
+void yargila(const SurecSonucu& sonuc, const std::optional<std::string>& parola) {
     const bool parolaHatasi = Motor::parolaHatasiMi(sonuc.hataMetni);
     if (sonuc.kod >= 2 || (sonuc.kod == 1 && parolaHatasi)) {
         if (parolaHatasi)
@@ -50,13 +59,54 @@ void gecis(const fs::path& arsiv, const fs::path& cikis, const std::optional<std
     }
 }
 
+void gecis(const fs::path& arsiv, const fs::path& cikis, const std::optional<std::string>& parola,
+           Surec& surec, const std::function<void(double)>& ilerleme, double alt, double ust) {
+    auto komut = Motor::acmaKomutu(arsiv, cikis, parola);
+    auto olcekli = [&](double f) {
+        if (ilerleme) ilerleme(alt + f * (ust - alt));
+    };
+    yargila(surec.calistir(komut.argumanlar, komut.dizin, olcekli, komut.girdi), parola);
+}
+
+// A compressed tar in one pass, decompressed into a pipe and unpacked from it: no ".tar" ever
+// lands on the disk. False when nothing came out: 7zz reads any stream as a tar and finds no
+// entries in what is not one, so only the two passes can tell an empty tar from other data.
+bool akisla(const fs::path& arsiv, const fs::path& cikis, Surec& surec,
+            const std::function<void(double)>& ilerleme) {
+    auto komut = Motor::akisKomutu(arsiv, cikis);
+    auto sonuc = surec.calistirBoru(komut.uretici, komut.tuketici, ilerleme, komut.girdi);
+    // A producer killed by a broken pipe only tells that the consumer stopped reading, past the
+    // tar's end or failing: the consumer's verdict then stands alone.
+    if (sonuc.uretici.kod != 128 + SIGPIPE) yargila(sonuc.uretici, std::nullopt);
+    yargila(sonuc.tuketici, std::nullopt);
+    if (!girdiler(cikis).empty()) return true;
+    sil(cikis / ".DS_Store");  // all that may be there
+    return false;
+}
+
+// The second of the two passes: unpacks `tar` into a folder of its own beside it, deletes it and
+// returns that folder. Its entries are never merged back, so no name inside can clash.
+fs::path tariAc(const fs::path& tar, const std::optional<std::string>& parola, Surec& surec,
+                const std::function<void(double)>& ilerleme) {
+    const fs::path ic = tar.parent_path() / ".tar-ic";
+    std::error_code hata;
+    if (!fs::create_directory(ic, hata)) throw dosyaHatasi(hata ? hata : std::make_error_code(std::errc::file_exists));
+    gecis(tar, ic, parola, surec, ilerleme, 0.5, 1);
+    sil(tar);
+    return ic;
+}
+
 // Moves `kaynak` into `klasor` as "kok", "kok 2", … (+ "." + uzanti) under the first free name.
 fs::path yerlestir(const fs::path& kaynak, const fs::path& klasor, const std::string& kok,
                    const std::string& uzanti) {
     for (long n = 1;; ++n) {
         std::string ad = n == 1 ? kok : kok + " " + std::to_string(n);
         if (!uzanti.empty()) ad += "." + uzanti;
-        if (Motor::uzerineYazmadanTasi(kaynak, klasor / ad)) return klasor / ad;
+        try {
+            if (Motor::uzerineYazmadanTasi(kaynak, klasor / ad)) return klasor / ad;
+        } catch (const fs::filesystem_error& h) {
+            throw dosyaHatasi(h.code());
+        }
     }
 }
 
@@ -76,29 +126,30 @@ fs::path ac(const fs::path& arsiv, const fs::path& klasor, const std::optional<s
             throw MotorHatasi::hata("Bu konuma yazma izni yok. Ayarlardan başka bir açma yeri seçin.");
         }
     }
-    const bool ikiGecis = tarSikistirilmis(ilk);
-    gecis(ilk, is.yol, parola, surec, ilerleme, 0, ikiGecis ? 0.5 : 1);
-    auto icerik = girdiler(is.yol);
 
-    if (ikiGecis && icerik.size() == 1 && uzantisi(icerik.front()) == "tar") {
-        const fs::path tar = icerik.front(), ic = is.yol / ".tar-ic";
-        fs::create_directory(ic);
-        gecis(tar, ic, parola, surec, ilerleme, 0.5, 1);
-        fs::remove(tar);
-        for (const auto& g : fs::directory_iterator(ic)) fs::rename(g.path(), is.yol / g.path().filename());
-        fs::remove(ic);
-        icerik = girdiler(is.yol);
+    // A compressed tar streams in one pass; with a password, or when the stream held no tar,
+    // it goes through the two passes: the archive into the work folder, then the tar it gave.
+    const bool tar = tarSikistirilmis(ilk);
+    fs::path kaynak = is.yol;  // where the extracted entries are
+    if (!tar || (parola && !parola->empty()) || !akisla(ilk, is.yol, surec, ilerleme)) {
+        gecis(ilk, is.yol, parola, surec, ilerleme, 0, tar ? 0.5 : 1);
+        auto icerik = girdiler(is.yol);
+        if (tar && icerik.size() == 1 && uzantisi(icerik.front()) == "tar")
+            kaynak = tariAc(icerik.front(), parola, surec, ilerleme);
     }
 
+    auto icerik = girdiler(kaynak);
     if (icerik.empty()) throw MotorHatasi::hata("Arşiv boş.");
     if (icerik.size() == 1) {
         const fs::path& tek = icerik.front();
         const std::string ad = tek.filename().string();
-        // A folder keeps its whole name ("Proje.eski" → "Proje.eski 2").
-        const std::string kok = fs::is_directory(fs::symlink_status(tek)) ? ad : uzantisizAd(tek);
+        // A folder keeps its whole name ("Proje.eski" → "Proje.eski 2"). An entry that cannot be
+        // examined counts as a file; moving it then reports what is wrong.
+        std::error_code yok;
+        const std::string kok = fs::is_directory(fs::symlink_status(tek, yok)) ? ad : uzantisizAd(tek);
         return yerlestir(tek, klasor, kok, kok.size() < ad.size() ? ad.substr(kok.size() + 1) : "");
     }
-    fs::path hedef = yerlestir(is.yol, klasor, temelAd(ilk), "");
+    fs::path hedef = yerlestir(kaynak, klasor, temelAd(ilk), "");
     std::error_code yoksay;  // a stray Finder file inside the result is harmless
     fs::remove(hedef / ".DS_Store", yoksay);
     return hedef;

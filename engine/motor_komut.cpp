@@ -82,6 +82,16 @@ Komut acmaKomutu(const fs::path& arsiv, const fs::path& cikis, const std::option
     return k;
 }
 
+AkisKomutu akisKomutu(const fs::path& arsiv, const fs::path& cikis) {
+    AkisKomutu k;
+    // -so: the data on standard output, so progress goes to standard error (-bsp2) beside the
+    // messages.
+    k.uretici = {"x", "-so", "-y", "-bsp2", "-bso0", "-bse2", arsiv.string()};
+    k.tuketici = {"x", "-si", "-ttar", "-o" + cikis.string(), "-y", "-bsp0", "-bso0", "-bse2", "-xr!__MACOSX"};
+    k.girdi = parolaSatiri(bosParola);
+    return k;
+}
+
 Komut dogrulamaKomutu(const fs::path& arsiv, const std::string& parola) {
     Komut k;
     k.argumanlar = {"t"};

@@ -79,7 +79,7 @@ inline std::set<std::string> agac(const fs::path& kok) {
     std::error_code hata;
     for (auto it = fs::recursive_directory_iterator(kok, hata); !hata && it != fs::recursive_directory_iterator();
          it.increment(hata))
-        s.insert(fs::relative(it->path(), kok).string());
+        s.insert(it->path().lexically_relative(kok).string());  // fs::relative would follow links
     return s;
 }
 

@@ -96,8 +96,7 @@ TEST(Ac, SikistirilmisTarTekAdimda) {
     EXPECT_EQ(agac(k / "h"), (std::set<std::string>{"X", "X/a.txt", "X/alt", "X/alt/b.txt"}));
     ASSERT_FALSE(ilerleme.empty());
     EXPECT_TRUE(std::is_sorted(ilerleme.begin(), ilerleme.end()));
-    EXPECT_LE(ilerleme.front(), 0.5);  // the first pass fills the first half
-    EXPECT_GE(ilerleme.back(), 0.5);
+    EXPECT_GE(ilerleme.front(), 0.0);
     EXPECT_LE(ilerleme.back(), 1.0);
 
     EXPECT_EQ(Motor::ac(k / "Yedek.tgz", k / "h", std::nullopt, s, {}), k / "h" / "Yedek");
@@ -154,6 +153,19 @@ TEST(Ac, IptalHicbirSeyBirakmaz) {
     EXPECT_TRUE(agac(k / "h").empty());
 }
 
+// A file step that fails after 7zz is reported in Turkish: here the free name for a second copy of
+// a file whose name is as long as the file system allows.
+TEST(Ac, DosyaAdimiHatasiTurkce) {
+    GeciciKlasor k;
+    const std::string uzun = std::string(251, 'a') + ".txt";
+    yaz(k / "kaynak" / uzun, "uzun");
+    auto arsiv = yedi(k / "uzun.7z", {k / "kaynak" / uzun});
+    Surec s;
+    EXPECT_EQ(Motor::ac(arsiv, k / "h", std::nullopt, s, {}), k / "h" / uzun);
+    EXPECT_EQ(hataMesaji(arsiv, k / "h"), "Dosya adı çok uzun.");
+    EXPECT_EQ(agac(k / "h"), std::set<std::string>{uzun});
+}
+
 // Entries that try to leave the target folder must never write outside it.
 TEST(AcGuvenlik, HedefDisinaYazilmaz) {
     struct Durum { const char* ad; const char* uzanti; const char* betik; } durumlar[] = {
@@ -177,25 +189,33 @@ TEST(AcGuvenlik, HedefDisinaYazilmaz) {
          "i = tarfile.TarInfo('sert'); i.size = 4; t.addfile(i, io.BytesIO(b'kotu'))\nt.close()\n"},
     };
     for (const auto& d : durumlar) {
-        SCOPED_TRACE(d.ad);
-        GeciciKlasor k;
-        yaz(k / "korunan.txt", "değerli");
-        fs::create_directories(k / "arsivler");
-        auto arsiv = k / "arsivler" / (std::string("kotu.") + d.uzanti);
-        python(d.betik, arsiv);
-        fs::create_directories(k / "hedef");
-        auto once = agac(k.yol());
-        Surec s;
-        try {
-            Motor::ac(arsiv, k / "hedef", std::nullopt, s, {});
-        } catch (const MotorHatasi&) {
-            // Refusing the archive is as good as extracting it safely.
+        // A tar comes gzipped too, and is then unpacked from a stream.
+        for (const std::string sikistirma : {"", ".gz"}) {
+            if (!sikistirma.empty() && std::string(d.uzanti) != "tar") continue;
+            SCOPED_TRACE(d.ad + sikistirma);
+            GeciciKlasor k;
+            yaz(k / "korunan.txt", "değerli");
+            fs::create_directories(k / "arsivler");
+            auto arsiv = k / "arsivler" / (std::string("kotu.") + d.uzanti);
+            python(d.betik, arsiv);
+            if (!sikistirma.empty()) {
+                ASSERT_EQ(yardimci::kabuk("gzip '" + arsiv.string() + "'"), 0);
+                arsiv += sikistirma;
+            }
+            fs::create_directories(k / "hedef");
+            auto once = agac(k.yol());
+            Surec s;
+            try {
+                Motor::ac(arsiv, k / "hedef", std::nullopt, s, {});
+            } catch (const MotorHatasi&) {
+                // Refusing the archive is as good as extracting it safely.
+            }
+            auto sonra = agac(k.yol());
+            std::erase_if(sonra, [](const std::string& y) { return y.starts_with("hedef/"); });
+            EXPECT_EQ(sonra, once);
+            EXPECT_EQ(yardimci::oku(k / "korunan.txt"), "değerli");
+            EXPECT_FALSE(fs::exists(k / "disarida.txt"));
         }
-        auto sonra = agac(k.yol());
-        std::erase_if(sonra, [](const std::string& y) { return y.starts_with("hedef/"); });
-        EXPECT_EQ(sonra, once);
-        EXPECT_EQ(yardimci::oku(k / "korunan.txt"), "değerli");
-        EXPECT_FALSE(fs::exists(k / "disarida.txt"));
     }
 }
 
@@ -208,6 +228,10 @@ TEST(AcGuvenlik, DoluDisk) {
     yaz(k / "a.bin", yardimci::rastgele(3'000'000));
     auto arsiv = yedi(k / "a.7z", {k / "a.bin"}, {ArsivBicimi::yedi, Seviye::paketle});
     EXPECT_EQ(hataMesaji(arsiv, k / "disk"), "Diskte yeterli boş alan yok.");
+    EXPECT_TRUE(agac(k / "disk").empty());
+    // Unpacked from a stream, a compressed tar fails the same way.
+    ASSERT_EQ(yardimci::kabuk("tar -czf '" + (k / "a.tar.gz").string() + "' -C '" + k.yol().string() + "' a.bin"), 0);
+    EXPECT_EQ(hataMesaji(k / "a.tar.gz", k / "disk"), "Diskte yeterli boş alan yok.");
     EXPECT_TRUE(agac(k / "disk").empty());
     Surec s;
     try {

@@ -95,6 +95,13 @@ TEST(Komut, AcmaVeDogrulamaParolayiGirdidenVerir) {
     }
 }
 
+TEST(Komut, AkisUreticiVeTuketici) {
+    auto k = Motor::akisKomutu("/a/b.tar.gz", "/h/.is");
+    EXPECT_EQ(k.uretici, (V{"x", "-so", "-y", "-bsp2", "-bso0", "-bse2", "/a/b.tar.gz"}));
+    EXPECT_EQ(k.tuketici, (V{"x", "-si", "-ttar", "-o/h/.is", "-y", "-bsp0", "-bso0", "-bse2", "-xr!__MACOSX"}));
+    EXPECT_EQ(k.girdi, Motor::bosParola + "\n");
+}
+
 // Nobody types 4 KiB: a longer password is refused before anything runs.
 TEST(Komut, CokUzunParolaReddedilir) {
     const std::string sinirda(4096, 'p'), uzun(4097, 'p');
