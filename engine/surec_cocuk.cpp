@@ -94,6 +94,11 @@ int borulariKur(std::vector<SurecCocugu>& cocuklar) {
             if (int hata = boru(uclar)) return hata;
             c.uc[1] = uclar[1];
             (c.cikis == SurecCocugu::Cikis::bize ? c.cikisOku : cocuklar.at(i + 1).uc[0]) = uclar[0];
+#ifdef F_SETPIPE_SZ
+            // Between two children all the data passes here: a larger buffer halves their
+            // switches. Only a hint; the default size works too, so a refusal is ignored.
+            if (c.cikis == SurecCocugu::Cikis::sonrakine) ::fcntl(uclar[1], F_SETPIPE_SZ, 1 << 20);
+#endif
         }
         if (c.girdi) {
             // A socket, so that writing to a child that has gone fails instead of raising SIGPIPE.
