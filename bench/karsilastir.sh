@@ -15,24 +15,7 @@ enAz() { python3 -c "import sys; print(min(float(x) for x in sys.argv[1:]))" "$@
 oran() { python3 -c "import sys; print(f'{float(sys.argv[1])/float(sys.argv[2]):.3f}')" "$1" "$2"; }
 
 echo "Ağaç kuruluyor: yaklaşık $MB MB…"
-mkdir -p "$IS/agac/metin" "$IS/agac/kucuk"
-ucte=$((MB / 3))
-head -c $((ucte * 1000000)) /dev/urandom > "$IS/agac/rastgele.bin"
-head -c $((ucte * 1000000)) /dev/zero > "$IS/agac/sifir.bin"
-python3 - "$IS/agac" "$ucte" <<'PY'
-import os, sys, random
-kok, mb = sys.argv[1], int(sys.argv[2])
-r = random.Random(1)
-kelimeler = ["arşiv", "sıkıştırma", "dosya", "klasör", "zerdo", "parola", "bölüm", "metin"]
-with open(os.path.join(kok, "metin", "uzun.txt"), "w") as f:
-    yazilan = 0
-    while yazilan < mb * 1_000_000 // 2:
-        satir = " ".join(r.choice(kelimeler) for _ in range(12)) + "\n"
-        yazilan += len(satir.encode()); f.write(satir)
-for i in range(20000):
-    with open(os.path.join(kok, "kucuk", f"k{i}.txt"), "w") as f:
-        f.write(" ".join(r.choice(kelimeler) for _ in range(40)))
-PY
+"$(dirname "$0")/agac_kur.sh" "$IS/agac" "$MB"
 
 echo "Sıkıştırma (7z, normal)…"
 ham=$(cd "$IS" && zaman 7zz a -t7z -mx=5 -y -bsp1 -bso0 -bse2 -ssp "$IS/ham.7z" agac)

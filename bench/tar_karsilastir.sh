@@ -30,26 +30,10 @@ if sync && echo 3 > /proc/sys/vm/drop_caches 2>/dev/null; then SOGUK="evet"; els
 fi
 
 echo "Ağaç kuruluyor: yaklaşık $MB MB…"
-mkdir -p "$IS/agac/metin" "$IS/agac/kucuk" "$IS/agac/boş klasör"
-ucte=$((MB / 3))
-head -c $((ucte * 1000000)) /dev/urandom > "$IS/agac/rastgele.bin"
-head -c $((ucte * 1000000)) /dev/zero > "$IS/agac/sifir.bin"
-python3 - "$IS/agac" "$ucte" <<'PY'
-import os, sys, random
-kok, mb = sys.argv[1], int(sys.argv[2])
-r = random.Random(1)
-kelimeler = ["arşiv", "sıkıştırma", "dosya", "klasör", "zerdo", "parola", "bölüm", "metin"]
-with open(os.path.join(kok, "metin", "uzun.txt"), "w") as f:
-    yazilan = 0
-    while yazilan < mb * 1_000_000 // 2:
-        satir = " ".join(r.choice(kelimeler) for _ in range(12)) + "\n"
-        yazilan += len(satir.encode()); f.write(satir)
-for i in range(20000):
-    with open(os.path.join(kok, "kucuk", f"k{i}.txt"), "w") as f:
-        f.write(" ".join(r.choice(kelimeler) for _ in range(40)))
-    if i % 1000 == 0:
-        os.symlink(f"k{i}.txt", os.path.join(kok, "kucuk", f"bag{i}"))
-PY
+"$(dirname "$0")/agac_kur.sh" "$IS/agac" "$MB"
+# What a tar must carry besides: links and an empty folder.
+mkdir "$IS/agac/boş klasör"
+for i in 0 5000 10000 15000; do ln -s "k$i.txt" "$IS/agac/kucuk/bag$i"; done
 tar -C "$IS" -czf "$IS/agac.tar.gz" agac
 tar -C "$IS" --zstd -cf "$IS/agac.tar.zst" agac
 CIKTI=$(du -sb "$IS/agac" | cut -f1)
