@@ -113,15 +113,18 @@ echo "Yük (sonda): $(cut -d' ' -f1-3 /proc/loadavg)"
 python3 - "$IS/tablo" <<'PY'
 import sys
 satirlar = [s.strip().split("|") for s in open(sys.argv[1]) if s.strip()]
-print(f"{'yol':28} {'kip':6} {'en az s':>8} {'ortanca':>8} {'ek MB':>7} {'ek %':>6}  oran")
+print(f"{'yol':28} {'kip':6} {'en az s':>8} {'ortanca':>8} {'ek MB':>7} {'ek %':>6}")
 gruplar = {}
 for ad, kip, enaz, orta, ek, yuzde in satirlar:
     gruplar.setdefault((ad.split()[0], kip), []).append((ad, float(enaz), orta, ek, yuzde))
 for (arsiv, kip), yollar in gruplar.items():
-    biz = yollar[0][1]
-    ham = min(s for a, s, *_ in yollar if "7zz" in a)
-    gnu = next(s for a, s, *_ in yollar if "GNU" in a)
     for ad, enaz, orta, ek, yuzde in yollar:
         print(f"{ad:28} {kip:6} {enaz:8.2f} {orta:>8} {ek:>7} {yuzde:>6}")
-    print(f"  → biz / en hızlı ham 7zz: {biz / ham:.3f}   biz / GNU tar: {biz / gnu:.3f}")
+    # On a shared machine the least and the median of the rounds can disagree: both are shown.
+    for ad, sira in (("en az", 1), ("ortanca", 2)):
+        sure = {y[0]: float(y[sira]) for y in yollar}
+        biz = sure[yollar[0][0]]
+        ham = min(s for a, s in sure.items() if "7zz" in a)
+        gnu = next(s for a, s in sure.items() if "GNU" in a)
+        print(f"  → {ad}: biz / en hızlı ham 7zz {biz / ham:.3f}, biz / GNU tar {biz / gnu:.3f}")
 PY
