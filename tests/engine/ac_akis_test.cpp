@@ -136,7 +136,9 @@ TEST(AcAkis, DerlemelerIkiGecisleAyniAgac) {
             EXPECT_EQ(gozcu.tarGoruldu(), parola.has_value());
             EXPECT_TRUE(std::is_sorted(ilerleme.begin(), ilerleme.end()));
             EXPECT_LE(ilerleme.back(), 1.0);
-            if (parola) EXPECT_GE(ilerleme.back(), 0.5);  // the second pass fills the second half
+            if (parola) {
+                EXPECT_GE(ilerleme.back(), 0.5);  // the second pass fills the second half
+            }
         }
     }
 }
