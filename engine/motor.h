@@ -28,6 +28,8 @@ std::optional<std::filesystem::path> motorAra(const std::filesystem::path& yanin
                                               const std::filesystem::path& paketYolu);
 
 // --- Errors ------------------------------------------------------------------------------
+// The message for a split set that lacks some of its volumes.
+extern const std::string eksikSetMesaji;
 // The Turkish message for a failed run's standard-error text and exit status.
 std::string turkce(const std::string& metin, std::int32_t kod);
 // True when the text complains of a wrong password (any letter case).
@@ -51,6 +53,9 @@ bool arsivMi(const std::filesystem::path&);
 bool tarSikistirilmis(const std::filesystem::path&);
 // The first volume of the set `parca` belongs to, when it exists; else `parca` itself.
 std::filesystem::path ilkParca(const std::filesystem::path& parca);
+// The name the first volume of `parca`'s set has (x.001, x.part01.rar, x.rar for x.r05, x.zip
+// for x.z02), whether or not it exists; nothing when `parca` is not named as a volume.
+std::optional<std::filesystem::path> ilkParcaAdi(const std::filesystem::path& parca);
 // The volumes a split compression wrote for `arsiv` (arsiv.001, arsiv.002, …), in order.
 std::vector<std::filesystem::path> parcalar(const std::filesystem::path& arsiv);
 // The archive's plain base name for naming what comes out of it ("Arşiv" when nothing is left).

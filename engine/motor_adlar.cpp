@@ -69,7 +69,7 @@ bool tarSikistirilmis(const fs::path& p) {
         .has_value();
 }
 
-fs::path ilkParca(const fs::path& parca) {
+std::optional<fs::path> ilkParcaAdi(const fs::path& parca) {
     const std::string ad = adi(parca);
     std::optional<std::string> aday;
     if (auto e = desen::ara(R"(\.\d{3}$)", ad)) {
@@ -83,10 +83,14 @@ fs::path ilkParca(const fs::path& parca) {
     } else if (auto e = desen::ara(R"(\.z\d{2}$)", ad, true)) {
         aday = ad.substr(0, e->bas) + ".zip";
     }
-    if (!aday) return parca;
-    auto yol = parca.parent_path() / *aday;
+    if (!aday) return std::nullopt;
+    return parca.parent_path() / *aday;
+}
+
+fs::path ilkParca(const fs::path& parca) {
+    const auto aday = ilkParcaAdi(parca);
     std::error_code hata;
-    return fs::exists(yol, hata) ? yol : parca;
+    return aday && fs::exists(*aday, hata) ? *aday : parca;
 }
 
 std::vector<fs::path> parcalar(const fs::path& arsiv) {

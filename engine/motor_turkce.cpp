@@ -6,8 +6,6 @@
 
 namespace {
 
-const std::string eksikParca =
-    "Arşiv eksik görünüyor: çok parçalı arşivlerde bütün parçalar aynı klasörde olmalı.";
 const std::string taninmiyor = "Bu dosya tanınan bir arşiv değil ya da bozuk.";
 
 struct Kural {
@@ -28,6 +26,9 @@ std::string kirp(std::string s) {
 
 namespace Motor {
 
+const std::string eksikSetMesaji =
+    "Arşiv eksik görünüyor: çok parçalı arşivlerde bütün parçalar aynı klasörde olmalı.";
+
 std::string turkce(const std::string& metin, std::int32_t kod) {
     static const std::string disk = "Diskte yeterli boş alan yok.";
     static const std::string bozuk =
@@ -37,9 +38,9 @@ std::string turkce(const std::string& metin, std::int32_t kod) {
     static const std::string yontem = "Bu arşivin sıkıştırma yöntemi desteklenmiyor.";
     static const std::array<Kural, 9> kurallar{{
         {"not enough space", "no space", nullptr, &disk},
-        {"missing volume", nullptr, nullptr, &eksikParca},
-        {"unexpected end of archive", nullptr, nullptr, &eksikParca},
-        {"there are some data after the end", nullptr, "volume", &eksikParca},
+        {"missing volume", nullptr, nullptr, &eksikSetMesaji},
+        {"unexpected end of archive", nullptr, nullptr, &eksikSetMesaji},
+        {"there are some data after the end", nullptr, "volume", &eksikSetMesaji},
         {"open the file as", nullptr, nullptr, &taninmiyor},
         {"is not archive", nullptr, nullptr, &taninmiyor},
         {"crc failed", "data error", nullptr, &bozuk},

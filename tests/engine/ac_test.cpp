@@ -71,10 +71,13 @@ TEST(Ac, CokParcaliSetTemelAdliKlasoreIkinciParcadan) {
     auto cikan = Motor::ac(parcalar[1], k / "hedef", std::nullopt, s, {});
     EXPECT_EQ(cikan, k / "hedef" / "Tatil");
     EXPECT_EQ(icerik(cikan).size(), 2u);
-    // Without its last volume the set cannot be opened.
+    // Without its first volume (opened from the second) or its last one the set cannot be opened.
+    const std::string eksik = "Arşiv eksik görünüyor: çok parçalı arşivlerde bütün parçalar aynı klasörde olmalı.";
+    fs::rename(parcalar[0], k / "kenarda");
+    EXPECT_EQ(hataMesaji(parcalar[1], k / "eksik"), eksik);
+    fs::rename(k / "kenarda", parcalar[0]);
     fs::remove(parcalar[1]);
-    EXPECT_EQ(hataMesaji(parcalar[0], k / "eksik"),
-              "Arşiv eksik görünüyor: çok parçalı arşivlerde bütün parçalar aynı klasörde olmalı.");
+    EXPECT_EQ(hataMesaji(parcalar[0], k / "eksik"), eksik);
     EXPECT_TRUE(agac(k / "eksik").empty());
 }
 

@@ -267,11 +267,9 @@ TEST_F(Rar, EksikParcaEksikSetMesajiVerir) {
     });
 }
 
-// Without its first volume a set is just as incomplete, but 7zz then reads a later volume as a
-// whole archive and reports header and CRC errors, so the line blames damage instead. Telling
-// this apart needs Motor::ac to notice that ilkParca found no first volume for a later volume's
-// name; that is the extraction operation's to change, not this suite's.
-TEST_F(Rar, DISABLED_IlkParcasiEksikSetEksikSetMesajiVerir) {
+// Without its first volume a set is just as incomplete; 7zz would read a later volume as a whole
+// archive and blame damage, so the extraction notices the missing first volume by name.
+TEST_F(Rar, IlkParcasiEksikSetEksikSetMesajiVerir) {
     eksikSetleriDene(kok, {
         {"rar5/test_read_format_rar5_multiarchive.part01.rar", "test_read_format_rar5_multiarchive.part01.rar",
          "test_read_format_rar5_multiarchive.part02.rar"},
