@@ -49,6 +49,8 @@ void Is::hataylaBitir(const std::exception_ptr& hata) {
             return;
         }
         metin = QString::fromStdString(h.aciklama());
+    } catch (const std::filesystem::filesystem_error& h) {
+        metin = QString::fromStdString(Motor::sistemHatasi(h.code()));  // the library's own words are English
     } catch (const std::exception& h) {
         metin = QString::fromStdString(h.what());
     } catch (...) {

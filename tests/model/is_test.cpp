@@ -50,3 +50,23 @@ TEST(Is, YayinlananAlanlarOzellikOlarakGorunur) {
     is.setMesaj("Sıkıştırılıyor…");
     EXPECT_EQ(is.property("mesaj").toString(), "Sıkıştırılıyor…");
 }
+
+// Whatever a flow caught ends the job in Turkish: the engine's own line, a cancellation, or a
+// file-system error described by the engine's Turkish wording instead of the library's English.
+TEST(Is, HataylaBitirTurkce) {
+    struct Durum { std::exception_ptr hata; IsDurumu durum; QString mesaj; };
+    const Durum durumlar[] = {
+        {std::make_exception_ptr(MotorHatasi::hata("Arşiv boş.")), IsDurumu::hata, "Arşiv boş."},
+        {std::make_exception_ptr(MotorHatasi(MotorHatasi::Tur::iptal)), IsDurumu::iptal, "İptal edildi."},
+        {std::make_exception_ptr(std::filesystem::filesystem_error(
+             "cannot rename", std::make_error_code(std::errc::no_space_on_device))),
+         IsDurumu::hata, "Diskte yeterli boş alan yok."},
+        {std::make_exception_ptr(42), IsDurumu::hata, "İşlem tamamlanamadı."},
+    };
+    for (const auto& d : durumlar) {
+        Is is(IsTuru::ac, {"/a.zip"}, {}, std::nullopt);
+        is.hataylaBitir(d.hata);
+        EXPECT_EQ(is.durum(), d.durum);
+        EXPECT_EQ(is.mesaj(), d.mesaj);
+    }
+}
