@@ -1,0 +1,18 @@
+#pragma once
+// The file manager's context-menu integration ("Zerdo ile Sıkıştır" / "Zerdo ile Çıkar") for this
+// user: whether it is present, and installing what can be installed per user. Main thread only.
+
+#include <functional>
+
+class SagTik {
+public:
+    virtual ~SagTik() = default;
+    // Whether the running desktop's file manager offers our entries to this user now.
+    virtual bool etkinMi() = 0;
+    // Installs what can be installed per user; `tamam` later receives the state afterwards, on
+    // the main thread, after this call has returned.
+    virtual void etkinlestir(std::function<void(bool)> tamam) = 0;
+};
+
+// The running desktop's integration. Lives as long as the process.
+SagTik& sagTik();

@@ -1,0 +1,36 @@
+#include "ana_gorunum.h"
+
+#include "alt_cubuk.h"
+#include "birakma_alani.h"
+#include "guncelleme_seridi.h"
+#include "sponsor_satiri.h"
+#include "tema.h"
+
+#include <QPainter>
+#include <QVBoxLayout>
+
+AnaGorunum::AnaGorunum(Uygulama& u, Duyuru& duyuru, std::function<void()> ayarlariAc, QWidget* ebeveyn)
+    : QWidget(ebeveyn) {
+    setFixedSize(360, 330);
+    QPalette renkler = palette();
+    renkler.setColor(QPalette::WindowText, Tema::metin);
+    setPalette(renkler);
+
+    auto* sutun = new QVBoxLayout(this);
+    sutun->setContentsMargins(0, 0, 0, 0);
+    sutun->setSpacing(0);
+    serit_ = new GuncellemeSeridi(duyuru, this);
+    // The zone's 14 px margin on every side.
+    auto* cerceve = new QVBoxLayout;
+    cerceve->setContentsMargins(14, 14, 14, 14);
+    alan_ = new BirakmaAlani(u, this);
+    cerceve->addWidget(alan_);
+    sponsor_ = new SponsorSatiri(duyuru, this);
+    alt_ = new AltCubuk(std::move(ayarlariAc), this);
+    sutun->addWidget(serit_);
+    sutun->addLayout(cerceve, 1);
+    sutun->addWidget(sponsor_);
+    sutun->addWidget(alt_);
+}
+
+void AnaGorunum::paintEvent(QPaintEvent*) { QPainter(this).fillRect(rect(), Tema::zemin); }

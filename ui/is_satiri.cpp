@@ -1,0 +1,143 @@
+#include "is_satiri.h"
+
+#include "ilerleme_cubugu.h"
+#include "is.h"
+#include "kisalan_etiket.h"
+#include "masaustu.h"
+#include "platform_metinleri.h"
+#include "simge_dugme.h"
+#include "simge_etiketi.h"
+#include "tema.h"
+#include "uygulama.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel* kucukYazi(QWidget* ebeveyn) {
+    auto* etiket = new QLabel(ebeveyn);
+    etiket->setFont(Tema::f(11));
+    etiket->setWordWrap(true);
+    etiket->setTextFormat(Qt::PlainText);
+    return etiket;
+}
+
+void renklendir(QLabel* etiket, const QColor& renk) {
+    QPalette p = etiket->palette();
+    p.setColor(QPalette::WindowText, renk);
+    etiket->setPalette(p);
+}
+
+}  // namespace
+
+IsSatiri::IsSatiri(Is& is, Uygulama& u, Masaustu& masaustu, QWidget* ebeveyn)
+    : QWidget(ebeveyn), i_(is), u_(u), masaustu_(masaustu) {
+    auto* satir = new QHBoxLayout(this);
+    satir->setContentsMargins(14, 10, 14, 10);
+    satir->setSpacing(10);
+    satir->setAlignment(Qt::AlignTop);
+
+    // The icon sits 1 px lower than the title's top, in an 18 px wide frame.
+    simge_ = new SimgeEtiketi({}, Tema::soluk, 15, this);
+    simge_->setFixedSize(18, 18);
+    auto* simgeSutunu = new QVBoxLayout;
+    simgeSutunu->setContentsMargins(0, 1, 0, 0);
+    simgeSutunu->addWidget(simge_);
+    simgeSutunu->addStretch(1);
+
+    auto* sutun = new QVBoxLayout;
+    sutun->setSpacing(4);
+    baslik_ = new KisalanEtiket(Qt::ElideMiddle, Tema::f(12.5, QFont::DemiBold), this);
+    cubuk_ = new IlerlemeCubugu(this);
+    mesaj_ = kucukYazi(this);
+    not_ = kucukYazi(this);
+    renklendir(not_, Tema::turuncu);
+    sutun->addWidget(baslik_);
+    sutun->addWidget(cubuk_);
+    sutun->addWidget(mesaj_);
+    sutun->addWidget(not_);
+
+    satir->addLayout(simgeSutunu);
+    satir->addLayout(sutun, 1);
+    satir->addSpacing(4);  // the flexible space is at least 4 px wide
+
+    for (auto sinyal : {&Is::durumDegisti, &Is::mesajDegisti, &Is::notDegisti, &Is::sonucDegisti})
+        connect(&i_, sinyal, this, &IsSatiri::yenile);
+    connect(&i_, &Is::ilerlemeDegisti, this, [this] { cubuk_->setDeger(i_.ilerleme()); });
+    yenile();
+}
+
+QString IsSatiri::simge() const {
+    switch (i_.durum()) {
+    case IsDurumu::sirada: return QStringLiteral("clock");
+    case IsDurumu::calisiyor:
+    case IsDurumu::dogrulaniyor:
+        return i_.tur == IsTuru::sikistir ? QStringLiteral("archivebox") : QStringLiteral("shippingbox");
+    case IsDurumu::bitti: return QStringLiteral("checkmark.circle.fill");
+    case IsDurumu::hata: return QStringLiteral("exclamationmark.triangle.fill");
+    case IsDurumu::iptal: return QStringLiteral("xmark.circle");
+    }
+    return {};
+}
+
+QColor IsSatiri::renk() const {
+    switch (i_.durum()) {
+    case IsDurumu::bitti: return Tema::yesil;
+    case IsDurumu::hata: return Tema::kirmizi;
+    default: return Tema::soluk;
+    }
+}
+
+QString IsSatiri::sonek() const {
+    const bool sikistirma = i_.tur == IsTuru::sikistir;
+    switch (i_.durum()) {
+    case IsDurumu::sirada: return {};
+    case IsDurumu::calisiyor: return sikistirma ? QStringLiteral(" sıkıştırılıyor") : QStringLiteral(" çıkarılıyor");
+    case IsDurumu::dogrulaniyor: return QStringLiteral(" doğrulanıyor");
+    case IsDurumu::bitti: return sikistirma ? QStringLiteral(" sıkıştırıldı") : QStringLiteral(" çıkarıldı");
+    case IsDurumu::hata: return QStringLiteral(" — işlem tamamlanamadı");
+    case IsDurumu::iptal: return QStringLiteral(" — durduruldu");
+    }
+    return {};
+}
+
+QString IsSatiri::baslik() const { return "“" + i_.baslik() + "”" + sonek(); }
+
+void IsSatiri::yenile() {
+    const IsDurumu durum = i_.durum();
+    simge_->setSimge(simge(), renk());
+    // Only the name shortens, in its middle: its start and the status stay readable.
+    baslik_->setMetin("“", i_.baslik(), "”" + sonek());
+    cubuk_->setVisible(durum == IsDurumu::calisiyor || durum == IsDurumu::dogrulaniyor);
+    cubuk_->setDeger(i_.ilerleme());
+    mesaj_->setText(i_.mesaj().isEmpty() ? QStringLiteral("Sırada") : i_.mesaj());
+    renklendir(mesaj_, durum == IsDurumu::hata ? Tema::kirmizi : Tema::soluk);
+    not_->setText(i_.notMetni());
+    not_->setVisible(!i_.notMetni().isEmpty());
+
+    // One button at most: reveal the product, or stop an unfinished job.
+    QString dugmeSimgesi;
+    if (durum == IsDurumu::bitti && !i_.sonuc().isEmpty())
+        dugmeSimgesi = QStringLiteral("magnifyingglass");
+    else if (!i_.bitmisMi())
+        dugmeSimgesi = QStringLiteral("xmark.circle.fill");
+    if (dugme_ && dugme_->ad() == dugmeSimgesi) return;
+    if (dugme_) {
+        // It may be the button whose click brought us here.
+        dugme_->hide();
+        dugme_->deleteLater();
+        dugme_ = nullptr;
+    }
+    if (dugmeSimgesi.isEmpty()) return;
+    if (dugmeSimgesi == QLatin1String("magnifyingglass")) {
+        dugme_ = new SimgeDugme(dugmeSimgesi, Tema::metin, 15, platformMetni::dosyaYoneticisindeGoster(), this);
+        connect(dugme_, &QAbstractButton::clicked, this,
+                [this] { masaustu_.goster({std::filesystem::path(i_.sonuc().toStdString())}); });
+    } else {
+        dugme_ = new SimgeDugme(dugmeSimgesi, Tema::soluk, 15, QStringLiteral("Durdur"), this);
+        connect(dugme_, &QAbstractButton::clicked, this, [this] { u_.iptal(&i_); });
+    }
+    static_cast<QHBoxLayout*>(layout())->addWidget(dugme_, 0, Qt::AlignTop);
+}

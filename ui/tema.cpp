@@ -1,0 +1,28 @@
+#include "tema.h"
+
+#include <QDir>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace Tema {
+
+QFont f(qreal boyut, QFont::Weight agirlik) {
+    QFont yazi(QStringLiteral("Manrope"));
+    yazi.setWeight(agirlik);
+    // Qt sizes fonts in points of the screen's logical DPI; the windows' sizes are pixels.
+    const QScreen* ekran = QGuiApplication::primaryScreen();
+    const qreal dpi = ekran ? ekran->logicalDotsPerInchY() : 96.0;
+    yazi.setPointSizeF(boyut * 72.0 / dpi);
+    return yazi;
+}
+
+bool yaziTipiniYukle() {
+    bool yuklendi = false;
+    const QDir klasor(QStringLiteral(ZERDO_MANROPE));
+    for (const QString& ad : klasor.entryList({QStringLiteral("Manrope-*.ttf")}, QDir::Files))
+        yuklendi = QFontDatabase::addApplicationFont(klasor.filePath(ad)) >= 0 || yuklendi;
+    return yuklendi;
+}
+
+}  // namespace Tema
