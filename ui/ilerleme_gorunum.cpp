@@ -106,11 +106,13 @@ void IlerlemeGorunum::satirlariKur() {
             connect(is, &Is::durumDegisti, this, &IlerlemeGorunum::altBilgiyiYenile);
         }
         satirSutunu->insertWidget(yer++, satir);
+        satir->show();
         // A hairline after every row but the last.
         if (is != isler.back()) {
             auto* cizgi = new Cizgi(icerik_);
             cizgiler_ << cizgi;
             satirSutunu->insertWidget(yer++, cizgi);
+            cizgi->show();
         }
     }
     altBilgiyiYenile();

@@ -140,4 +140,5 @@ void IsSatiri::yenile() {
         connect(dugme_, &QAbstractButton::clicked, this, [this] { u_.iptal(&i_); });
     }
     static_cast<QHBoxLayout*>(layout())->addWidget(dugme_, 0, Qt::AlignTop);
+    dugme_->show();
 }

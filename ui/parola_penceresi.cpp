@@ -39,15 +39,15 @@ ParolaPenceresi::ParolaPenceresi(const QString& mesaj, const QString& bilgi, con
 
     auto* sutun = new QVBoxLayout;
     sutun->setSpacing(8);
-    auto* soru = new QLabel(mesaj, this);
-    soru->setFont(Tema::f(13, QFont::Bold));
-    soru->setTextFormat(Qt::PlainText);
+    soru_ = new QLabel(mesaj, this);
+    soru_->setFont(Tema::f(13, QFont::Bold));
+    soru_->setTextFormat(Qt::PlainText);
     bilgi_ = new QLabel(bilgi, this);
     bilgi_->setFont(Tema::f(11.5));
     bilgi_->setTextFormat(Qt::PlainText);
     bilgi_->setWordWrap(true);
     bilgi_->setFixedWidth(260);
-    sutun->addWidget(soru);
+    sutun->addWidget(soru_);
     sutun->addWidget(bilgi_);
     sutun->addSpacing(4);
     parola_ = parolaAlani(QStringLiteral("Parola"), this);
@@ -59,10 +59,10 @@ ParolaPenceresi::ParolaPenceresi(const QString& mesaj, const QString& bilgi, con
     sutun->addSpacing(8);
 
     auto* dugmeler = new QDialogButtonBox(this);
-    auto* vazgec = dugmeler->addButton(QStringLiteral("Vazgeç"), QDialogButtonBox::RejectRole);
-    auto* tamam = dugmeler->addButton(onay, QDialogButtonBox::AcceptRole);
-    for (QPushButton* d : {vazgec, tamam}) d->setFont(Tema::f(12.5));
-    tamam->setDefault(true);
+    vazgec_ = dugmeler->addButton(QStringLiteral("Vazgeç"), QDialogButtonBox::RejectRole);
+    onay_ = dugmeler->addButton(onay, QDialogButtonBox::AcceptRole);
+    for (QPushButton* d : {vazgec_, onay_}) d->setFont(Tema::f(12.5));
+    onay_->setDefault(true);
     connect(dugmeler, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(dugmeler, &QDialogButtonBox::rejected, this, &QDialog::reject);
     sutun->addWidget(dugmeler);

@@ -7,6 +7,7 @@
 
 class QLabel;
 class QLineEdit;
+class QPushButton;
 
 class ParolaPenceresi : public QDialog {
     Q_OBJECT
@@ -16,10 +17,16 @@ public:
 
     QLineEdit* parola() const { return parola_; }
     QLineEdit* tekrar() const { return tekrar_; }  // null in the one-field alert
+    QLabel* soru() const { return soru_; }
     QLabel* bilgi() const { return bilgi_; }
+    QPushButton* onay() const { return onay_; }
+    QPushButton* vazgec() const { return vazgec_; }
 
 private:
     QLineEdit* parola_;
     QLineEdit* tekrar_ = nullptr;
+    QLabel* soru_;
     QLabel* bilgi_;
+    QPushButton* onay_;
+    QPushButton* vazgec_;
 };

@@ -26,7 +26,7 @@ UzakGorsel::UzakGorsel(QSize boyut, qreal yaricap, QWidget* ebeveyn) : QWidget(e
 }
 
 UzakGorsel::~UzakGorsel() {
-    if (cevap_) cevap_->abort();
+    if (cevap_ && cevap_->isRunning()) cevap_->abort();
 }
 
 void UzakGorsel::sakla(const QUrl& adres, const QImage& resim) { saklananlar().insert(adres, resim); }
@@ -34,7 +34,7 @@ void UzakGorsel::sakla(const QUrl& adres, const QImage& resim) { saklananlar().i
 void UzakGorsel::setAdres(const QUrl& adres) {
     if (adres == adres_) return;
     adres_ = adres;
-    if (cevap_) cevap_->abort();
+    if (cevap_ && cevap_->isRunning()) cevap_->abort();
     resim_ = saklananlar().value(adres);
     update();
     if (adres.isEmpty() || !resim_.isNull()) return;
@@ -46,6 +46,7 @@ void UzakGorsel::setAdres(const QUrl& adres) {
     connect(cevap, &QNetworkReply::finished, this, [this, cevap] {
         cevap->deleteLater();
         if (cevap != cevap_) return;  // an older address's answer
+        cevap_ = nullptr;
         QImage resim;
         const bool basarili = cevap->error() == QNetworkReply::NoError && resim.loadFromData(cevap->readAll());
         // A picture that cannot be had leaves the frame transparent; the row keeps its place.

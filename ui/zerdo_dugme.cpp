@@ -2,6 +2,7 @@
 
 #include "tema.h"
 
+#include <QFocusEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
@@ -41,11 +42,21 @@ void ZerdoDugme::paintEvent(QPaintEvent*) {
     p.setPen(birincil_ ? QColor(Qt::white) : Tema::metin);
     p.setFont(font());
     p.drawText(rect(), Qt::AlignCenter, text());
-    if (hasFocus()) {
+    if (klavyeOdagi_) {
         // Keyboard users need to see where Tab went; the pointer look stays untouched.
         QPen odak(Tema::soluk, 1, Qt::DotLine);
         p.setPen(odak);
         p.setBrush(Qt::NoBrush);
         p.drawRoundedRect(QRectF(rect()).adjusted(2.5, 2.5, -2.5, -2.5), yaricap - 2, yaricap - 2);
     }
+}
+
+void ZerdoDugme::focusInEvent(QFocusEvent* olay) {
+    klavyeOdagi_ = olay->reason() == Qt::TabFocusReason || olay->reason() == Qt::BacktabFocusReason;
+    QAbstractButton::focusInEvent(olay);
+}
+
+void ZerdoDugme::focusOutEvent(QFocusEvent* olay) {
+    klavyeOdagi_ = false;
+    QAbstractButton::focusOutEvent(olay);
 }

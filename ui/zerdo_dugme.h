@@ -20,7 +20,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void focusInEvent(QFocusEvent*) override;
+    void focusOutEvent(QFocusEvent*) override;
 
 private:
     const bool birincil_, kucuk_;
+    bool klavyeOdagi_ = false;  // focus that came from Tab: the only kind that is drawn
 };

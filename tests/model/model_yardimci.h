@@ -1,29 +1,8 @@
 #pragma once
-// Helpers for model tests: running the event loop until a condition holds.
-
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QThread>
-#include <QString>
-#include <functional>
-#include <ostream>
-
-// Readable QStrings in test failures.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
-// Processes events until `kosul` holds or `ms` pass; returns whether it held.
-inline bool bekle(const std::function<bool()>& kosul, int ms = 10000) {
-    QElapsedTimer saat;
-    saat.start();
-    while (!kosul()) {
-        if (saat.elapsed() > ms) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(1);
-    }
-    return true;
-}
+// Helpers for model tests: scripted questions, an observed desktop and a model on temporary folders.
 
 #include "cop_kutusu.h"
+#include "qt_yardimci.h"
 #include "uygulama.h"
 #include "yardimci.h"
 

@@ -3,14 +3,12 @@
 // configured status and body, or in a way of its own (slow, endless, silent), and records what it
 // received. ZERDO_SITE points at it while it lives.
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
+#include "qt_yardimci.h"
+
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
 #include <functional>
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 struct Istek {
     QByteArray satir;     // "GET /path HTTP/1.1"
@@ -77,10 +75,3 @@ inline std::function<void(QTcpSocket*)> akit(const QByteArray& basliklar, const 
     };
 }
 
-// Runs the event loop until `kosul` holds (or 10 s pass).
-inline bool bekle(const std::function<bool()>& kosul, int ms = 10000) {
-    QElapsedTimer saat;
-    saat.start();
-    while (!kosul() && saat.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return kosul();
-}

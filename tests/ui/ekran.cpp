@@ -1,0 +1,169 @@
+// The screenshot tool: renders every view in the states worth looking at to PNG files in the
+// folder given as the argument (make ekran: build/ekran/). Offscreen, with Manrope, on a model
+// and a notice feed in temporary folders, the feed served from a local HTTP server.
+#include "ana_gorunum.h"
+#include "birakma_alani.h"
+#include "ilerleme_gorunum.h"
+#include "parola_penceresi.h"
+#include "tema.h"
+#include "ui_yardimci.h"
+#include "uzak_gorsel.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QJsonArray>
+#include <QLinearGradient>
+#include <QMimeData>
+#include <QPainter>
+#include <cstdio>
+
+namespace {
+
+QString klasor;
+int hata = 0;
+
+void kaydet(QWidget& pencere, const QString& ad) {
+    pencere.show();
+    // Layouts settle over a few rounds of posted events, as before a real frame.
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::processEvents();
+        pencere.adjustSize();
+    }
+    const QString yol = klasor + "/" + ad + ".png";
+    if (!pencere.grab().save(yol)) {
+        std::fprintf(stderr, "yazılamadı: %s\n", qPrintable(yol));
+        ++hata;
+        return;
+    }
+    std::printf("%s\n", qPrintable(yol));
+}
+
+// A feed fetched from a local server; the server's address is then forgotten, so the views show
+// the product's own host name.
+struct YerelBesleme : Besleme {
+    explicit YerelBesleme(const QJsonObject& belge = {}) : Besleme(belge) { qunsetenv("ZERDO_SITE"); }
+};
+
+QJsonObject reklam(bool gorselli) {
+    QJsonObject r{{"aktif", true}, {"adres", "https://sponsor.example/"}, {"etiket", "sponsor"},
+                  {"metin", "Yedekleriniz için şifreli bulut alanı: ilk yıl ücretsiz"}};
+    if (gorselli) r["gorsel"] = "https://sponsor.example/gorsel.png";
+    return r;
+}
+
+// A picture that stands in for a sponsor's image, so no outside server is needed.
+QImage sponsorGorseli() {
+    QImage resim(80, 52, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&resim);
+    QLinearGradient gecis(0, 0, 80, 52);
+    gecis.setColorAt(0, QColor(0x2b, 0x6c, 0xb0));
+    gecis.setColorAt(1, QColor(0x38, 0xb2, 0xac));
+    p.fillRect(resim.rect(), gecis);
+    p.setBrush(Qt::white);
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QPointF(56, 20), 11, 11);
+    return resim;
+}
+
+void anaPencere() {
+    DuranOrtam o;
+    {
+        YerelBesleme b;
+        AnaGorunum ana(o.u, b.duyuru, [] {});
+        kaydet(ana, "ana-bos");
+        QMimeData veri;
+        veri.setUrls({QUrl::fromLocalFile("/tmp/a.txt")});
+        QDragEnterEvent giris(ana.alan()->rect().center(), Qt::CopyAction, &veri, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(ana.alan(), &giris);
+        kaydet(ana, "ana-hedefte");
+    }
+    {
+        YerelBesleme b({{"surum", "2.1.0"}, {"reklam", reklam(true)}});
+        AnaGorunum ana(o.u, b.duyuru, [] {});
+        kaydet(ana, "ana-guncelleme-sponsor-gorselli");
+    }
+    {
+        YerelBesleme b({{"reklam", reklam(false)}});
+        AnaGorunum ana(o.u, b.duyuru, [] {});
+        kaydet(ana, "ana-sponsor-gorselsiz");
+    }
+}
+
+void ilerlemePenceresi() {
+    {
+        DuranOrtam o;
+        YerelBesleme b;
+        IlerlemeGorunum g(o.u, b.duyuru, o.masaustu, [] {});
+        kaydet(g, "ilerleme-bos");
+    }
+    {
+        DuranOrtam o;
+        YerelBesleme b({{"reklam", reklam(true)}});
+        IlerlemeGorunum g(o.u, b.duyuru, o.masaustu, [] {});
+        Is* calisan = o.ekle(IsTuru::sikistir, {"/tmp/Fotoğraflar"}, IsDurumu::calisiyor);
+        calisan->setMesaj("Sıkıştırılıyor…");
+        calisan->setIlerleme(0.62);
+        Is* dogrulanan = o.ekle(IsTuru::sikistir, {"/tmp/a", "/tmp/b", "/tmp/c"}, IsDurumu::dogrulaniyor);
+        dogrulanan->setMesaj("Doğrulanıyor…");
+        dogrulanan->setIlerleme(0.25);
+        o.ekle(IsTuru::ac, {"/tmp/yedek.zip"});
+        Is* uzun = o.ekle(IsTuru::ac, {"/tmp/Yaz tatili fotoğrafları ve videoları, Ege kıyısında geçen iki haftanın tamamı.zip"},
+                          IsDurumu::calisiyor);
+        uzun->setMesaj("Açılıyor…");
+        uzun->setIlerleme(0.1);
+        kaydet(g, "ilerleme-calisan-sirada-uzun-ad-sponsor");
+    }
+    {
+        DuranOrtam o;
+        YerelBesleme b;
+        IlerlemeGorunum g(o.u, b.duyuru, o.masaustu, [] {});
+        Is* biten = o.ekle(IsTuru::sikistir, {"/tmp/Kurumsal sunum.key"}, IsDurumu::bitti);
+        biten->setMesaj("48,2 MB → 45,9 MB · %4 küçüldü · doğrulandı");
+        biten->setNot("Bu dosyaların çoğu (fotoğraf, video, PDF…) zaten sıkıştırılmış biçimde; kayıpsız sıkıştırmada ancak bu kadar küçülür.");
+        biten->setSonuc("/tmp/Kurumsal sunum.zip");
+        Is* acilan = o.ekle(IsTuru::ac, {"/tmp/yedek.7z"}, IsDurumu::bitti);
+        acilan->setMesaj("Açıldı: yedek");
+        acilan->setSonuc("/tmp/yedek");
+        Is* hatali = o.ekle(IsTuru::ac, {"/tmp/bozuk.rar"}, IsDurumu::hata);
+        hatali->setMesaj("Arşiv bozuk ya da eksik; açılamadı.");
+        Is* durdurulan = o.ekle(IsTuru::sikistir, {"/tmp/Filmler"}, IsDurumu::iptal);
+        durdurulan->setMesaj("İptal edildi.");
+        kaydet(g, "ilerleme-bitti-hata-iptal-alt-bilgi");
+    }
+}
+
+void parolaPencereleri() {
+    ParolaPenceresi sikistirma("Arşiv için parola belirleyin",
+                               "Parolayı unutursanız arşiv açılamaz. ZIP parolasında Türkçe karakter (ç ğ ı ö ş ü) kullanılamaz.",
+                               "Sıkıştır", true);
+    kaydet(sikistirma, "parola-sikistirma");
+    ParolaPenceresi acma("“yedek.7z” parolalı", "Arşivi açmak için parolayı girin.", "Aç", false);
+    kaydet(acma, "parola-acma");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "kullanım: zerdo-ekran KLASÖR\n");
+        return 2;
+    }
+    yardimci::GeciciKlasor ev;
+    ::setenv("HOME", ev.yol().c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", (ev / ".config").c_str(), 1);
+    ::setenv("XDG_DATA_HOME", (ev / ".local/share").c_str(), 1);
+    ::setenv("XDG_CACHE_HOME", (ev / ".cache").c_str(), 1);
+    ::setenv("XDG_RUNTIME_DIR", ev.yol().c_str(), 1);
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication uygulama(argc, argv);
+    if (!Tema::yaziTipiniYukle()) std::fprintf(stderr, "Manrope yüklenemedi\n");
+    klasor = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(klasor);
+    UzakGorsel::sakla(QUrl("https://sponsor.example/gorsel.png"), sponsorGorseli());
+
+    anaPencere();
+    ilerlemePenceresi();
+    parolaPencereleri();
+    return hata ? 1 : 0;
+}

@@ -1,0 +1,157 @@
+// The desktop dialogs, driven through the model with real widgets: typing into the password
+// fields and pressing the buttons, while the model refuses and asks again as it decides.
+#include "masaustu_sorucu.h"
+#include "parola_penceresi.h"
+#include "ui_yardimci.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <deque>
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Plays one step for every password alert that comes up, in order, and records what each asked.
+class ParolaOyuncusu {
+public:
+    struct Soru { QString soru, bilgi, parola, tekrar; };
+    std::deque<std::function<void(ParolaPenceresi&)>> adimlar;
+    std::vector<Soru> sorular;
+
+    ParolaOyuncusu() {
+        QObject::connect(&saat_, &QTimer::timeout, [this] {
+            auto* p = qobject_cast<ParolaPenceresi*>(QApplication::activeModalWidget());
+            if (!p || p->property("oynandi").toBool() || adimlar.empty()) return;
+            p->setProperty("oynandi", true);
+            sorular.push_back({p->soru()->text(), p->bilgi()->text(), p->parola()->text(),
+                               p->tekrar() ? p->tekrar()->text() : QString()});
+            auto adim = std::move(adimlar.front());
+            adimlar.pop_front();
+            adim(*p);
+        });
+        saat_.start(10);
+    }
+
+private:
+    QTimer saat_;
+};
+
+// Types any text, Turkish letters included, as key presses.
+void tuslarla(QWidget* alan, const QString& metin) {
+    for (const QChar c : metin) QTest::sendKeyEvent(QTest::Click, alan, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+void yazVeBas(ParolaPenceresi& p, const QString& parola, const QString& tekrar, bool returnIle = false) {
+    p.parola()->clear();
+    tuslarla(p.parola(), parola);
+    if (p.tekrar()) {
+        p.tekrar()->clear();
+        tuslarla(p.tekrar(), tekrar);
+    }
+    if (returnIle)
+        QTest::keyClick(p.tekrar() ? p.tekrar() : p.parola(), Qt::Key_Return);
+    else
+        QTest::mouseClick(p.onay(), Qt::LeftButton);
+}
+
+}  // namespace
+
+TEST(MasaustuSorucu, SikistirmaParolasiModelinKararinaGoreYenidenSorulur) {
+    DuranOrtam o;
+    MasaustuSorucu sorucu;
+    o.u.setSorucu(&sorucu);
+    yardimci::yaz(o / "rapor.txt", "rapor");
+    ParolaOyuncusu oyuncu;
+    oyuncu.adimlar = {
+        [](ParolaPenceresi& p) {
+            // The alert's look: two password fields of 260 × 24, the upper one focused.
+            EXPECT_EQ(p.parola()->placeholderText(), "Parola");
+            EXPECT_EQ(p.tekrar()->placeholderText(), "Parola (tekrar)");
+            for (QLineEdit* alan : {p.parola(), p.tekrar()}) {
+                EXPECT_EQ(alan->size(), QSize(260, 24));
+                EXPECT_EQ(alan->echoMode(), QLineEdit::Password);
+            }
+            EXPECT_EQ(p.focusWidget(), p.parola());
+            EXPECT_EQ(p.onay()->text(), "Sıkıştır");
+            EXPECT_TRUE(p.onay()->isDefault());
+            EXPECT_EQ(p.vazgec()->text(), "Vazgeç");
+            QTest::mouseClick(p.onay(), Qt::LeftButton);  // empty
+        },
+        [](ParolaPenceresi& p) { yazVeBas(p, "abc", "abd", true); },
+        [](ParolaPenceresi& p) { yazVeBas(p, "şifre", "şifre"); },
+        [](ParolaPenceresi& p) { yazVeBas(p, "sifre1", "sifre1"); },
+    };
+    o.u.sikistir({o / "rapor.txt"}, ArsivBicimi::zip, true);
+
+    ASSERT_EQ(oyuncu.sorular.size(), 4u);
+    for (const auto& s : oyuncu.sorular) EXPECT_EQ(s.soru, "Arşiv için parola belirleyin");
+    EXPECT_EQ(oyuncu.sorular[0].bilgi,
+              "Parolayı unutursanız arşiv açılamaz. ZIP parolasında Türkçe karakter (ç ğ ı ö ş ü) kullanılamaz.");
+    EXPECT_EQ(oyuncu.sorular[1].bilgi, "Parola boş olamaz.");
+    EXPECT_EQ(oyuncu.sorular[2].bilgi, "Parolalar aynı değil, tekrar yazın.");
+    // The fields come back as they were, the lower one emptied after a mismatch.
+    EXPECT_EQ(oyuncu.sorular[2].parola, "abc");
+    EXPECT_EQ(oyuncu.sorular[2].tekrar, "");
+    EXPECT_EQ(oyuncu.sorular[3].bilgi,
+              "ZIP parolasında Türkçe karakter kullanılamaz. Parolayı değiştirin ya da 7Z ile sıkıştırın.");
+    ASSERT_EQ(o.u.isler().size(), 1);
+    EXPECT_EQ(o.u.isler().front()->ayar.parola, "sifre1");
+
+    // "Vazgeç" (and Escape) decline: no job.
+    for (auto vazgec : std::vector<std::function<void(ParolaPenceresi&)>>{
+             [](ParolaPenceresi& p) { QTest::mouseClick(p.vazgec(), Qt::LeftButton); },
+             [](ParolaPenceresi& p) { QTest::keyClick(p.parola(), Qt::Key_Escape); }}) {
+        oyuncu.adimlar = {vazgec};
+        o.u.sikistir({o / "rapor.txt"}, ArsivBicimi::yedi, true);
+        EXPECT_EQ(oyuncu.sorular.back().bilgi, "Parolayı unutursanız arşiv açılamaz; Zerdo dahil kimse kurtaramaz.");
+        EXPECT_EQ(o.u.isler().size(), 1);
+    }
+}
+
+TEST(MasaustuSorucu, AcmaParolasiYanlisOldukcaYenidenSorulur) {
+    Ortam o;
+    MasaustuSorucu sorucu;
+    o.u.setSorucu(&sorucu);
+    o.u.setAcincaGoster(false);
+    yardimci::yaz(o / ".kaynak" / "gizli.txt", "gizli");
+    Surec s;
+    const fs::path arsiv =
+        Motor::sikistir({o / ".kaynak" / "gizli.txt"}, o / "yedek.7z", {ArsivBicimi::yedi, Seviye::hizli, "doğru"}, s, {})
+            .front();
+
+    ParolaOyuncusu oyuncu;
+    oyuncu.adimlar = {
+        [](ParolaPenceresi& p) {
+            EXPECT_EQ(p.tekrar(), nullptr);
+            EXPECT_EQ(p.parola()->size(), QSize(260, 24));
+            EXPECT_EQ(p.onay()->text(), "Aç");
+            EXPECT_EQ(p.focusWidget(), p.parola());
+            yazVeBas(p, "yanlış", {});
+        },
+        [](ParolaPenceresi& p) { yazVeBas(p, "doğru", {}, true); },
+    };
+    o.u.arsivAc(arsiv, false, std::nullopt);
+    Is* is = o.bitir();
+    ASSERT_TRUE(is);
+    EXPECT_EQ(is->durum(), IsDurumu::bitti) << is->mesaj().toStdString();
+    EXPECT_EQ(yardimci::oku(o / "gizli.txt"), "gizli");
+    ASSERT_EQ(oyuncu.sorular.size(), 2u);
+    EXPECT_EQ(oyuncu.sorular[0].soru, "“yedek.7z” parolalı");
+    EXPECT_EQ(oyuncu.sorular[0].bilgi, "Arşivi açmak için parolayı girin.");
+    EXPECT_EQ(oyuncu.sorular[1].soru, "Parola yanlış");
+    EXPECT_EQ(oyuncu.sorular[1].bilgi, "Tekrar deneyin. Büyük/küçük harf ve Türkçe karakterlere dikkat edin.");
+
+    // "Aç" with an empty field ends the job without a password.
+    oyuncu.adimlar = {[](ParolaPenceresi& p) { QTest::mouseClick(p.onay(), Qt::LeftButton); }};
+    o.u.arsivAc(arsiv, false, std::nullopt);
+    is = o.bitir();
+    ASSERT_TRUE(is);
+    EXPECT_EQ(is->durum(), IsDurumu::iptal);
+    EXPECT_EQ(is->mesaj(), "Parola girilmedi.");
+}

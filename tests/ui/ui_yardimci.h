@@ -1,0 +1,59 @@
+#pragma once
+// Helpers for widget tests: a model whose jobs never start by themselves, a notice feed served
+// from a local HTTP server, and a recorder for the addresses the views open.
+
+#include "duyuru.h"
+#include "model_yardimci.h"
+#include "sahte_sunucu.h"
+
+#include <QDesktopServices>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QObject>
+#include <coroutine>
+
+// A model on temporary folders whose queue holds its first waiting job forever, so a test can
+// put any job in any state by hand.
+struct DuranOrtam : Ortam {
+    DuranOrtam() {
+        u.setAkis([](Is*) -> Gorev { co_await std::suspend_always{}; });
+    }
+    // A job added to the queue as the entry points would, then given `durum`.
+    Is* ekle(IsTuru tur, const std::vector<std::filesystem::path>& ogeler, IsDurumu durum = IsDurumu::sirada) {
+        auto* is = new Is(tur, ogeler, {}, k.yol());
+        u.kuyrugaEkle(is);
+        is->setDurum(durum);
+        return is;
+    }
+};
+
+// A notice feed that has fetched `belge` from a local server.
+struct Besleme {
+    SahteSunucu sunucu;
+    Duyuru duyuru;
+    explicit Besleme(const QJsonObject& belge = {}) {
+        if (!belge.isEmpty()) yukle(belge);
+    }
+    bool yukle(const QJsonObject& belge) {
+        sunucu.govde = QJsonDocument(belge).toJson();
+        std::optional<bool> sonuc;
+        duyuru.denetle([&](bool b) { sonuc = b; });
+        return bekle([&] { return sonuc.has_value(); }) && *sonuc;
+    }
+};
+
+// Catches the addresses that views hand to QDesktopServices for one scheme while it lives.
+class AdresKaydedici : public QObject {
+    Q_OBJECT
+public:
+    explicit AdresKaydedici(const QString& sema) : sema_(sema) {
+        QDesktopServices::setUrlHandler(sema_, this, "ac");
+    }
+    ~AdresKaydedici() override { QDesktopServices::unsetUrlHandler(sema_); }
+    QList<QUrl> acilanlar;
+public slots:
+    void ac(const QUrl& adres) { acilanlar << adres; }
+
+private:
+    QString sema_;
+};
