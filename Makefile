@@ -1,7 +1,7 @@
-# The two set-up commands of the README. Both prepare the machine and the build first.
+# The set-up commands of the README. Both prepare the machine and the build first.
 BUILD := build
 
-.PHONY: run test hazirla
+.PHONY: run test ekran hazirla
 
 hazirla:
 	./scripts/bootstrap
@@ -15,3 +15,7 @@ run: hazirla
 test: hazirla
 	cd $(BUILD) && ctest --output-on-failure --timeout 600 -j2
 	./$(BUILD)/zerdo-arsiv --self-test
+
+# Every window in the states worth looking at, as PNG files in build/ekran/ (offscreen, Manrope).
+ekran: hazirla
+	cmake --build $(BUILD) --target ekran

@@ -2,12 +2,19 @@
 // folder given as the argument (make ekran: build/ekran/). Offscreen, with Manrope, on a model
 // and a notice feed in temporary folders, the feed served from a local HTTP server.
 #include "ana_gorunum.h"
+#include "ayarlar_gorunum.h"
 #include "birakma_alani.h"
+#include "geri_bildirim_gorunum.h"
+#include "hakkinda_gorunum.h"
+#include "parcali_secici.h"
+#include "sag_tik.h"
+#include "sekme_cubugu.h"
 #include "ilerleme_gorunum.h"
 #include "parola_penceresi.h"
 #include "tema.h"
 #include "ui_yardimci.h"
 #include "uzak_gorsel.h"
+#include "zerdo_dugme.h"
 
 #include <QApplication>
 #include <QDir>
@@ -15,7 +22,9 @@
 #include <QJsonArray>
 #include <QLinearGradient>
 #include <QMimeData>
+#include <QLineEdit>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <cstdio>
 
 namespace {
@@ -142,6 +151,67 @@ void parolaPencereleri() {
     kaydet(acma, "parola-acma");
 }
 
+void ayarlarPenceresi() {
+    DuranOrtam o;
+    o.u.setBicim(ArsivBicimi::yedi);
+    o.u.setBolumMB(50);
+    o.u.setSikistirSonra(SonraEylem::cop);
+    o.u.setDogrula(false);
+    o.u.setAcSonra(SonraEylem::tasi);
+    YerelBesleme b({{"surum", "2.1.0"}});
+    AyarlarGorunum g(o.u, b.duyuru, sagTik(), {});
+    g.setFixedSize(540, 470);
+    kaydet(g, "ayarlar-cikarma");
+    g.sekmeler()->sec(1);
+    kaydet(g, "ayarlar-sikistirma-7z-uyari");
+    o.u.setBicim(ArsivBicimi::zip);
+    o.u.setDogrula(true);
+    kaydet(g, "ayarlar-sikistirma-zip");
+    g.sekmeler()->sec(2);
+    kaydet(g, "ayarlar-genel");
+}
+
+void hakkindaPenceresi() {
+    HakkindaGorunum h(QCoreApplication::applicationDirPath());
+    kaydet(h, "hakkinda");
+}
+
+void geriBildirimPenceresi() {
+    YerelBesleme b;
+    {
+        GeriBildirimGorunum g(b.duyuru);
+        kaydet(g, "geri-bildirim-bos");
+    }
+    // Each state after a real submission to a local server: one that never answers, then ones
+    // that answer as told.
+    auto doldur = [](GeriBildirimGorunum& g) {
+        g.turSecici()->sec("hata");
+        g.mesajAlani()->insertPlainText("Parçalı RAR arşivinin ikinci parçası açılırken program bir süre yanıt vermiyor.");
+        g.epostaAlani()->setText("okur@ornek.example");
+        g.gonder()->click();
+    };
+    {
+        QTcpServer sessiz;
+        sessiz.listen(QHostAddress::LocalHost);
+        qputenv("ZERDO_SITE", "http://127.0.0.1:" + QByteArray::number(sessiz.serverPort()));
+        GeriBildirimGorunum g(b.duyuru);
+        doldur(g);
+        kaydet(g, "geri-bildirim-gonderiliyor");
+        qunsetenv("ZERDO_SITE");
+    }
+    struct Durum { const char* ad; int kod; QByteArray govde; };
+    for (const Durum& d : {Durum{"geri-bildirim-iletildi", 200, R"({"ok": true})"},
+                           Durum{"geri-bildirim-hata", 500, R"({"ok": false, "hata": "Sunucu şu an yanıt veremiyor."})"}}) {
+        SahteSunucu sunucu;
+        sunucu.durum = d.kod;
+        sunucu.govde = d.govde;
+        GeriBildirimGorunum g(b.duyuru);
+        doldur(g);
+        ::bekle([&] { return !g.gonderiliyor(); });
+        kaydet(g, d.ad);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -165,5 +235,8 @@ int main(int argc, char** argv) {
     anaPencere();
     ilerlemePenceresi();
     parolaPencereleri();
+    ayarlarPenceresi();
+    hakkindaPenceresi();
+    geriBildirimPenceresi();
     return hata ? 1 : 0;
 }

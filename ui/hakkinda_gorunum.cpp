@@ -1,0 +1,96 @@
+#include "hakkinda_gorunum.h"
+
+#include "duyuru.h"
+#include "lisanslar.h"
+#include "platform_metinleri.h"
+#include "tema.h"
+#include "zerdo_dugme.h"
+#include "zerdo_logo.h"
+
+#include <QDesktopServices>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel* yazi(const QString& metin, const QFont& f, const QColor& renk, QWidget* ebeveyn) {
+    auto* etiket = new QLabel(metin, ebeveyn);
+    etiket->setFont(f);
+    etiket->setWordWrap(true);
+    QPalette p = etiket->palette();
+    p.setColor(QPalette::WindowText, renk);
+    p.setColor(QPalette::Link, Tema::metin);
+    etiket->setPalette(p);
+    return etiket;
+}
+
+// The engine's credit as it is true for this build: the bundled full 7-Zip carries the RAR code
+// and its restriction, the distribution's 7-Zip is built without it.
+QString motorKredisi(bool paketli, const QString& lisansKlasoru) {
+    QString kredi = QStringLiteral("Sıkıştırma motoru: " ZERDO_MOTOR_YAZARI "'un 7-Zip programı (7zz)");
+    kredi += paketli ? QStringLiteral(", GNU LGPL lisansıyla. RAR açma kodu unRAR lisansının kısıtlamasına "
+                                      "tabidir: RAR sıkıştırıcısı yapmak için kullanılamaz.")
+                     : QStringLiteral(", sistemin paketinden, GNU LGPL lisansıyla.");
+    kredi += QStringLiteral(" Kaynak kodu: ") + "<a href=\"" ZERDO_MOTOR_ADRESI "\">" ZERDO_MOTOR_ADRESI "</a>. ";
+    kredi += "Lisans metinleri <a href=\"" + QUrl::fromLocalFile(lisansKlasoru).toString(QUrl::FullyEncoded) +
+             "\">Lisanslar</a> klasöründe (" + lisansKlasoru.toHtmlEscaped() + ").";
+    return kredi;
+}
+
+}  // namespace
+
+HakkindaGorunum::HakkindaGorunum(const QString& programKlasoru, QWidget* ebeveyn)
+    : QWidget(ebeveyn), lisansKlasoru_(lisanslar::klasor(programKlasoru)) {
+    setFixedWidth(460);
+    setFont(Tema::f(12.5));
+    auto* sutun = new QVBoxLayout(this);
+    sutun->setContentsMargins(20, 20, 20, 20);
+    sutun->setSpacing(12);
+    sutun->setSizeConstraint(QLayout::SetFixedSize);
+
+    auto* ust = new QHBoxLayout;
+    ust->setSpacing(12);
+    auto* logo = new ZerdoLogo(this);
+    logo->setFixedSize(44, 34);
+    auto* adlar = new QVBoxLayout;
+    adlar->setSpacing(2);
+    auto* ad = yazi(QStringLiteral("Zerdo Arşiv"), Tema::f(18, QFont::Bold), Tema::metin, this);
+    ad->setWordWrap(false);
+    adlar->addWidget(ad);
+    surum_ = yazi("Sürüm " + Duyuru::surum() + platformMetni::surumEki(), Tema::f(11), Tema::soluk, this);
+    surum_->setWordWrap(false);
+    adlar->addWidget(surum_);
+    ust->addWidget(logo, 0, Qt::AlignVCenter);
+    ust->addLayout(adlar);
+    ust->addStretch(1);
+    sutun->addLayout(ust);
+
+    auto* tanim = yazi(QStringLiteral("Zerdo'nun herkes için ücretsiz sunduğu sıkıştırma ve arşiv çıkarma aracı. "
+                                      "Hesap istemez, kişisel veri toplamaz. Sıkıştırma kayıpsızdır: çıkarılan her "
+                                      "dosya orijinaliyle bit bit aynıdır."),
+                       Tema::f(12.5), Tema::metin, this);
+    tanim->setFixedWidth(420);
+    sutun->addWidget(tanim);
+
+    kredi_ = yazi(motorKredisi(lisanslar::paketliMotorMu(programKlasoru), lisansKlasoru_), Tema::f(11), Tema::soluk, this);
+    kredi_->setTextFormat(Qt::RichText);
+    kredi_->setFixedWidth(420);
+    kredi_->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    connect(kredi_, &QLabel::linkActivated, this, [](const QString& adres) { QDesktopServices::openUrl(QUrl(adres)); });
+    sutun->addWidget(kredi_);
+
+    auto* alt = new QHBoxLayout;
+    yapimci_ = yazi(QStringLiteral("Zerdo · " ZERDO_SEHIR " · " ZERDO_EPOSTA), Tema::f(11), Tema::soluk, this);
+    yapimci_->setWordWrap(false);
+    auto* sayfa = new ZerdoDugme(QStringLiteral("Ürün sayfası"), false, true, this);
+    connect(sayfa, &QAbstractButton::clicked, this, [] { QDesktopServices::openUrl(QUrl(Duyuru::sayfa())); });
+    alt->addWidget(yapimci_);
+    alt->addStretch(1);
+    alt->addWidget(sayfa);
+    sutun->addLayout(alt);
+}
+
+void HakkindaGorunum::paintEvent(QPaintEvent*) { QPainter(this).fillRect(rect(), Tema::kart); }
