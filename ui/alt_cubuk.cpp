@@ -3,6 +3,7 @@
 #include "cizgi.h"
 #include "duyuru.h"
 #include "duz_dugme.h"
+#include "etiket.h"
 #include "tema.h"
 
 #include <QDesktopServices>
@@ -20,11 +21,7 @@ AltCubuk::AltCubuk(std::function<void()> ayarlariAc, QWidget* ebeveyn) : QWidget
     satir->setContentsMargins(16, 8, 16, 8);
     satir->setSpacing(14);
     const QFont kucuk = Tema::f(11);
-    auto* surum = new QLabel("Ücretsiz · " + Duyuru::surum(), this);
-    surum->setFont(kucuk);
-    QPalette soluk = surum->palette();
-    soluk.setColor(QPalette::WindowText, Tema::soluk);
-    surum->setPalette(soluk);
+    auto* surum = etiket::yap("Ücretsiz · " + Duyuru::surum(), kucuk, Tema::soluk, this, false);
     auto* ayarlar = new DuzDugme(QStringLiteral("Ayarlar"), kucuk, this);
     connect(ayarlar, &QAbstractButton::clicked, this, [ayarlariAc = std::move(ayarlariAc)] { ayarlariAc(); });
     const QUrl sayfa(Duyuru::sayfa());

@@ -2,6 +2,7 @@
 
 #include "alt_cubuk.h"
 #include "birakma_alani.h"
+#include "etiket.h"
 #include "guncelleme_seridi.h"
 #include "sponsor_satiri.h"
 #include "tema.h"
@@ -12,9 +13,7 @@
 AnaGorunum::AnaGorunum(Uygulama& u, Duyuru& duyuru, std::function<void()> ayarlariAc, QWidget* ebeveyn)
     : QWidget(ebeveyn) {
     setFixedSize(360, 330);
-    QPalette renkler = palette();
-    renkler.setColor(QPalette::WindowText, Tema::metin);
-    setPalette(renkler);
+    etiket::renklendir(this, Tema::metin);
 
     auto* sutun = new QVBoxLayout(this);
     sutun->setContentsMargins(0, 0, 0, 0);

@@ -1,5 +1,6 @@
 #include "ayar_formu.h"
 
+#include "etiket.h"
 #include "tema.h"
 
 #include <QLabel>
@@ -29,14 +30,7 @@ void altinaEkle(QWidget* sayfa, QWidget* parca) {
 }
 
 QLabel* notEtiketi(const QString& metin, const QColor& renk, QWidget* ebeveyn) {
-    auto* etiket = new QLabel(metin, ebeveyn);
-    etiket->setFont(Tema::f(11));
-    etiket->setWordWrap(true);
-    etiket->setTextFormat(Qt::PlainText);
-    QPalette p = etiket->palette();
-    p.setColor(QPalette::WindowText, renk);
-    etiket->setPalette(p);
-    return etiket;
+    return etiket::yap(metin, Tema::f(11), renk, ebeveyn);
 }
 
 }  // namespace ayarFormu

@@ -2,6 +2,7 @@
 
 #include "cikarma_ayarlari.h"
 #include "cizgi.h"
+#include "etiket.h"
 #include "genel_ayarlar.h"
 #include "sekme_cubugu.h"
 #include "sikistirma_ayarlari.h"
@@ -15,9 +16,7 @@ AyarlarGorunum::AyarlarGorunum(Uygulama& u, Duyuru& duyuru, SagTik& sagTik, Ayar
                                QWidget* ebeveyn)
     : QWidget(ebeveyn) {
     setFont(Tema::f(12.5));
-    QPalette renkler = palette();
-    renkler.setColor(QPalette::WindowText, Tema::metin);
-    setPalette(renkler);
+    etiket::renklendir(this, Tema::metin);
 
     auto* sutun = new QVBoxLayout(this);
     sutun->setContentsMargins(0, 0, 0, 0);

@@ -1,5 +1,6 @@
 #include "birakma_alani.h"
 
+#include "etiket.h"
 #include "tema.h"
 #include "uygulama.h"
 #include "zerdo_dugme.h"
@@ -34,15 +35,11 @@ BirakmaAlani::BirakmaAlani(Uygulama& u, QWidget* ebeveyn) : QWidget(ebeveyn), u_
 
     auto* logo = new ZerdoLogo(this);
     logo->setFixedSize(46, 34);
-    auto* baslik = new QLabel(QStringLiteral("Dosyaları buraya bırakın"), this);
-    baslik->setFont(Tema::f(15, QFont::DemiBold));
-    auto* aciklama =
-        new QLabel(QStringLiteral("Arşivler (ZIP, RAR, 7Z…) çıkarılır,\ndiğer her şey sıkıştırılır."), this);
-    aciklama->setFont(Tema::f(12));
+    auto* baslik = etiket::yap(QStringLiteral("Dosyaları buraya bırakın"), Tema::f(15, QFont::DemiBold), Tema::metin, this,
+                               false);
+    auto* aciklama = etiket::yap(QStringLiteral("Arşivler (ZIP, RAR, 7Z…) çıkarılır,\ndiğer her şey sıkıştırılır."),
+                                 Tema::f(12), Tema::soluk, this, false);
     aciklama->setAlignment(Qt::AlignCenter);
-    QPalette soluk = aciklama->palette();
-    soluk.setColor(QPalette::WindowText, Tema::soluk);
-    aciklama->setPalette(soluk);
 
     auto* sikistir = new ZerdoDugme(QStringLiteral("Sıkıştır…"), true, false, this);
     auto* cikar = new ZerdoDugme(QStringLiteral("Çıkar…"), false, false, this);

@@ -2,6 +2,7 @@
 
 #include "ayar_formu.h"
 #include "duyuru.h"
+#include "etiket.h"
 #include "platform_metinleri.h"
 #include "sag_tik.h"
 #include "tema.h"
@@ -33,12 +34,6 @@ QWidget* satir(QWidget* ebeveyn, std::initializer_list<QWidget*> parcalar) {
     return kutu;
 }
 
-void renklendir(QLabel* etiket, const QColor& renk) {
-    QPalette p = etiket->palette();
-    p.setColor(QPalette::WindowText, renk);
-    etiket->setPalette(p);
-}
-
 }  // namespace
 
 GenelAyarlar::GenelAyarlar(Uygulama& u, Duyuru& duyuru, SagTik& sagTik, AyarEylemleri eylemler, QWidget* ebeveyn)
@@ -63,7 +58,7 @@ GenelAyarlar::GenelAyarlar(Uygulama& u, Duyuru& duyuru, SagTik& sagTik, AyarEyle
     form->addRow(QStringLiteral("Varsayılan açıcı:"), varsayilan);
 
     guncellemeDurumu_ = new QLabel(this);
-    renklendir(guncellemeDurumu_, Tema::soluk);
+    etiket::renklendir(guncellemeDurumu_, Tema::soluk);
     denetle_ = dugme(QStringLiteral("Şimdi denetle"), this);
     connect(denetle_, &QPushButton::clicked, this, [this] {
         setDenetleniyor(true);
@@ -93,7 +88,7 @@ GenelAyarlar::GenelAyarlar(Uygulama& u, Duyuru& duyuru, SagTik& sagTik, AyarEyle
 void GenelAyarlar::setSagTik(bool acik) {
     sagTik_ = acik;
     sagTikDurumu_->setText(acik ? QStringLiteral("Açık") : QStringLiteral("Kapalı"));
-    renklendir(sagTikDurumu_, acik ? Tema::yesil : Tema::turuncu);
+    etiket::renklendir(sagTikDurumu_, acik ? Tema::yesil : Tema::turuncu);
     etkinlestir_->setVisible(!acik);
 }
 

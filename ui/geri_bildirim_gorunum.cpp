@@ -1,6 +1,7 @@
 #include "geri_bildirim_gorunum.h"
 
 #include "duyuru.h"
+#include "etiket.h"
 #include "parcali_secici.h"
 #include "platform_metinleri.h"
 #include "tema.h"
@@ -16,17 +17,6 @@
 
 namespace {
 
-QLabel* yazi(const QString& metin, const QFont& f, const QColor& renk, QWidget* ebeveyn) {
-    auto* etiket = new QLabel(metin, ebeveyn);
-    etiket->setFont(f);
-    etiket->setWordWrap(true);
-    etiket->setTextFormat(Qt::PlainText);
-    QPalette p = etiket->palette();
-    p.setColor(QPalette::WindowText, renk);
-    etiket->setPalette(p);
-    return etiket;
-}
-
 // At least five characters once spaces and tabs are trimmed from both ends (line breaks count).
 bool yeterliMi(const QString& mesaj) {
     const QString kirpilmis = duyuru::kirp(mesaj);
@@ -37,17 +27,15 @@ bool yeterliMi(const QString& mesaj) {
 
 GeriBildirimGorunum::GeriBildirimGorunum(Duyuru& duyuru, QWidget* ebeveyn) : QWidget(ebeveyn), duyuru_(duyuru) {
     setFont(Tema::f(12.5));
-    QPalette renkler = palette();
-    renkler.setColor(QPalette::WindowText, Tema::metin);
-    setPalette(renkler);
+    etiket::renklendir(this, Tema::metin);
     auto* sutun = new QVBoxLayout(this);
     sutun->setContentsMargins(20, 20, 20, 20);
     sutun->setSpacing(12);
     sutun->setSizeConstraint(QLayout::SetFixedSize);
     constexpr int genislik = 440 - 40;
 
-    sutun->addWidget(yazi(QStringLiteral("Geri bildirim gönder"), Tema::f(17, QFont::Bold), Tema::metin, this));
-    auto* aciklama = yazi("Öneri, hata ya da teşekkür… Doğrudan Zerdo'ya ulaşır. Yalnız yazdıklarınız ve uygulama/" +
+    sutun->addWidget(etiket::yap(QStringLiteral("Geri bildirim gönder"), Tema::f(17, QFont::Bold), Tema::metin, this));
+    auto* aciklama = etiket::yap("Öneri, hata ya da teşekkür… Doğrudan Zerdo'ya ulaşır. Yalnız yazdıklarınız ve uygulama/" +
                               platformMetni::sistemAdi() + " sürümü gönderilir.",
                           Tema::f(11.5), Tema::soluk, this);
     aciklama->setFixedWidth(genislik);
@@ -74,7 +62,7 @@ GeriBildirimGorunum::GeriBildirimGorunum(Duyuru& duyuru, QWidget* ebeveyn) : QWi
     sutun->addWidget(epostaAlani_);
 
     auto* satir = new QHBoxLayout;
-    durumEtiketi_ = yazi({}, Tema::f(11.5, QFont::Medium), Tema::kirmizi, this);
+    durumEtiketi_ = etiket::yap({}, Tema::f(11.5, QFont::Medium), Tema::kirmizi, this);
     gonder_ = new ZerdoDugme(QStringLiteral("Gönder"), true, true, this);
     satir->addWidget(durumEtiketi_, 1);
     satir->addWidget(gonder_, 0, Qt::AlignTop);
@@ -105,9 +93,7 @@ void GeriBildirimGorunum::gonderimiBaslat() {
 
 void GeriBildirimGorunum::yenile() {
     durumEtiketi_->setText(durum_);
-    QPalette p = durumEtiketi_->palette();
-    p.setColor(QPalette::WindowText, bitti_ ? Tema::yesil : Tema::kirmizi);
-    durumEtiketi_->setPalette(p);
+    etiket::renklendir(durumEtiketi_, bitti_ ? Tema::yesil : Tema::kirmizi);
     gonder_->setText(gonderiliyor_ ? QStringLiteral("Gönderiliyor…") : QStringLiteral("Gönder"));
     gonder_->setEnabled(!gonderiliyor_ && yeterliMi(mesaj()));
     gonder_->setVisible(!bitti_);

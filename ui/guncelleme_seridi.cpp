@@ -2,6 +2,7 @@
 
 #include "cizgi.h"
 #include "duyuru.h"
+#include "etiket.h"
 #include "tema.h"
 #include "zerdo_dugme.h"
 
@@ -33,9 +34,7 @@ GuncellemeSeridi::GuncellemeSeridi(Duyuru& duyuru, QWidget* ebeveyn) : QWidget(e
     dis->addLayout(satir);
     dis->addWidget(new Cizgi(this));
 
-    QPalette renkler = palette();
-    renkler.setColor(QPalette::WindowText, Tema::metin);
-    setPalette(renkler);
+    etiket::renklendir(this, Tema::metin);
     connect(&duyuru_, &Duyuru::guncellemeDegisti, this, &GuncellemeSeridi::yenile);
     yenile();
 }

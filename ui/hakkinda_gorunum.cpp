@@ -1,6 +1,7 @@
 #include "hakkinda_gorunum.h"
 
 #include "duyuru.h"
+#include "etiket.h"
 #include "lisanslar.h"
 #include "platform_metinleri.h"
 #include "tema.h"
@@ -15,17 +16,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QLabel* yazi(const QString& metin, const QFont& f, const QColor& renk, QWidget* ebeveyn) {
-    auto* etiket = new QLabel(metin, ebeveyn);
-    etiket->setFont(f);
-    etiket->setWordWrap(true);
-    QPalette p = etiket->palette();
-    p.setColor(QPalette::WindowText, renk);
-    p.setColor(QPalette::Link, Tema::metin);
-    etiket->setPalette(p);
-    return etiket;
-}
 
 // The engine's credit as it is true for this build: the bundled full 7-Zip carries the RAR code
 // and its restriction, the distribution's 7-Zip is built without it.
@@ -57,34 +47,35 @@ HakkindaGorunum::HakkindaGorunum(const QString& programKlasoru, QWidget* ebeveyn
     logo->setFixedSize(44, 34);
     auto* adlar = new QVBoxLayout;
     adlar->setSpacing(2);
-    auto* ad = yazi(QStringLiteral("Zerdo Arşiv"), Tema::f(18, QFont::Bold), Tema::metin, this);
-    ad->setWordWrap(false);
+    auto* ad = etiket::yap(QStringLiteral("Zerdo Arşiv"), Tema::f(18, QFont::Bold), Tema::metin, this, false);
     adlar->addWidget(ad);
-    surum_ = yazi("Sürüm " + Duyuru::surum() + platformMetni::surumEki(), Tema::f(11), Tema::soluk, this);
-    surum_->setWordWrap(false);
+    surum_ = etiket::yap("Sürüm " + Duyuru::surum() + platformMetni::surumEki(), Tema::f(11), Tema::soluk, this, false);
     adlar->addWidget(surum_);
     ust->addWidget(logo, 0, Qt::AlignVCenter);
     ust->addLayout(adlar);
     ust->addStretch(1);
     sutun->addLayout(ust);
 
-    auto* tanim = yazi(QStringLiteral("Zerdo'nun herkes için ücretsiz sunduğu sıkıştırma ve arşiv çıkarma aracı. "
+    auto* tanim = etiket::yap(QStringLiteral("Zerdo'nun herkes için ücretsiz sunduğu sıkıştırma ve arşiv çıkarma aracı. "
                                       "Hesap istemez, kişisel veri toplamaz. Sıkıştırma kayıpsızdır: çıkarılan her "
                                       "dosya orijinaliyle bit bit aynıdır."),
                        Tema::f(12.5), Tema::metin, this);
     tanim->setFixedWidth(420);
     sutun->addWidget(tanim);
 
-    kredi_ = yazi(motorKredisi(lisanslar::paketliMotorMu(programKlasoru), lisansKlasoru_), Tema::f(11), Tema::soluk, this);
+    kredi_ = etiket::yap(motorKredisi(lisanslar::paketliMotorMu(programKlasoru), lisansKlasoru_), Tema::f(11),
+                         Tema::soluk, this);
     kredi_->setTextFormat(Qt::RichText);
+    QPalette baglanti = kredi_->palette();
+    baglanti.setColor(QPalette::Link, Tema::metin);  // links in the text colour, underlined
+    kredi_->setPalette(baglanti);
     kredi_->setFixedWidth(420);
     kredi_->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     connect(kredi_, &QLabel::linkActivated, this, [](const QString& adres) { QDesktopServices::openUrl(QUrl(adres)); });
     sutun->addWidget(kredi_);
 
     auto* alt = new QHBoxLayout;
-    yapimci_ = yazi(QStringLiteral("Zerdo · " ZERDO_SEHIR " · " ZERDO_EPOSTA), Tema::f(11), Tema::soluk, this);
-    yapimci_->setWordWrap(false);
+    yapimci_ = etiket::yap(QStringLiteral("Zerdo · " ZERDO_SEHIR " · " ZERDO_EPOSTA), Tema::f(11), Tema::soluk, this, false);
     auto* sayfa = new ZerdoDugme(QStringLiteral("Ürün sayfası"), false, true, this);
     connect(sayfa, &QAbstractButton::clicked, this, [] { QDesktopServices::openUrl(QUrl(Duyuru::sayfa())); });
     alt->addWidget(yapimci_);

@@ -1,6 +1,7 @@
 #include "ilerleme_gorunum.h"
 
 #include "cizgi.h"
+#include "etiket.h"
 #include "is_satiri.h"
 #include "sponsor_satiri.h"
 #include "tema.h"
@@ -24,10 +25,7 @@ IlerlemeGorunum::IlerlemeGorunum(Uygulama& u, Duyuru& duyuru, Masaustu& masaustu
                                  QWidget* ebeveyn)
     : QWidget(ebeveyn), u_(u), masaustu_(masaustu) {
     setFixedWidth(440);
-    QPalette renkler = palette();
-    renkler.setColor(QPalette::WindowText, Tema::metin);
-    renkler.setColor(QPalette::Window, Tema::kart);
-    setPalette(renkler);
+    etiket::renklendir(this, Tema::metin);
 
     auto* sutun = new QVBoxLayout(this);
     sutun->setContentsMargins(0, 0, 0, 0);
@@ -40,8 +38,10 @@ IlerlemeGorunum::IlerlemeGorunum(Uygulama& u, Duyuru& duyuru, Masaustu& masaustu
     liste_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     liste_->setFixedWidth(440);
     icerik_ = new QWidget;
+    QPalette beyaz = icerik_->palette();
+    beyaz.setColor(QPalette::Window, Tema::kart);
+    icerik_->setPalette(beyaz);
     icerik_->setAutoFillBackground(true);
-    icerik_->setPalette(renkler);
     auto* satirSutunu = new QVBoxLayout(icerik_);
     satirSutunu->setContentsMargins(0, 0, 0, 0);
     satirSutunu->setSpacing(0);

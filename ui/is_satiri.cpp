@@ -1,5 +1,6 @@
 #include "is_satiri.h"
 
+#include "etiket.h"
 #include "ilerleme_cubugu.h"
 #include "is.h"
 #include "kisalan_etiket.h"
@@ -13,24 +14,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
-
-namespace {
-
-QLabel* kucukYazi(QWidget* ebeveyn) {
-    auto* etiket = new QLabel(ebeveyn);
-    etiket->setFont(Tema::f(11));
-    etiket->setWordWrap(true);
-    etiket->setTextFormat(Qt::PlainText);
-    return etiket;
-}
-
-void renklendir(QLabel* etiket, const QColor& renk) {
-    QPalette p = etiket->palette();
-    p.setColor(QPalette::WindowText, renk);
-    etiket->setPalette(p);
-}
-
-}  // namespace
 
 IsSatiri::IsSatiri(Is& is, Uygulama& u, Masaustu& masaustu, QWidget* ebeveyn)
     : QWidget(ebeveyn), i_(is), u_(u), masaustu_(masaustu) {
@@ -51,9 +34,8 @@ IsSatiri::IsSatiri(Is& is, Uygulama& u, Masaustu& masaustu, QWidget* ebeveyn)
     sutun->setSpacing(4);
     baslik_ = new KisalanEtiket(Qt::ElideMiddle, Tema::f(12.5, QFont::DemiBold), this);
     cubuk_ = new IlerlemeCubugu(this);
-    mesaj_ = kucukYazi(this);
-    not_ = kucukYazi(this);
-    renklendir(not_, Tema::turuncu);
+    mesaj_ = etiket::yap({}, Tema::f(11), Tema::soluk, this);
+    not_ = etiket::yap({}, Tema::f(11), Tema::turuncu, this);
     sutun->addWidget(baslik_);
     sutun->addWidget(cubuk_);
     sutun->addWidget(mesaj_);
@@ -113,7 +95,7 @@ void IsSatiri::yenile() {
     cubuk_->setVisible(durum == IsDurumu::calisiyor || durum == IsDurumu::dogrulaniyor);
     cubuk_->setDeger(i_.ilerleme());
     mesaj_->setText(i_.mesaj().isEmpty() ? QStringLiteral("Sırada") : i_.mesaj());
-    renklendir(mesaj_, durum == IsDurumu::hata ? Tema::kirmizi : Tema::soluk);
+    etiket::renklendir(mesaj_, durum == IsDurumu::hata ? Tema::kirmizi : Tema::soluk);
     not_->setText(i_.notMetni());
     not_->setVisible(!i_.notMetni().isEmpty());
 

@@ -12,7 +12,9 @@ KlasorluSecici::KlasorluSecici(Uygulama& u, KlasorAyari klasor, QString klasorEt
                                QWidget* ebeveyn)
     : QComboBox(ebeveyn), u_(u), klasor_(klasor), klasorEtiketi_(std::move(klasorEtiketi)),
       klasorSec_(std::move(klasorSec)) {
-    connect(&u_, klasor_.degisti, this, &KlasorluSecici::yenile);
+    connect(&u_, klasor_.degisti, this, [this] {
+        if (secenekler_.liste) yenile();
+    });
     // `activated` comes from the user only, so showing the model's value never writes it back.
     connect(this, &QComboBox::activated, this, &KlasorluSecici::secildi);
 }
@@ -22,27 +24,33 @@ QString KlasorluSecici::klasorAdi() const {
     return yol.isEmpty() ? QString() : QFileInfo(yol).fileName();
 }
 
+void KlasorluSecici::kur(Secenekler secenekler, void (Uygulama::*degisti)()) {
+    secenekler_ = std::move(secenekler);
+    connect(&u_, degisti, this, &KlasorluSecici::yenile);
+    yenile();
+}
+
 void KlasorluSecici::yenile() {
     const QSignalBlocker sessiz(this);
     clear();
-    for (const auto& [metin, takisi] : secenekler()) {
+    for (const auto& [metin, takisi] : secenekler_.liste()) {
         if (takisi.isEmpty())
             insertSeparator(count());
         else
             addItem(metin, takisi);
     }
-    setCurrentIndex(findData(etiket()));
+    setCurrentIndex(findData(secenekler_.etiket()));
 }
 
 void KlasorluSecici::secildi(int indeks) {
     const QString takisi = itemData(indeks).toString();
     if (takisi != secTakisi) {
-        sec(takisi);
+        secenekler_.sec(takisi);
         return;
     }
     if (const auto klasor = klasorSec_((u_.*klasor_.oku)())) {
         (u_.*klasor_.yaz)(*klasor);
-        sec(klasorEtiketi_);
+        secenekler_.sec(klasorEtiketi_);
     } else {
         yenile();  // cancelled: show the previous choice again
     }
@@ -50,36 +58,31 @@ void KlasorluSecici::secildi(int indeks) {
 
 YerSecici::YerSecici(const QString& ayniAd, Uygulama& u, Ayar<KayitYeri> yer, KlasorAyari klasor, KlasorSec klasorSec,
                      QWidget* ebeveyn)
-    : KlasorluSecici(u, klasor, QStringLiteral("klasor"), std::move(klasorSec), ebeveyn), ayniAd_(ayniAd), yer_(yer) {
-    connect(&u_, yer_.degisti, this, &YerSecici::yenile);
-    yenile();
-}
-
-std::vector<std::pair<QString, QString>> YerSecici::secenekler() const {
-    return {{ayniAd_, "yanina"}, {klasorAdi(), "klasor"}, {"Her seferinde sor", "sor"}, {{}, {}},
-            {"Klasör seç…", secTakisi}};
-}
-
-QString YerSecici::etiket() const { return ham(hamDeger((u_.*yer_.oku)())); }
-
-void YerSecici::sec(const QString& etiket) {
-    (u_.*yer_.yaz)(kayitYeriHamDegerden(etiket.toStdString()).value_or(KayitYeri::yanina));
+    : KlasorluSecici(u, klasor, QStringLiteral("klasor"), std::move(klasorSec), ebeveyn) {
+    kur({[this, ayniAd] {
+             return std::vector<std::pair<QString, QString>>{
+                 {ayniAd, "yanina"}, {klasorAdi(), "klasor"}, {"Her seferinde sor", "sor"}, {{}, {}}, {"Klasör seç…", secTakisi}};
+         },
+         [this, yer] { return ham(hamDeger((u_.*yer.oku)())); },
+         [this, yer](const QString& t) {
+             (u_.*yer.yaz)(kayitYeriHamDegerden(t.toStdString()).value_or(KayitYeri::yanina));
+         }},
+        yer.degisti);
 }
 
 SonraSecici::SonraSecici(const QString& nesne, Uygulama& u, Ayar<SonraEylem> eylem, KlasorAyari klasor,
                          KlasorSec klasorSec, QWidget* ebeveyn)
-    : KlasorluSecici(u, klasor, QStringLiteral("tasi"), std::move(klasorSec), ebeveyn), nesne_(nesne), eylem_(eylem) {
-    connect(&u_, eylem_.degisti, this, &SonraSecici::yenile);
-    yenile();
-}
-
-std::vector<std::pair<QString, QString>> SonraSecici::secenekler() const {
-    return {{nesne_ + " olduğu gibi bırak", "birak"}, {nesne_ + " Çöp'e taşı", "cop"},
-            {nesne_ + " şuraya taşı: " + klasorAdi(), "tasi"}, {{}, {}}, {"Klasör seç…", secTakisi}};
-}
-
-QString SonraSecici::etiket() const { return ham(hamDeger((u_.*eylem_.oku)())); }
-
-void SonraSecici::sec(const QString& etiket) {
-    (u_.*eylem_.yaz)(sonraEylemHamDegerden(etiket.toStdString()).value_or(SonraEylem::birak));
+    : KlasorluSecici(u, klasor, QStringLiteral("tasi"), std::move(klasorSec), ebeveyn) {
+    kur({[this, nesne] {
+             return std::vector<std::pair<QString, QString>>{{nesne + " olduğu gibi bırak", "birak"},
+                                                             {nesne + " Çöp'e taşı", "cop"},
+                                                             {nesne + " şuraya taşı: " + klasorAdi(), "tasi"},
+                                                             {{}, {}},
+                                                             {"Klasör seç…", secTakisi}};
+         },
+         [this, eylem] { return ham(hamDeger((u_.*eylem.oku)())); },
+         [this, eylem](const QString& t) {
+             (u_.*eylem.yaz)(sonraEylemHamDegerden(t.toStdString()).value_or(SonraEylem::birak));
+         }},
+        eylem.degisti);
 }

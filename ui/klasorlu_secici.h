@@ -17,32 +17,35 @@ using KlasorSec = std::function<std::optional<QString>(const QString& baslangic)
 class KlasorluSecici : public QComboBox {
     Q_OBJECT
 public:
-    // The folder option's tag: the picker's own folder case ("klasor" or "tasi").
-    KlasorluSecici(Uygulama& u, KlasorAyari klasor, QString klasorEtiketi, KlasorSec klasorSec, QWidget* ebeveyn);
-
     // The tag of the option shown as selected.
     QString secili() const { return currentData().toString(); }
 
 protected:
-    // The options in order as (label, tag); an empty tag stands for a separator line.
-    virtual std::vector<std::pair<QString, QString>> secenekler() const = 0;
-    // The tag of the bound choice now, and the choice to store for a tag.
-    virtual QString etiket() const = 0;
-    virtual void sec(const QString& etiket) = 0;
+    struct Secenekler {
+        // The options in order as (label, tag); an empty tag stands for a separator line.
+        std::function<std::vector<std::pair<QString, QString>>()> liste;
+        // The tag of the bound choice now, and storing the choice of a tag.
+        std::function<QString()> etiket;
+        std::function<void(const QString&)> sec;
+    };
+    // `klasorEtiketi`: the folder option's tag, chosen once a folder was picked.
+    KlasorluSecici(Uygulama& u, KlasorAyari klasor, QString klasorEtiketi, KlasorSec klasorSec, QWidget* ebeveyn);
 
-    // Rebuilds the options and selects the bound choice; the subclass connects its setting's
-    // change signal to it and calls it once constructed.
-    void yenile();
+    // Hooks up the options and the setting's change signal, and shows the bound choice.
+    void kur(Secenekler secenekler, void (Uygulama::*degisti)());
+    // The last path component of the bound folder ("" when none is stored).
     QString klasorAdi() const;
 
     Uygulama& u_;
 
 private:
+    void yenile();
     void secildi(int indeks);
 
     const KlasorAyari klasor_;
     const QString klasorEtiketi_;
     const KlasorSec klasorSec_;
+    Secenekler secenekler_;
 };
 
 class YerSecici : public KlasorluSecici {
@@ -51,15 +54,6 @@ public:
     // `ayniAd`: the label of "next to the source" ("Dosyalarla aynı klasöre" / "Arşivle aynı klasöre").
     YerSecici(const QString& ayniAd, Uygulama& u, Ayar<KayitYeri> yer, KlasorAyari klasor, KlasorSec klasorSec,
               QWidget* ebeveyn = nullptr);
-
-protected:
-    std::vector<std::pair<QString, QString>> secenekler() const override;
-    QString etiket() const override;
-    void sec(const QString& etiket) override;
-
-private:
-    const QString ayniAd_;
-    const Ayar<KayitYeri> yer_;
 };
 
 class SonraSecici : public KlasorluSecici {
@@ -68,13 +62,4 @@ public:
     // `nesne`: the object word in front of each option ("Dosyaları" / "Arşivi").
     SonraSecici(const QString& nesne, Uygulama& u, Ayar<SonraEylem> eylem, KlasorAyari klasor, KlasorSec klasorSec,
                 QWidget* ebeveyn = nullptr);
-
-protected:
-    std::vector<std::pair<QString, QString>> secenekler() const override;
-    QString etiket() const override;
-    void sec(const QString& etiket) override;
-
-private:
-    const QString nesne_;
-    const Ayar<SonraEylem> eylem_;
 };

@@ -220,12 +220,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     yardimci::GeciciKlasor ev;
-    ::setenv("HOME", ev.yol().c_str(), 1);
-    ::setenv("XDG_CONFIG_HOME", (ev / ".config").c_str(), 1);
-    ::setenv("XDG_DATA_HOME", (ev / ".local/share").c_str(), 1);
-    ::setenv("XDG_CACHE_HOME", (ev / ".cache").c_str(), 1);
-    ::setenv("XDG_RUNTIME_DIR", ev.yol().c_str(), 1);
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    geciciEvKur(ev);
     QApplication uygulama(argc, argv);
     if (!Tema::yaziTipiniYukle()) std::fprintf(stderr, "Manrope yüklenemedi\n");
     klasor = QString::fromLocal8Bit(argv[1]);

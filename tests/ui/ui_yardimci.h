@@ -12,6 +12,19 @@
 #include <QObject>
 #include <coroutine>
 
+// Points HOME, the XDG folders and TMPDIR into `ev` and picks the offscreen platform, so the
+// process cannot touch the real user's files. Call before the QApplication exists.
+inline void geciciEvKur(const yardimci::GeciciKlasor& ev) {
+    ::setenv("HOME", ev.yol().c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", (ev / ".config").c_str(), 1);
+    ::setenv("XDG_DATA_HOME", (ev / ".local/share").c_str(), 1);
+    ::setenv("XDG_CACHE_HOME", (ev / ".cache").c_str(), 1);
+    ::setenv("XDG_RUNTIME_DIR", ev.yol().c_str(), 1);
+    ::setenv("TMPDIR", ev.yol().c_str(), 1);
+    ::unsetenv("XDG_CONFIG_DIRS");
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+}
+
 // A model on temporary folders whose queue holds its first waiting job forever, so a test can
 // put any job in any state by hand.
 struct DuranOrtam : Ortam {

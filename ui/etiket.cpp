@@ -1,0 +1,22 @@
+#include "etiket.h"
+
+#include <QLabel>
+
+namespace etiket {
+
+QLabel* yap(const QString& metin, const QFont& yazi, const QColor& renk, QWidget* ebeveyn, bool sarar) {
+    auto* e = new QLabel(metin, ebeveyn);
+    e->setFont(yazi);
+    e->setTextFormat(Qt::PlainText);
+    e->setWordWrap(sarar);
+    renklendir(e, renk);
+    return e;
+}
+
+void renklendir(QWidget* w, const QColor& renk) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, renk);
+    w->setPalette(p);
+}
+
+}  // namespace etiket
