@@ -17,6 +17,7 @@ QString metin(const fs::path& p) { return QString::fromStdString(p.string()); }
 // The dialog comes up in front of whatever the user was doing: a request may have come from the
 // file manager while our windows were behind it.
 int onde(QDialog& pencere) {
+    pencere.setModal(true);  // before show(): exec() cannot make a visible window modal any more
     pencere.show();
     pencere.raise();
     pencere.activateWindow();

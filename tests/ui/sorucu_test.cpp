@@ -5,6 +5,7 @@
 #include "ui_yardimci.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,20 +18,20 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Plays one step for every password alert that comes up, in order, and records what each asked.
-class ParolaOyuncusu {
+// Plays one step for every modal window of type P that comes up, in order, and records what
+// each showed.
+template <typename P>
+class Oyuncu {
 public:
-    struct Soru { QString soru, bilgi, parola, tekrar; };
-    std::deque<std::function<void(ParolaPenceresi&)>> adimlar;
-    std::vector<Soru> sorular;
+    std::deque<std::function<void(P&)>> adimlar;
+    int oynanan = 0;
 
-    ParolaOyuncusu() {
+    Oyuncu() {
         QObject::connect(&saat_, &QTimer::timeout, [this] {
-            auto* p = qobject_cast<ParolaPenceresi*>(QApplication::activeModalWidget());
+            auto* p = qobject_cast<P*>(QApplication::activeModalWidget());
             if (!p || p->property("oynandi").toBool() || adimlar.empty()) return;
             p->setProperty("oynandi", true);
-            sorular.push_back({p->soru()->text(), p->bilgi()->text(), p->parola()->text(),
-                               p->tekrar() ? p->tekrar()->text() : QString()});
+            ++oynanan;
             auto adim = std::move(adimlar.front());
             adimlar.pop_front();
             adim(*p);
@@ -40,6 +41,19 @@ public:
 
 private:
     QTimer saat_;
+};
+
+// The password alerts, with what each asked and the fields as it came up.
+struct ParolaOyuncusu : Oyuncu<ParolaPenceresi> {
+    struct Soru { QString soru, bilgi, parola, tekrar; };
+    std::vector<Soru> sorular;
+    void ekle(std::function<void(ParolaPenceresi&)> adim) {
+        adimlar.push_back([this, adim](ParolaPenceresi& p) {
+            sorular.push_back({p.soru()->text(), p.bilgi()->text(), p.parola()->text(),
+                               p.tekrar() ? p.tekrar()->text() : QString()});
+            adim(p);
+        });
+    }
 };
 
 // Types any text, Turkish letters included, as key presses.
@@ -68,7 +82,7 @@ TEST(MasaustuSorucu, SikistirmaParolasiModelinKararinaGoreYenidenSorulur) {
     o.u.setSorucu(&sorucu);
     yardimci::yaz(o / "rapor.txt", "rapor");
     ParolaOyuncusu oyuncu;
-    oyuncu.adimlar = {
+    for (auto adim : std::vector<std::function<void(ParolaPenceresi&)>>{
         [](ParolaPenceresi& p) {
             // The alert's look: two password fields of 260 × 24, the upper one focused.
             EXPECT_EQ(p.parola()->placeholderText(), "Parola");
@@ -86,7 +100,8 @@ TEST(MasaustuSorucu, SikistirmaParolasiModelinKararinaGoreYenidenSorulur) {
         [](ParolaPenceresi& p) { yazVeBas(p, "abc", "abd", true); },
         [](ParolaPenceresi& p) { yazVeBas(p, "şifre", "şifre"); },
         [](ParolaPenceresi& p) { yazVeBas(p, "sifre1", "sifre1"); },
-    };
+    })
+        oyuncu.ekle(adim);
     o.u.sikistir({o / "rapor.txt"}, ArsivBicimi::zip, true);
 
     ASSERT_EQ(oyuncu.sorular.size(), 4u);
@@ -107,7 +122,7 @@ TEST(MasaustuSorucu, SikistirmaParolasiModelinKararinaGoreYenidenSorulur) {
     for (auto vazgec : std::vector<std::function<void(ParolaPenceresi&)>>{
              [](ParolaPenceresi& p) { QTest::mouseClick(p.vazgec(), Qt::LeftButton); },
              [](ParolaPenceresi& p) { QTest::keyClick(p.parola(), Qt::Key_Escape); }}) {
-        oyuncu.adimlar = {vazgec};
+        oyuncu.ekle(vazgec);
         o.u.sikistir({o / "rapor.txt"}, ArsivBicimi::yedi, true);
         EXPECT_EQ(oyuncu.sorular.back().bilgi, "Parolayı unutursanız arşiv açılamaz; Zerdo dahil kimse kurtaramaz.");
         EXPECT_EQ(o.u.isler().size(), 1);
@@ -126,7 +141,7 @@ TEST(MasaustuSorucu, AcmaParolasiYanlisOldukcaYenidenSorulur) {
             .front();
 
     ParolaOyuncusu oyuncu;
-    oyuncu.adimlar = {
+    for (auto adim : std::vector<std::function<void(ParolaPenceresi&)>>{
         [](ParolaPenceresi& p) {
             EXPECT_EQ(p.tekrar(), nullptr);
             EXPECT_EQ(p.parola()->size(), QSize(260, 24));
@@ -135,7 +150,8 @@ TEST(MasaustuSorucu, AcmaParolasiYanlisOldukcaYenidenSorulur) {
             yazVeBas(p, "yanlış", {});
         },
         [](ParolaPenceresi& p) { yazVeBas(p, "doğru", {}, true); },
-    };
+    })
+        oyuncu.ekle(adim);
     o.u.arsivAc(arsiv, false, std::nullopt);
     Is* is = o.bitir();
     ASSERT_TRUE(is);
@@ -148,10 +164,65 @@ TEST(MasaustuSorucu, AcmaParolasiYanlisOldukcaYenidenSorulur) {
     EXPECT_EQ(oyuncu.sorular[1].bilgi, "Tekrar deneyin. Büyük/küçük harf ve Türkçe karakterlere dikkat edin.");
 
     // "Aç" with an empty field ends the job without a password.
-    oyuncu.adimlar = {[](ParolaPenceresi& p) { QTest::mouseClick(p.onay(), Qt::LeftButton); }};
+    oyuncu.ekle([](ParolaPenceresi& p) { QTest::mouseClick(p.onay(), Qt::LeftButton); });
     o.u.arsivAc(arsiv, false, std::nullopt);
     is = o.bitir();
     ASSERT_TRUE(is);
     EXPECT_EQ(is->durum(), IsDurumu::iptal);
     EXPECT_EQ(is->mesaj(), "Parola girilmedi.");
+}
+
+TEST(MasaustuSorucu, PanellerModelinBasliklariVeDugmeleriyle) {
+    DuranOrtam o;
+    MasaustuSorucu sorucu;
+    o.u.setSorucu(&sorucu);
+    yardimci::yaz(o / "a.txt", "a");
+    fs::create_directories(o / "Klasör");
+    const QString kok = QString::fromStdString(o.k.yol().string());
+    Oyuncu<QFileDialog> oyuncu;
+
+    // Files and folders together, for compression.
+    oyuncu.adimlar.push_back([&](QFileDialog& d) {
+        EXPECT_EQ(d.windowTitle(), "Sıkıştırılacak dosya ve klasörleri seçin");
+        EXPECT_EQ(d.labelText(QFileDialog::Accept), "Sıkıştır");
+        d.setDirectory(kok);
+        d.findChild<QLineEdit*>("fileNameEdit")->setText("\"Klasör\" \"a.txt\"");
+        QMetaObject::invokeMethod(&d, "accept");  // as the dialog's own button does
+    });
+    o.u.panelleSikistir(false);
+    ASSERT_EQ(o.u.isler().size(), 1);
+    EXPECT_EQ(o.u.isler().back()->ogeler, (std::vector<fs::path>{o / "Klasör", o / "a.txt"}));
+
+    // The save panel proposes the name; the chosen path becomes the archive.
+    o.u.setKayitYeri(KayitYeri::sor);
+    oyuncu.adimlar.push_back([&](QFileDialog& d) {
+        EXPECT_EQ(d.windowTitle(), "Arşivi kaydet");
+        EXPECT_EQ(d.acceptMode(), QFileDialog::AcceptSave);
+        EXPECT_EQ(d.findChild<QLineEdit*>("fileNameEdit")->text(), "a.zip");
+        d.findChild<QLineEdit*>("fileNameEdit")->setText("yedek");
+        QMetaObject::invokeMethod(&d, "accept");  // as the dialog's own button does
+    });
+    o.u.sikistir({o / "a.txt"}, std::nullopt, false);
+    ASSERT_EQ(o.u.isler().size(), 2);
+    EXPECT_EQ(o.u.isler().back()->hedef, o / "yedek.zip");
+
+    // The folder panel of an extraction, with the model's title and button; cancelling adds nothing.
+    o.u.setAcmaYeri(KayitYeri::sor);
+    yardimci::yaz(o / "x.zip", "PK");
+    oyuncu.adimlar.push_back([&](QFileDialog& d) {
+        EXPECT_EQ(d.windowTitle(), "“x.zip” nereye açılsın?");
+        EXPECT_EQ(d.fileMode(), QFileDialog::Directory);
+        EXPECT_TRUE(d.testOption(QFileDialog::ShowDirsOnly));
+        d.reject();
+    });
+    o.u.arsivAc(o / "x.zip", false, std::nullopt);
+    EXPECT_EQ(o.u.isler().size(), 2);
+    oyuncu.adimlar.push_back([&](QFileDialog& d) {
+        d.setDirectory(QString::fromStdString((o / "Klasör").string()));
+        QMetaObject::invokeMethod(&d, "accept");  // as the dialog's own button does
+    });
+    o.u.arsivAc(o / "x.zip", false, std::nullopt);
+    ASSERT_EQ(o.u.isler().size(), 3);
+    EXPECT_EQ(o.u.isler().back()->hedef, o / "Klasör");
+    EXPECT_EQ(oyuncu.oynanan, 4);
 }
