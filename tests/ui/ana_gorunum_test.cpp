@@ -2,6 +2,10 @@
 // update strip and the sponsor line, and what each control opens.
 #include "alt_cubuk.h"
 #include "ana_gorunum.h"
+#include "ilerleme_gorunum.h"
+#include "is_satiri.h"
+#include "kisalan_etiket.h"
+#include "simge_dugme.h"
 #include "birakma_alani.h"
 #include "guncelleme_seridi.h"
 #include "rozet.h"
@@ -243,4 +247,44 @@ TEST_F(AnaPencere, DugmelerPanelleriAcar) {
     ASSERT_EQ(o.sorucu.dosyaSorulari.size(), 2u);
     EXPECT_EQ(std::get<0>(o.sorucu.dosyaSorulari[0]), "Sıkıştırılacak dosya ve klasörleri seçin");
     EXPECT_EQ(std::get<0>(o.sorucu.dosyaSorulari[1]), "Açılacak arşivi seçin");
+}
+
+TEST(AnaPencereUctanUca, BirakilanKlasorSikistirilirIlerlemeSonunaKadarGosterilir) {
+    // The real model and engine: a folder dropped on the main window becomes an archive, and the
+    // progress view follows the job from its start to its end.
+    Ortam o;
+    o.u.setSikistirincaGoster(false);
+    Besleme b;
+    AnaGorunum ana(o.u, b.duyuru, [] {});
+    IlerlemeGorunum ilerleme(o.u, b.duyuru, o.masaustu, [] {});
+    ana.show();
+    ilerleme.show();
+    yardimci::yaz(o / "Belgeler" / "not.txt", "merhaba");
+    yardimci::yaz(o / "Belgeler" / "veri.bin", yardimci::rastgele(200000));
+    std::vector<QString> basliklar;
+    QObject::connect(&o.u, &Uygulama::islerDegisti, [&] {
+        for (Is* is : o.u.isler())
+            QObject::connect(is, &Is::durumDegisti, [&, is] {
+                if (IsSatiri* r = ilerleme.satirlar().value(0)) basliklar.push_back(r->baslik());
+                (void)is;
+            });
+    });
+    QMimeData veri;
+    veri.setUrls({QUrl::fromLocalFile(QString::fromStdString((o / "Belgeler").string()))});
+    ASSERT_TRUE(birak(*ana.alan(), veri, Qt::NoModifier));
+    ASSERT_TRUE(bekle([&] { return !o.u.isler().isEmpty(); }));
+    Is* is = o.bitir();
+    ASSERT_TRUE(is);
+    ASSERT_EQ(is->durum(), IsDurumu::bitti) << is->mesaj().toStdString();
+    EXPECT_TRUE(fs::exists(o / "Belgeler.zip"));
+    ASSERT_EQ(ilerleme.satirlar().size(), 1);
+    IsSatiri* satir = ilerleme.satirlar()[0];
+    EXPECT_EQ(satir->simge(), "checkmark.circle.fill");
+    EXPECT_EQ(satir->baslikEtiketi()->gosterilen(), "“Belgeler” sıkıştırıldı");
+    EXPECT_TRUE(satir->mesajEtiketi()->text().endsWith("doğrulandı")) << satir->mesajEtiketi()->text().toStdString();
+    ASSERT_TRUE(satir->dugme());
+    EXPECT_EQ(satir->dugme()->ad(), "magnifyingglass");
+    // The row went through the running and verifying titles on the way.
+    EXPECT_NE(std::find(basliklar.begin(), basliklar.end(), "“Belgeler” sıkıştırılıyor"), basliklar.end());
+    EXPECT_NE(std::find(basliklar.begin(), basliklar.end(), "“Belgeler” doğrulanıyor"), basliklar.end());
 }
