@@ -1,3 +1,7 @@
 #include "baslat.h"
+#include "kayit.h"
 
-int main(int argc, char** argv) { return Baslat::main(argc, argv); }
+int main(int argc, char** argv) {
+    ui::kaydet();  // the windows' contents and the desktop dialogs, each made when first needed
+    return Baslat::main(argc, argv);
+}

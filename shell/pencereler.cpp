@@ -1,6 +1,7 @@
 #include "pencereler.h"
 
 #include "menuler.h"
+#include "sag_tik.h"
 #include "uygulama.h"
 
 #include <QApplication>
@@ -30,9 +31,15 @@ constexpr int kuyrukSonuBekleme = 2500;    // ms the last success stays on scree
 
 struct Durum {
     QHash<QString, QPointer<QWidget>> pencereler;  // the only owner of each window
-    QHash<QString, Icerik> icerikler;
     bool anaAcildi = false;
 };
+
+// Filled before the application object exists (main registers the views first), so kept apart
+// from the windows' state, which needs the application.
+QHash<QString, Icerik>& icerikler() {
+    static QHash<QString, Icerik> tek;
+    return tek;
+}
 
 Durum& durum() {
     static Durum* d = [] {
@@ -80,7 +87,7 @@ QWidget* olustur(const QString& anahtar) {
     auto* duzen = new QVBoxLayout(pencere);
     duzen->setContentsMargins(0, 0, 0, 0);
     duzen->setSpacing(0);
-    const Icerik uretici = durum().icerikler.value(anahtar);
+    const Icerik uretici = icerikler().value(anahtar);
     duzen->addWidget(uretici ? uretici() : yerTutucu(anahtar));
     // The menus sit above the main window's content, which keeps its size; every window carries
     // the commands so that their shortcuts work wherever the user is.
@@ -136,7 +143,7 @@ bool hepsiBitti() {
 
 }  // namespace
 
-void icerikKaydet(const QString& anahtar, Icerik uretici) { durum().icerikler.insert(anahtar, std::move(uretici)); }
+void icerikKaydet(const QString& anahtar, Icerik uretici) { icerikler().insert(anahtar, std::move(uretici)); }
 
 void anaGoster() {
     durum().anaAcildi = true;
@@ -205,5 +212,7 @@ bool gorunenVar() {
     const auto& p = durum().pencereler;
     return std::any_of(p.begin(), p.end(), [](const QPointer<QWidget>& w) { return w && w->isVisible(); });
 }
+
+void sagTikEtkinlestir(std::function<void(bool)> tamam) { sagTik().etkinlestir(std::move(tamam)); }
 
 }  // namespace Pencereler

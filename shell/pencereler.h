@@ -35,6 +35,8 @@ void geriBildirimAc();
 // Folders-only dialog whose confirm button is "Seç", starting in `baslangic`; nothing when
 // cancelled.
 std::optional<QString> klasorSec(const QString& baslangic);
+// Turns on the file manager's context menu for this user; `tamam` later receives whether it is on.
+void sagTikEtkinlestir(std::function<void(bool)> tamam);
 // Whether the main window was ever requested in this process.
 bool anaAcildi();
 

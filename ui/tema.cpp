@@ -1,7 +1,5 @@
 #include "tema.h"
 
-#include <QDir>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -15,14 +13,6 @@ QFont f(qreal boyut, QFont::Weight agirlik) {
     const qreal dpi = ekran ? ekran->logicalDotsPerInchY() : 96.0;
     yazi.setPointSizeF(boyut * 72.0 / dpi);
     return yazi;
-}
-
-bool yaziTipiniYukle() {
-    bool yuklendi = false;
-    const QDir klasor(QStringLiteral(ZERDO_MANROPE));
-    for (const QString& ad : klasor.entryList({QStringLiteral("Manrope-*.ttf")}, QDir::Files))
-        yuklendi = QFontDatabase::addApplicationFont(klasor.filePath(ad)) >= 0 || yuklendi;
-    return yuklendi;
 }
 
 }  // namespace Tema

@@ -23,8 +23,4 @@ inline constexpr QFont::Weight agir = QFont::ExtraBold;
 // given weight.
 QFont f(qreal boyut, QFont::Weight agirlik = QFont::Normal);
 
-// Registers the Manrope files for this process; false when none could be loaded, and then the
-// desktop's sans-serif stands in. Call once before the first window.
-bool yaziTipiniYukle();
-
 }  // namespace Tema

@@ -11,7 +11,7 @@
 #include "sekme_cubugu.h"
 #include "ilerleme_gorunum.h"
 #include "parola_penceresi.h"
-#include "tema.h"
+#include "gorunus.h"
 #include "ui_yardimci.h"
 #include "uzak_gorsel.h"
 #include "zerdo_dugme.h"
@@ -222,7 +222,7 @@ int main(int argc, char** argv) {
     yardimci::GeciciKlasor ev;
     geciciEvKur(ev);
     QApplication uygulama(argc, argv);
-    if (!Tema::yaziTipiniYukle()) std::fprintf(stderr, "Manrope yüklenemedi\n");
+    if (Gorunus::yaziTipiniKaydet() == 0) std::fprintf(stderr, "Manrope yüklenemedi\n");
     klasor = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(klasor);
     UzakGorsel::sakla(QUrl("https://sponsor.example/gorsel.png"), sponsorGorseli());

@@ -1,0 +1,39 @@
+#include "kayit.h"
+
+#include "ana_gorunum.h"
+#include "ayarlar_gorunum.h"
+#include "baslat.h"
+#include "duyuru.h"
+#include "geri_bildirim_gorunum.h"
+#include "hakkinda_gorunum.h"
+#include "ilerleme_gorunum.h"
+#include "masaustu.h"
+#include "masaustu_sorucu.h"
+#include "pencereler.h"
+#include "sag_tik.h"
+#include "uygulama.h"
+
+#include <QCoreApplication>
+
+namespace ui {
+
+void kaydet() {
+    // Each maker runs when its window is first shown, so nothing here costs start-up time.
+    Pencereler::icerikKaydet("ana", [] {
+        return new AnaGorunum(Uygulama::shared(), Duyuru::shared(), &Pencereler::ayarlariAc);
+    });
+    Pencereler::icerikKaydet("ilerleme", [] {
+        static FreedesktopMasaustu masaustu;
+        return new IlerlemeGorunum(Uygulama::shared(), Duyuru::shared(), masaustu, &Pencereler::ilerlemeKapat);
+    });
+    Pencereler::icerikKaydet("ayarlar", [] {
+        return new AyarlarGorunum(Uygulama::shared(), Duyuru::shared(), sagTik(),
+                                  {&Pencereler::klasorSec, &Pencereler::sagTikEtkinlestir, &Pencereler::geriBildirimAc,
+                                   &Pencereler::hakkindaAc});
+    });
+    Pencereler::icerikKaydet("hakkinda", [] { return new HakkindaGorunum(QCoreApplication::applicationDirPath()); });
+    Pencereler::icerikKaydet("geri", [] { return new GeriBildirimGorunum(Duyuru::shared()); });
+    Baslat::sorucuKaydet([] { return std::make_unique<MasaustuSorucu>(); });
+}
+
+}  // namespace ui
