@@ -24,9 +24,12 @@ QString motorKredisi(bool paketli, const QString& lisansKlasoru) {
     kredi += paketli ? QStringLiteral(", GNU LGPL lisansıyla. RAR açma kodu unRAR lisansının kısıtlamasına "
                                       "tabidir: RAR sıkıştırıcısı yapmak için kullanılamaz.")
                      : QStringLiteral(", sistemin paketinden, GNU LGPL lisansıyla.");
-    kredi += QStringLiteral(" Kaynak kodu: ") + "<a href=\"" ZERDO_MOTOR_ADRESI "\">" ZERDO_MOTOR_ADRESI "</a>. ";
-    kredi += "Lisans metinleri <a href=\"" + QUrl::fromLocalFile(lisansKlasoru).toString(QUrl::FullyEncoded) +
-             "\">Lisanslar</a> klasöründe (" + lisansKlasoru.toHtmlEscaped() + ").";
+    // Links in the text colour: the palette's link colour is not what a label's rich text uses.
+    const QString baglanti = "<a style=\"color: " + Tema::metin.name() + "\" href=\"%1\">%2</a>";
+    kredi += " Kaynak kodu: " + baglanti.arg(QStringLiteral(ZERDO_MOTOR_ADRESI), QStringLiteral(ZERDO_MOTOR_ADRESI)) + ". ";
+    kredi += "Lisans metinleri " +
+             baglanti.arg(QUrl::fromLocalFile(lisansKlasoru).toString(QUrl::FullyEncoded), QStringLiteral("Lisanslar")) +
+             " klasöründe (" + lisansKlasoru.toHtmlEscaped() + ").";
     return kredi;
 }
 
@@ -66,9 +69,6 @@ HakkindaGorunum::HakkindaGorunum(const QString& programKlasoru, QWidget* ebeveyn
     kredi_ = etiket::yap(motorKredisi(lisanslar::paketliMotorMu(programKlasoru), lisansKlasoru_), Tema::f(11),
                          Tema::soluk, this);
     kredi_->setTextFormat(Qt::RichText);
-    QPalette baglanti = kredi_->palette();
-    baglanti.setColor(QPalette::Link, Tema::metin);  // links in the text colour, underlined
-    kredi_->setPalette(baglanti);
     kredi_->setFixedWidth(420);
     kredi_->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     connect(kredi_, &QLabel::linkActivated, this, [](const QString& adres) { QDesktopServices::openUrl(QUrl(adres)); });
