@@ -1,7 +1,7 @@
 # The set-up commands of the README. Both prepare the machine and the build first.
 BUILD := build
 
-.PHONY: run test ekran hazirla
+.PHONY: run test ekran deb hazirla
 
 hazirla:
 	./scripts/bootstrap
@@ -19,3 +19,8 @@ test: hazirla
 # Every window in the states worth looking at, as PNG files in build/ekran/ (offscreen, Manrope).
 ekran: hazirla
 	cmake --build $(BUILD) --target ekran
+
+# The Debian package, build/zerdo-arsiv_VERSION_ARCH.deb; install it with
+# sudo apt install ./build/zerdo-arsiv_*.deb
+deb: hazirla
+	cd $(BUILD) && cpack
