@@ -144,8 +144,13 @@ void ortamiHazirla(const fs::path& ev) {
     // the session bus.
     ::setenv("GIO_USE_VFS", "local", 1);
 
-    // The stub writes down what it was given; GIO starts it as the scheme's default handler.
-    const fs::path isleyici = yardimci::betik(ev / "isleyici", "printf '%s\\n' \"$1\" >> \"" + kayitDosyasi().string() + "\"");
+    // The stub writes down what it was given and, while ZERDO_ILET names a program, hands it on
+    // with the program's exit status after it; GIO starts it as the scheme's default handler.
+    const std::string kayit = kayitDosyasi().string();
+    const fs::path isleyici = yardimci::betik(
+        ev / "isleyici", "printf '%s\\n' \"$1\" >> '" + kayit + "'\n" +
+                             "if [ -n \"${ZERDO_ILET:-}\" ]; then \"$ZERDO_ILET\" \"$1\" >> '" + kayit +
+                             ".cikti' 2>&1; echo $? >> '" + kayit + ".durum'; fi");
     yardimci::yaz(ev / ".local/share/applications/zerdo-test-isleyici.desktop",
                   "[Desktop Entry]\nType=Application\nName=Zerdo test\nNoDisplay=true\n"
                   "Exec=\"" + isleyici.string() + "\" %u\nMimeType=x-scheme-handler/zerdodervel;\n");
@@ -200,7 +205,7 @@ std::vector<std::string> Ogeler::basliklar() const {
 
 bool Ogeler::tikla(const std::string& baslik) const {
     std::error_code yoksay;
-    fs::remove(kayitDosyasi(), yoksay);
+    for (const char* ek : {"", ".cikti", ".durum"}) fs::remove(kayitDosyasi().string() + ek, yoksay);
     for (GList* l = liste_; l; l = l->next)
         if (nautilusTesti::baslik(l->data) == baslik) {
             nautilus_menu_item_activate(NAUTILUS_MENU_ITEM(l->data));
@@ -208,6 +213,8 @@ bool Ogeler::tikla(const std::string& baslik) const {
         }
     return false;
 }
+
+std::vector<std::string> cikisDurumlari() { return satirlar(kayitDosyasi().string() + ".durum"); }
 
 std::vector<std::string> gonderilenler(std::size_t enAz) {
     const auto son = std::chrono::steady_clock::now() + std::chrono::minutes(1);

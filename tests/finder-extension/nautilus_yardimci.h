@@ -25,6 +25,8 @@ const fs::path& ev();
 fs::path grupDosyasi();
 // Where the stub handler writes each URL it receives, one a line; removed before every click.
 fs::path kayitDosyasi();
+// The exit statuses of the program the stub handed the URLs on to (ZERDO_ILET), one a line.
+std::vector<std::string> cikisDurumlari();
 
 // The plug-in's menu provider, from the module loaded once per process.
 NautilusMenuProvider* saglayici();
