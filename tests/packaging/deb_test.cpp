@@ -34,6 +34,9 @@ TEST(DebPaketi, DosyalarVeBagimliliklar) {
         " ./usr/share/kio/servicemenus/zerdo-arsiv-cikar.desktop\n",
         " ./usr/share/nemo/actions/zerdo-arsiv-sikistir.nemo_action\n",
         " ./usr/share/nemo/actions/zerdo-arsiv-cikar.nemo_action\n",
+        " ./usr/lib/zerdo-arsiv/zerdo-arsiv-oztest\n",
+        " ./usr/share/applications/zerdo-arsiv.desktop\n",
+        " ./usr/share/icons/hicolor/scalable/apps/zerdo-arsiv.svg\n",
         " ./usr/share/icons/hicolor/symbolic/apps/zerdo-arsiv-menu-simge-symbolic.svg\n",
     };
     if (paketliMotor) beklenen.push_back(" ./usr/lib/zerdo-arsiv/7zz\n");
@@ -42,7 +45,8 @@ TEST(DebPaketi, DosyalarVeBagimliliklar) {
     // The libraries' packages come from the programs themselves; Debian's 7zz only when ours is
     // not in the package.
     const std::string bagimliliklar = calistir(k, "dpkg-deb -f '" + deb.string() + "' Depends");
-    for (const char* paket : {"libnautilus-extension4", "libglib2.0-0", "fonts-manrope", "xdg-utils"})
+    for (const char* paket : {"libqt6core6", "libqt6widgets6", "libnautilus-extension4", "libglib2.0-0",
+                              "fonts-manrope", "xdg-utils"})
         EXPECT_NE(bagimliliklar.find(paket), std::string::npos) << paket << ": " << bagimliliklar;
     EXPECT_EQ(bagimliliklar.find("7zip") != std::string::npos, !paketliMotor) << bagimliliklar;
 }

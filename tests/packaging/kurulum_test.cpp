@@ -1,7 +1,7 @@
 // A real `cmake --install` of this build into a temporary DESTDIR: the program and the bundled
 // 7zz share a private folder, bin/zerdo-arsiv links to the program, and the program started
 // through that link finds the 7zz beside it (not Debian's) and passes its self-test; the desktop
-// entry and the icon land where desktops look for them.
+// entry, the icons and the file managers' context menus land where desktops look for them.
 #include "yardimci.h"
 
 #include <gtest/gtest.h>
@@ -58,4 +58,22 @@ TEST(Kurulum, MasaustuGirdisiSimgeVeOzTest) {
     EXPECT_EQ(yardimci::kabuk("desktop-file-validate '" + girdi.string() + "'"), 0);
     EXPECT_TRUE(fs::is_regular_file(kok / "usr/share/icons/hicolor/scalable/apps/zerdo-arsiv.svg"));
     EXPECT_TRUE(fs::is_regular_file(kok / "usr/lib/zerdo-arsiv/zerdo-arsiv-oztest"));
+}
+
+// The context menus: Nautilus's plug-in in Nautilus's own folder, Dolphin's service menus and
+// Nemo's actions in their system folders as packaged, the menu picture among the symbolic icons.
+TEST(Kurulum, SagTikMenuleri) {
+    yardimci::GeciciKlasor k;
+    const auto kok = kur(k);
+    EXPECT_TRUE(fs::is_regular_file(kok / fs::path(ZERDO_NAUTILUS_KLASORU).relative_path() / "libzerdo-arsiv-nautilus.so"));
+    for (const char* ad : {"dolphin/zerdo-arsiv-sikistir.desktop", "dolphin/zerdo-arsiv-cikar.desktop"}) {
+        const auto kurulu = kok / "usr/share/kio/servicemenus" / fs::path(ad).filename();
+        EXPECT_EQ(yardimci::oku(kurulu), yardimci::oku(fs::path(ZERDO_KAYNAK) / "packaging" / ad)) << ad;
+    }
+    for (const char* ad : {"nemo/zerdo-arsiv-sikistir.nemo_action", "nemo/zerdo-arsiv-cikar.nemo_action"}) {
+        const auto kurulu = kok / "usr/share/nemo/actions" / fs::path(ad).filename();
+        EXPECT_EQ(yardimci::oku(kurulu), yardimci::oku(fs::path(ZERDO_KAYNAK) / "packaging" / ad)) << ad;
+    }
+    EXPECT_EQ(yardimci::oku(kok / "usr/share/icons/hicolor/symbolic/apps/zerdo-arsiv-menu-simge-symbolic.svg"),
+              yardimci::oku(fs::path(ZERDO_KAYNAK) / "finder-extension/menu-simge.svg"));
 }
