@@ -70,6 +70,11 @@ else
     hata=1
 fi
 
+echo "== zerdo-arsiv --servis-sikistir (ekransız toplu kip)"
+icinde sh -c 'mkdir -p -m 700 /tmp/dene/run && echo merhaba > /tmp/dene/a.txt'
+denetle "bir dosya sıkıştırılır" icinde env HOME=/tmp/dene XDG_RUNTIME_DIR=/tmp/dene/run zerdo-arsiv --servis-sikistir /tmp/dene/a.txt
+denetle "arşiv yanında: /tmp/dene/a.zip" test -s "$kok/tmp/dene/a.zip"
+
 echo "== Kaldırma"
 icinde env DEBIAN_FRONTEND=noninteractive apt-get purge -y -q zerdo-arsiv >"$kok/tmp/kaldirma.log" 2>&1 ||
     { cat "$kok/tmp/kaldirma.log" >&2; exit 1; }
