@@ -2,6 +2,7 @@
 // The file manager's context-menu integration ("Zerdo ile Sıkıştır" / "Zerdo ile Çıkar") for this
 // user: whether it is present, and installing what can be installed per user. Main thread only.
 
+#include <QString>
 #include <functional>
 
 class SagTik {
@@ -12,6 +13,9 @@ public:
     // Installs what can be installed per user; `tamam` later receives the state afterwards, on
     // the main thread, after this call has returned.
     virtual void etkinlestir(std::function<void(bool)> tamam) = 0;
+    // A short Turkish note on getting the entries where etkinlestir cannot; empty when there is
+    // nothing to say.
+    virtual QString ipucu() { return {}; }
 };
 
 // The running desktop's integration. Lives as long as the process.

@@ -38,7 +38,7 @@ QWidget* satir(QWidget* ebeveyn, std::initializer_list<QWidget*> parcalar) {
 
 GenelAyarlar::GenelAyarlar(Uygulama& u, Duyuru& duyuru, SagTik& sagTik, AyarEylemleri eylemler, QWidget* ebeveyn)
     : QWidget(ebeveyn), duyuru_(duyuru), sagTikKaynagi_(sagTik), eylemler_(std::move(eylemler)) {
-    QFormLayout* form = ayarFormu::kur(this);
+    QFormLayout* form = form_ = ayarFormu::kur(this);
 
     sagTikDurumu_ = new QLabel(this);
     etkinlestir_ = dugme(QStringLiteral("Etkinleştir"), this);
@@ -49,6 +49,9 @@ GenelAyarlar::GenelAyarlar(Uygulama& u, Duyuru& duyuru, SagTik& sagTik, AyarEyle
         });
     });
     form->addRow(platformMetni::dosyaYoneticisi() + " sağ tık menüsü:", satir(this, {sagTikDurumu_, etkinlestir_}));
+    // Where "Etkinleştir" cannot help, the platform says what can; shown only while the menu is off.
+    sagTikIpucu_ = ayarFormu::notEtiketi(QString(), Tema::turuncu, this);
+    form->addRow(QString(), sagTikIpucu_);
     form->addRow(QString(), ayarFormu::notEtiketi(
                                 QStringLiteral("Dosyaya sağ tıklayın: “Zerdo ile Sıkıştır” ve arşivlerde “Zerdo ile Çıkar”."),
                                 Tema::soluk, this));
@@ -90,6 +93,9 @@ void GenelAyarlar::setSagTik(bool acik) {
     sagTikDurumu_->setText(acik ? QStringLiteral("Açık") : QStringLiteral("Kapalı"));
     etiket::renklendir(sagTikDurumu_, acik ? Tema::yesil : Tema::turuncu);
     etkinlestir_->setVisible(!acik);
+    const QString ipucu = acik ? QString() : sagTikKaynagi_.ipucu();
+    sagTikIpucu_->setText(ipucu);
+    form_->setRowVisible(sagTikIpucu_, !ipucu.isEmpty());
 }
 
 void GenelAyarlar::setDenetleniyor(bool evet) {

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class Duyuru;
+class QFormLayout;
 class QLabel;
 class QPushButton;
 class SagTik;
@@ -23,6 +24,8 @@ public:
     bool denetleniyor() const { return denetleniyor_; }
     QLabel* sagTikDurumu() const { return sagTikDurumu_; }
     QPushButton* etkinlestir() const { return etkinlestir_; }
+    // How to get the context menu where "Etkinleştir" cannot; hidden when there is nothing to say.
+    QLabel* sagTikIpucu() const { return sagTikIpucu_; }
     QLabel* guncellemeDurumu() const { return guncellemeDurumu_; }
     QPushButton* denetle() const { return denetle_; }
 
@@ -36,8 +39,10 @@ private:
     const AyarEylemleri eylemler_;
     bool sagTik_ = false;        // whether the context menu is on, as last read
     bool denetleniyor_ = false;  // a check started here is running
+    QFormLayout* form_;
     QLabel* sagTikDurumu_;
     QPushButton* etkinlestir_;
+    QLabel* sagTikIpucu_;
     QLabel* guncellemeDurumu_;
     QPushButton* denetle_;
 };

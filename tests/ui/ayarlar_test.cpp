@@ -30,7 +30,9 @@ struct SahteSagTik : SagTik {
     bool acik = false;
     bool etkinlestirince = true;
     int istek = 0, tamamlanan = 0;
+    QString ipucuMetni;
     bool etkinMi() override { return acik; }
+    QString ipucu() override { return ipucuMetni; }
     void etkinlestir(std::function<void(bool)> tamam) override {
         ++istek;
         QTimer::singleShot(0, [this, tamam] {
@@ -301,6 +303,27 @@ TEST_F(Ayarlar, SagTikDurumuAcilistaEtkinlestirdenVeUygulamaOneGelince) {
     sagTik.acik = true;
     GenelAyarlar yeni(o.u, b.duyuru, sagTik, {});
     EXPECT_EQ(yeni.sagTikDurumu()->text(), "Açık");
+}
+
+TEST_F(Ayarlar, SagTikIpucuYalnizKapaliykenGorunur) {
+    GenelAyarlar* genel = g->genel();
+    g->sekmeler()->sec(2);
+    EXPECT_FALSE(genel->sagTikIpucu()->isVisible());  // off, but the platform has nothing to say
+
+    // Enabling cannot bring the menu (Nautilus without the package): the note says what can.
+    sagTik.ipucuMetni = "Paketi kurun.";
+    sagTik.etkinlestirince = false;
+    genel->etkinlestir()->click();
+    ASSERT_TRUE(bekle([&] { return sagTik.tamamlanan == 1; }));
+    EXPECT_TRUE(genel->sagTikIpucu()->isVisible());
+    EXPECT_EQ(genel->sagTikIpucu()->text(), "Paketi kurun.");
+    EXPECT_EQ(genel->sagTikIpucu()->palette().color(QPalette::WindowText), Tema::turuncu);
+
+    // Installed meanwhile: on again when the application comes to the front, and the note goes.
+    sagTik.acik = true;
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+    EXPECT_EQ(genel->sagTikDurumu()->text(), "Açık");
+    EXPECT_FALSE(genel->sagTikIpucu()->isVisible());
 }
 
 TEST_F(Ayarlar, GuncellemeDurumuHerBeslemeHalinde) {

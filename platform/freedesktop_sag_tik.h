@@ -1,0 +1,44 @@
+#pragma once
+// The context menu on the freedesktop.org desktops. Nautilus loads our plug-in from its own
+// folder only, so the package installs it system-wide; Dolphin's service menus and Nemo's
+// actions are read from the user's data folder as well as the system's, so they can be
+// installed per user. Main thread only.
+
+#include "sag_tik.h"
+
+#include <QString>
+#include <QStringList>
+
+class FreedesktopSagTik : public SagTik {
+public:
+    enum class DosyaYoneticisi { bilinmiyor, nautilus, dolphin, nemo };
+
+    // Where the desktop and its file managers look.
+    struct Yerler {
+        QString masaustu;          // $XDG_CURRENT_DESKTOP: desktop names separated by ':'
+        QString nautilusModulu;    // our plug-in in the folder Nautilus loads plug-ins from
+        QString kullaniciVerisi;   // $XDG_DATA_HOME
+        QStringList sistemVerisi;  // $XDG_DATA_DIRS
+    };
+    // This session's.
+    static Yerler ortamdan();
+
+    explicit FreedesktopSagTik(Yerler yerler) : yerler_(std::move(yerler)) {}
+
+    // The file manager of this desktop: the first desktop name we know decides.
+    DosyaYoneticisi dosyaYoneticisi() const;
+    // For Nautilus: our plug-in is in its folder. For Dolphin and Nemo: both of our files are in
+    // the user's folder or a system one (a user's Dolphin file only when executable, as Dolphin
+    // requires).
+    bool etkinMi() override;
+    // Copies the Dolphin and Nemo files into the user's folders, whatever the desktop, where no
+    // file of that name is in the user's or a system folder yet: never over a file the user may
+    // have changed, and never twice. Reports etkinMi.
+    void etkinlestir(std::function<void(bool)> tamam) override;
+    // How to get the menu where etkinlestir cannot: Nautilus without the package, or a desktop
+    // whose file manager we do not serve.
+    QString ipucu() override;
+
+private:
+    Yerler yerler_;
+};
