@@ -27,7 +27,7 @@ bool bizimKlasorMu(const fs::path& p) {
     return st && S_ISDIR(st->st_mode) && st->st_uid == ::geteuid();
 }
 
-// Makes the folder when it is missing (owner-only, as the trash specification asks), then checks
+// Makes the folder when it is missing (owner-only, as freedesktop.org's Trash rules ask), then checks
 // that it is a real folder of ours and not, say, a symbolic link someone planted.
 bool klasorKur(const fs::path& p) {
     if (::mkdir(p.c_str(), 0700) != 0 && errno != EEXIST) return false;

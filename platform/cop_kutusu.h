@@ -1,5 +1,5 @@
 #pragma once
-// The user's Trash laid out as freedesktop.org's Trash specification says: the home trash for
+// The user's Trash laid out by freedesktop.org's shared Trash rules: the home trash for
 // items on its file system, the file system's own trash folder for items elsewhere. An item is
 // only ever renamed into a trash folder on its own file system, never copied, so a failed move
 // leaves it exactly where it was. Any thread; no shared state.

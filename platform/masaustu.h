@@ -20,7 +20,7 @@ public:
     virtual void varsayilanAciciOl(const QStringList& mimeTurleri) = 0;
 };
 
-// The freedesktop.org desktop: the Trash specification's folders, the FileManager1 D-Bus
+// The freedesktop.org desktop: its shared Trash layout, the FileManager1 D-Bus
 // interface (with xdg-open of the folder as a fallback) and xdg-mime.
 class FreedesktopMasaustu : public Masaustu {
 public:

@@ -1,4 +1,4 @@
-// The Trash, as the freedesktop.org Trash specification lays it out, on real folders and on a
+// The Trash, laid out by freedesktop.org's shared Trash rules, on real folders and on a
 // second file system (tmpfs) where mounting is allowed.
 #include "cop_kutusu.h"
 #include "masaustu.h"
