@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QNetworkAccessManager>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QSysInfo>
@@ -80,6 +81,11 @@ Duyuru& Duyuru::shared() {
 
 Duyuru::Duyuru(QObject* ebeveyn) : QObject(ebeveyn) {}
 
+QNetworkAccessManager& Duyuru::ag() {
+    if (!ag_) ag_ = new QNetworkAccessManager(this);
+    return *ag_;
+}
+
 QString Duyuru::urun() { return QStringLiteral("zerdo-arsiv"); }
 
 QString Duyuru::site() {
@@ -115,7 +121,7 @@ void Duyuru::denetle(std::function<void(bool)> bitti) {
         if (bitti) bitti(false);
         return;
     }
-    duyuru::izle(ag_.get(istek), enBuyukBesleme, this, [this, bitti = std::move(bitti)](const duyuru::Yanit& y) {
+    duyuru::izle(ag().get(istek), enBuyukBesleme, this, [this, bitti = std::move(bitti)](const duyuru::Yanit& y) {
         QString hata = y.agHatasi;
         if (hata.isEmpty() && (y.cokBuyuk || y.durum != 200)) hata = gecersizYanit;
         if (hata.isEmpty()) {

@@ -5,7 +5,6 @@
 #include <QDateTime>
 #include <QJsonObject>
 #include <QJsonValue>
-#include <QNetworkAccessManager>
 #include <QNetworkRequest>
 #include <QObject>
 #include <QStringList>
@@ -14,6 +13,8 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+
+class QNetworkAccessManager;
 
 struct Guncelleme {
     QString surum;
@@ -92,7 +93,9 @@ private:
     void uygula(const QJsonObject& belge);
     void bitir(const QString& hata);
 
-    QNetworkAccessManager ag_;
+    // Made at the first request: until then start-up and idle time do not pay for its set-up.
+    QNetworkAccessManager& ag();
+    QNetworkAccessManager* ag_ = nullptr;
     Sureler sureler_;
     QTimer* zamanlayici_ = nullptr;
     std::optional<Guncelleme> guncelleme_;

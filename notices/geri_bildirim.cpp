@@ -32,7 +32,7 @@ void Duyuru::geriBildirim(const QString& tur, const QString& mesaj, const QStrin
         {"surum", surum()},
         {"macos", duyuru::sistemSurumu()},
     };
-    QNetworkReply* cevap = ag_.post(geriBildirimIstegi(), QJsonDocument(govde).toJson(QJsonDocument::Compact));
+    QNetworkReply* cevap = ag().post(geriBildirimIstegi(), QJsonDocument(govde).toJson(QJsonDocument::Compact));
     duyuru::izle(cevap, enBuyukCevap, this, [bitti = std::move(bitti)](const duyuru::Yanit& y) {
         if (!y.agHatasi.isEmpty()) {  // the request failed on the way: the network's words
             bitti(y.agHatasi);
