@@ -1,8 +1,9 @@
 #include "simge.h"
 
+#include "cizim.h"
+
 #include <QHash>
 #include <QPainter>
-#include <QSvgRenderer>
 #include <cmath>
 
 namespace simge {
@@ -13,20 +14,20 @@ QPixmap ciz(const QString& ad, const QColor& renk, int boyut, qreal oran) {
                             QString::number(oran);
     if (auto bulunan = onbellek.constFind(anahtar); bulunan != onbellek.constEnd()) return *bulunan;
 
-    QSvgRenderer cizim(":/simge/" + ad + ".svg");
+    const std::optional<QPicture> resim = cizim::yukle(":/simge/" + ad + ".pic");
     QPixmap sonuc;
-    if (cizim.isValid()) {
+    if (resim) {
         const int piksel = int(std::ceil(boyut * oran));
-        QImage resim(piksel, piksel, QImage::Format_ARGB32_Premultiplied);
-        resim.fill(Qt::transparent);
-        QPainter p(&resim);
+        QImage tuval(piksel, piksel, QImage::Format_ARGB32_Premultiplied);
+        tuval.fill(Qt::transparent);
+        QPainter p(&tuval);
         p.setRenderHint(QPainter::Antialiasing);
-        cizim.render(&p, QRectF(0, 0, piksel, piksel));
+        cizim::ciz(p, *resim, QRectF(0, 0, piksel, piksel));
         // The drawings are black; only their coverage counts, the colour comes from the theme.
         p.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        p.fillRect(resim.rect(), renk);
+        p.fillRect(tuval.rect(), renk);
         p.end();
-        sonuc = QPixmap::fromImage(resim);
+        sonuc = QPixmap::fromImage(tuval);
         sonuc.setDevicePixelRatio(oran);
     }
     onbellek.insert(anahtar, sonuc);

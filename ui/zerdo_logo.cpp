@@ -1,25 +1,18 @@
 #include "zerdo_logo.h"
 
+#include "cizim.h"
 #include "tema.h"
 
 #include <QPainter>
-#include <QSvgRenderer>
 
-ZerdoLogo::ZerdoLogo(QWidget* ebeveyn) : QWidget(ebeveyn) {
-    auto cizim = std::make_unique<QSvgRenderer>(QStringLiteral(":/zerdo-logo.svg"));
-    if (cizim->isValid()) {
-        cizim->setAspectRatioMode(Qt::IgnoreAspectRatio);  // callers pick a frame that fits
-        cizim_ = std::move(cizim);
-    }
-}
-
-ZerdoLogo::~ZerdoLogo() = default;
+// Stretched, not letterboxed: callers pick a frame that fits.
+ZerdoLogo::ZerdoLogo(QWidget* ebeveyn) : QWidget(ebeveyn), cizim_(cizim::yukle(QStringLiteral(":/zerdo-logo.pic"))) {}
 
 void ZerdoLogo::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     if (cizim_) {
-        cizim_->render(&p, QRectF(rect()));
+        cizim::ciz(p, *cizim_, QRectF(rect()));
         return;
     }
     p.setPen(Tema::metin);

@@ -2,16 +2,14 @@
 // The product logo: our artwork (resource "zerdo-logo") stretched to whatever frame the parent
 // gives, or the "ZR" monogram when the artwork is missing. Main thread only.
 
+#include <QPicture>
 #include <QWidget>
-#include <memory>
-
-class QSvgRenderer;
+#include <optional>
 
 class ZerdoLogo : public QWidget {
     Q_OBJECT
 public:
     explicit ZerdoLogo(QWidget* ebeveyn = nullptr);
-    ~ZerdoLogo() override;
 
     // Whether the artwork could not be loaded and the monogram stands in its place.
     bool monogramMi() const { return !cizim_; }
@@ -20,5 +18,5 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    std::unique_ptr<QSvgRenderer> cizim_;  // fixed after construction; null when missing
+    std::optional<QPicture> cizim_;  // fixed after construction; empty when missing
 };

@@ -1,6 +1,7 @@
 // The theme's font and the shared controls: the button's look when pressed and its two sizes,
-// the logo and its monogram.
+// the logo and its monogram, the icons.
 #include "ana_gorunum.h"
+#include "simge.h"
 #include "tema.h"
 #include "ui_yardimci.h"
 #include "zerdo_dugme.h"
@@ -9,6 +10,7 @@
 #include <QFontInfo>
 #include <QHBoxLayout>
 #include <QTest>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
@@ -100,4 +102,30 @@ TEST(ZerdoLogo, KaynakYokkenMonogramHerYerde) {
     for (ZerdoLogo* l : ana.findChildren<ZerdoLogo*>()) EXPECT_TRUE(l->monogramMi());
     Q_INIT_RESOURCE(logo);
     EXPECT_FALSE(ZerdoLogo().monogramMi());
+}
+
+TEST(Simge, HerSimgeIstenenRenkVeBoyuttaCizilir) {
+    for (const char* ad : {"clock", "archivebox", "shippingbox", "checkmark.circle.fill",
+                           "exclamationmark.triangle.fill", "xmark.circle", "xmark.circle.fill",
+                           "magnifyingglass", "arrow.up.right", "gearshape"}) {
+        SCOPED_TRACE(ad);
+        const QPixmap resim = simge::ciz(ad, Tema::turuncu, 16, 2);
+        ASSERT_FALSE(resim.isNull());
+        EXPECT_EQ(resim.size(), QSize(32, 32));  // 16 device-independent pixels at ratio 2
+        EXPECT_EQ(resim.devicePixelRatio(), 2);
+        const QImage tuval = resim.toImage();
+        int boyali = 0, yabanci = 0;
+        for (int y = 0; y < tuval.height(); ++y)
+            for (int x = 0; x < tuval.width(); ++x) {
+                const QColor c = tuval.pixelColor(x, y);
+                if (c.alpha() < 200) continue;
+                ++boyali;
+                yabanci += std::abs(c.red() - Tema::turuncu.red()) > 8 || std::abs(c.blue() - Tema::turuncu.blue()) > 8;
+            }
+        // Drawn, not a filled square, and only in the colour asked for.
+        EXPECT_GT(boyali, 20);
+        EXPECT_LT(boyali, 32 * 32 * 3 / 4);
+        EXPECT_EQ(yabanci, 0);
+    }
+    EXPECT_TRUE(simge::ciz("yok.boyle", Tema::turuncu, 16, 1).isNull());
 }
