@@ -2,21 +2,32 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
 #include <QtEndian>
+#include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <cstring>
 #include <fcntl.h>
-#include <memory>
+#include <optional>
+#include <poll.h>
 #include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
+#include <utility>
 
 // On the socket a message is a 4-byte big-endian length and that many bytes; the running
 // instance answers with one acknowledgement byte once it has the whole message, and only then
 // acts on it. A launch that sees the connection close without that byte knows nothing was done.
+//
+// Plain POSIX sockets rather than Qt's local socket classes: every launch goes through here, and
+// those would bring in the network library's set-up, which the desktop session then carries in
+// memory for the process's whole life.
 
 namespace {
 
@@ -29,31 +40,129 @@ constexpr int denemeSayisi = 3;        // a running instance that was just endin
 
 QString calismaKlasoru() { return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation); }
 
+QString sistemHatasi(int kod) { return QString::fromLocal8Bit(std::strerror(kod)); }
+
+// A file descriptor owned by one scope.
+class Tutamac {
+public:
+    explicit Tutamac(int fd = -1) : fd_(fd) {}
+    ~Tutamac() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Tutamac(const Tutamac&) = delete;
+    Tutamac& operator=(const Tutamac&) = delete;
+    int fd() const { return fd_; }
+    int birak() { return std::exchange(fd_, -1); }
+
+private:
+    int fd_;
+};
+
 // An exclusive lock on a file, held by the kernel for this process: a launch that dies cannot
 // leave it taken, so there is nothing stale to clear.
 class DosyaKilidi {
 public:
     explicit DosyaKilidi(const QString& yol)
         : fd_(::open(QFile::encodeName(yol).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {}
-    ~DosyaKilidi() {
-        if (fd_ >= 0) ::close(fd_);  // releases the lock too
-    }
-    DosyaKilidi(const DosyaKilidi&) = delete;
-    DosyaKilidi& operator=(const DosyaKilidi&) = delete;
 
     // Waits at most `ms` for the lock.
     bool al(int ms) {
         const QDeadlineTimer son(ms);
-        while (fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+        while (fd_.fd() >= 0 && ::flock(fd_.fd(), LOCK_EX | LOCK_NB) != 0) {
             if (errno != EWOULDBLOCK || son.hasExpired()) return false;
             QThread::msleep(5);
         }
-        return fd_ >= 0;
+        return fd_.fd() >= 0;
     }
-    void birak() { ::flock(fd_, LOCK_UN); }
+    void birak() { ::flock(fd_.fd(), LOCK_UN); }
 
 private:
-    int fd_;
+    Tutamac fd_;  // closing it releases the lock too
+};
+
+// The socket address for `yol`, or nothing when the path does not fit in one.
+std::optional<sockaddr_un> adres(const QString& yol) {
+    const QByteArray ham = QFile::encodeName(yol);
+    sockaddr_un a{};
+    if (ham.isEmpty() || std::size_t(ham.size()) >= sizeof a.sun_path) return std::nullopt;
+    a.sun_family = AF_UNIX;
+    std::memcpy(a.sun_path, ham.constData(), std::size_t(ham.size()));
+    return a;
+}
+
+// Waits until `fd` is ready for `olay`; false when `son` passes first. An error counts as ready,
+// so that the next call on the socket reports it.
+bool hazir(int fd, short olay, const QDeadlineTimer& son) {
+    for (;;) {
+        pollfd p{fd, olay, 0};
+        const int n = ::poll(&p, 1, int(std::min<qint64>(son.remainingTime(), INT_MAX)));
+        if (n > 0) return true;
+        if (n == 0) return false;
+        if (errno != EINTR) return true;
+    }
+}
+
+int yeniSoket() { return ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0); }
+
+// A running instance's socket, connected; -1 when nobody listens there.
+int baglan(const sockaddr_un& a) {
+    Tutamac s(yeniSoket());
+    if (s.fd() < 0) return -1;
+    const QDeadlineTimer son(baglanmaSuresi);
+    // A local connect succeeds at once, or says the listener's queue is full for now.
+    while (::connect(s.fd(), reinterpret_cast<const sockaddr*>(&a), sizeof a) != 0) {
+        if ((errno != EAGAIN && errno != EINTR) || son.hasExpired()) return -1;
+        QThread::msleep(5);
+    }
+    return s.birak();
+}
+
+// One later launch's connection to the running instance, until its message is whole.
+class Gelen : public QObject {
+public:
+    Gelen(int fd, QObject* ebeveyn) : QObject(ebeveyn), fd_(fd), okuyucu_(fd, QSocketNotifier::Read, this) {
+        // A connection that never finishes its message is dropped; the timer dies with it.
+        QTimer::singleShot(gondermeSuresi, this, &QObject::deleteLater);
+    }
+    ~Gelen() override { ::close(fd_); }
+
+    // Reads what has arrived; the whole message once it is complete, else nothing. Drops the
+    // connection (deleteLater) when it errs, breaks the framing or ends before its message does.
+    std::optional<QByteArray> oku() {
+        char parca[64 * 1024];
+        bool kapandi = false;
+        for (;;) {
+            const ssize_t n = ::recv(fd_, parca, sizeof parca, 0);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
+            if (n < 0) return birak();
+            if (n == 0) {
+                kapandi = true;
+                break;
+            }
+            tampon_.append(parca, n);
+            if (tampon_.size() >= 4 && (uzunluk() > TekOrnek::enBuyukMesaj || tampon_.size() > 4 + uzunluk()))
+                return birak();
+        }
+        if (tampon_.size() < 4 || tampon_.size() < 4 + uzunluk()) return kapandi ? birak() : std::nullopt;
+        // One message each. A fresh socket's buffer always has room for the one byte.
+        ::send(fd_, &onay, 1, MSG_NOSIGNAL);
+        birak();
+        return tampon_.mid(4);
+    }
+    QSocketNotifier& okuyucu() { return okuyucu_; }
+
+private:
+    qint64 uzunluk() const { return qFromBigEndian<quint32>(tampon_.constData()); }
+    std::nullopt_t birak() {
+        okuyucu_.setEnabled(false);
+        deleteLater();
+        return std::nullopt;
+    }
+
+    const int fd_;
+    QSocketNotifier okuyucu_;
+    QByteArray tampon_;
 };
 
 }  // namespace
@@ -61,11 +170,20 @@ private:
 TekOrnek::TekOrnek(const QString& ad, QObject* ebeveyn)
     : QObject(ebeveyn), yol_(calismaKlasoru() + '/' + ad + ".sock"), kilitYolu_(calismaKlasoru() + '/' + ad + ".lock") {}
 
-TekOrnek::~TekOrnek() = default;  // the server closes and removes its socket file
+TekOrnek::~TekOrnek() {
+    if (dinleyen_ < 0) return;
+    ::close(dinleyen_);
+    ::unlink(QFile::encodeName(yol_).constData());
+}
 
 TekOrnek::Rol TekOrnek::baslat(const QByteArray& mesaj) {
     if (calismaKlasoru().isEmpty()) {
         hata_ = QStringLiteral("Kullanıcının çalışma klasörü (XDG_RUNTIME_DIR) kullanılamıyor.");
+        return Rol::yalniz;
+    }
+    const auto a = adres(yol_);
+    if (!a) {
+        hata_ = QStringLiteral("Tek örnek soketinin yolu çok uzun: %1").arg(yol_);
         return Rol::yalniz;
     }
     for (int deneme = 0; deneme < denemeSayisi; ++deneme) {
@@ -75,65 +193,83 @@ TekOrnek::Rol TekOrnek::baslat(const QByteArray& mesaj) {
             hata_ = QStringLiteral("Tek örnek kilidi alınamadı: %1").arg(kilitYolu_);
             return Rol::yalniz;
         }
-        QLocalSocket soket;
-        soket.connectToServer(yol_);
-        if (soket.waitForConnected(baglanmaSuresi)) {
+        if (Tutamac soket(baglan(*a)); soket.fd() >= 0) {
             kilit.birak();
-            const Rol rol = ilet(soket, mesaj);
-            if (rol != Rol::yanitYok || soket.state() != QLocalSocket::UnconnectedState) return rol;
-            continue;  // closed without acknowledging: that instance was ending and did nothing
+            switch (ilet(soket.fd(), mesaj)) {
+            case Iletim::onaylandi:
+                return Rol::iletildi;
+            case Iletim::yanitsiz:
+                hata_ = QStringLiteral("Çalışan Zerdo Arşiv yanıt vermedi.");
+                return Rol::yanitYok;
+            case Iletim::kapandi:
+                continue;  // closed without acknowledging: that instance was ending and did nothing
+            }
         }
-        // Nobody answers: a socket file left here belongs to an instance that ended abruptly.
-        QLocalServer::removeServer(yol_);
-        auto sunucu = std::make_unique<QLocalServer>(this);
-        sunucu->setSocketOptions(QLocalServer::UserAccessOption);
-        const bool dinliyor = sunucu->listen(yol_);
+        const bool dinliyor = dinle();
         kilit.birak();
-        if (!dinliyor) {
-            hata_ = QStringLiteral("Tek örnek soketi açılamadı (%1): %2").arg(yol_, sunucu->errorString());
-            return Rol::yalniz;
-        }
-        sunucu_ = sunucu.release();
-        connect(sunucu_, &QLocalServer::newConnection, this, &TekOrnek::baglantiGeldi);
-        return Rol::birincil;
+        return dinliyor ? Rol::birincil : Rol::yalniz;
     }
     hata_ = QStringLiteral("Çalışan Zerdo Arşiv isteği almadı.");
     return Rol::yanitYok;
 }
 
-TekOrnek::Rol TekOrnek::ilet(QLocalSocket& soket, const QByteArray& mesaj) {
+TekOrnek::Iletim TekOrnek::ilet(int soket, const QByteArray& mesaj) {
     QByteArray cerceve(4, '\0');
     qToBigEndian<quint32>(static_cast<quint32>(mesaj.size()), cerceve.data());
-    soket.write(cerceve + mesaj);
-    while (soket.bytesToWrite() > 0)
-        if (!soket.waitForBytesWritten(yanitSuresi)) break;
-    while (soket.bytesAvailable() < 1)
-        if (!soket.waitForReadyRead(yanitSuresi)) break;
-    if (soket.bytesAvailable() >= 1 && soket.read(1).front() == onay) return Rol::iletildi;
-    hata_ = QStringLiteral("Çalışan Zerdo Arşiv yanıt vermedi.");
-    return Rol::yanitYok;
+    cerceve += mesaj;
+    const QDeadlineTimer son(yanitSuresi);
+    for (qsizetype gitti = 0; gitti < cerceve.size();) {
+        if (!hazir(soket, POLLOUT, son)) return Iletim::yanitsiz;
+        const ssize_t n = ::send(soket, cerceve.constData() + gitti, std::size_t(cerceve.size() - gitti), MSG_NOSIGNAL);
+        if (n > 0)
+            gitti += n;
+        else if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
+            return Iletim::kapandi;
+    }
+    for (;;) {
+        if (!hazir(soket, POLLIN, son)) return Iletim::yanitsiz;
+        char cevap = 0;
+        const ssize_t n = ::recv(soket, &cevap, 1, 0);
+        if (n == 1) return cevap == onay ? Iletim::onaylandi : Iletim::yanitsiz;
+        if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) return Iletim::kapandi;
+    }
 }
 
-void TekOrnek::baglantiGeldi() {
-    while (QLocalSocket* soket = sunucu_->nextPendingConnection()) {
-        auto birak = [soket] {
-            soket->abort();
-            soket->deleteLater();
-        };
-        connect(soket, &QLocalSocket::disconnected, soket, &QObject::deleteLater);
-        // A connection that never finishes its message is dropped; the timer dies with the socket.
-        QTimer::singleShot(gondermeSuresi, soket, birak);
-        auto gelen = std::make_shared<QByteArray>();
-        connect(soket, &QLocalSocket::readyRead, soket, [this, soket, gelen, birak] {
-            *gelen += soket->readAll();
-            if (gelen->size() < 4) return;
-            const qint64 uzunluk = qFromBigEndian<quint32>(gelen->constData());
-            if (uzunluk > enBuyukMesaj || gelen->size() > 4 + uzunluk) return birak();
-            if (gelen->size() < 4 + uzunluk) return;
-            QObject::disconnect(soket, &QLocalSocket::readyRead, soket, nullptr);  // one message each
-            soket->write(&onay, 1);
-            soket->disconnectFromServer();  // after the acknowledgement has gone out
-            emit mesajGeldi(gelen->mid(4));
+bool TekOrnek::dinle() {
+    const QByteArray yol = QFile::encodeName(yol_);
+    // Nobody answers: a socket file left here belongs to an instance that ended abruptly.
+    ::unlink(yol.constData());
+    Tutamac soket(yeniSoket());
+    const auto a = adres(yol_);
+    // Only the user may connect; the runtime folder is private to the user as well.
+    if (soket.fd() < 0 || ::bind(soket.fd(), reinterpret_cast<const sockaddr*>(&*a), sizeof *a) != 0 ||
+        ::chmod(yol.constData(), 0600) != 0 || ::listen(soket.fd(), SOMAXCONN) != 0) {
+        hata_ = QStringLiteral("Tek örnek soketi açılamadı (%1): %2").arg(yol_, sistemHatasi(errno));
+        if (soket.fd() >= 0) ::unlink(yol.constData());
+        return false;
+    }
+    dinleyen_ = soket.birak();
+    bildirici_ = new QSocketNotifier(dinleyen_, QSocketNotifier::Read, this);
+    connect(bildirici_, &QSocketNotifier::activated, this, &TekOrnek::baglantilariAl);
+    return true;
+}
+
+void TekOrnek::baglantilariAl() {
+    for (;;) {
+        const int fd = ::accept4(dinleyen_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (fd < 0) {
+            if (errno == EINTR || errno == ECONNABORTED) continue;
+            if (errno != EAGAIN && errno != EWOULDBLOCK) {
+                // Out of descriptors, say: the pending connection stays queued, so listen again
+                // a moment later rather than spin on it.
+                bildirici_->setEnabled(false);
+                QTimer::singleShot(200, bildirici_, [b = bildirici_] { b->setEnabled(true); });
+            }
+            return;
+        }
+        auto* gelen = new Gelen(fd, this);
+        connect(&gelen->okuyucu(), &QSocketNotifier::activated, gelen, [this, gelen] {
+            if (auto mesaj = gelen->oku()) emit mesajGeldi(*mesaj);
         });
     }
 }

@@ -7,14 +7,14 @@
 #include <QObject>
 #include <QString>
 
-class QLocalServer;
-class QLocalSocket;
+class QSocketNotifier;
 
 class TekOrnek : public QObject {
     Q_OBJECT
 public:
     // `ad` names the socket and its lock file in the runtime folder ("ad.sock", "ad.lock").
     explicit TekOrnek(const QString& ad, QObject* ebeveyn = nullptr);
+    // The running instance closes its socket and removes the file.
     ~TekOrnek() override;
 
     enum class Rol {
@@ -39,11 +39,14 @@ signals:
     void mesajGeldi(const QByteArray& mesaj);
 
 private:
-    Rol ilet(QLocalSocket& soket, const QByteArray& mesaj);
-    void baglantiGeldi();
+    enum class Iletim { onaylandi, kapandi, yanitsiz };
+    Iletim ilet(int soket, const QByteArray& mesaj);
+    bool dinle();
+    void baglantilariAl();
 
     const QString yol_;
     const QString kilitYolu_;
-    QLocalServer* sunucu_ = nullptr;
+    int dinleyen_ = -1;  // the listening socket while this is the running instance
+    QSocketNotifier* bildirici_ = nullptr;
     QString hata_;
 };
