@@ -124,7 +124,10 @@ public:
         // A connection that never finishes its message is dropped; the timer dies with it.
         QTimer::singleShot(gondermeSuresi, this, &QObject::deleteLater);
     }
-    ~Gelen() override { ::close(fd_); }
+    ~Gelen() override {
+        okuyucu_.setEnabled(false);  // before its descriptor goes
+        ::close(fd_);
+    }
 
     // Reads what has arrived; the whole message once it is complete, else nothing. Drops the
     // connection (deleteLater) when it errs, breaks the framing or ends before its message does.
