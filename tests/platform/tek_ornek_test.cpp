@@ -3,8 +3,8 @@
 #include "tek_ornek.h"
 #include "yardimci.h"
 
-#include <QCoreApplication>
 #include <QSignalSpy>
+#include <QTest>
 #include <QtEndian>
 #include <future>
 #include <gtest/gtest.h>
@@ -29,10 +29,10 @@ struct CalismaKlasoru {
     ~CalismaKlasoru() { ::setenv("XDG_RUNTIME_DIR", eski.c_str(), 1); }
 };
 
+// Serves this thread's events until `kosul` holds, for at most 30 s.
 template <typename Kosul>
 bool bekle(Kosul kosul) {
-    for (int i = 0; i < 3000 && !kosul(); ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return kosul();
+    return QTest::qWaitFor(kosul, 30000);
 }
 
 }  // namespace
