@@ -1,6 +1,7 @@
 #pragma once
 // Private: ICU regular expressions on UTF-8 text, so patterns mean exactly what ICU says
-// (\d is any decimal digit, case-insensitive matching is Unicode-aware).
+// (\d is any decimal digit, case-insensitive matching is Unicode-aware). Thread-safe; each
+// pattern is compiled once per process.
 
 #include <cstddef>
 #include <optional>
