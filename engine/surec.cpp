@@ -31,6 +31,8 @@ std::optional<double> ilerlemeOku(std::string_view parca) {
     return std::nullopt;
 }
 
+std::string listeYolu(std::size_t sira) { return "/proc/self/fd/" + std::to_string(3 + sira); }
+
 Surec::Surec() : Surec(Motor::yol()) {}
 
 Surec::Surec(std::optional<std::filesystem::path> motor) : motor_(std::move(motor)) {}
@@ -53,6 +55,11 @@ void Surec::iptal() {
     }
 }
 
+void Surec::cocuklaraVer(int tanimlayici) {
+    std::lock_guard kilit(kilit_);
+    verilen_ = tanimlayici;
+}
+
 void Surec::oldur(int sinyal) {
     std::lock_guard kilit(kilit_);
     if (grup_ > 0) ::kill(-grup_, sinyal);
@@ -61,43 +68,73 @@ void Surec::oldur(int sinyal) {
 SurecSonucu Surec::calistir(const std::vector<std::string>& argumanlar,
                             const std::optional<std::filesystem::path>& dizin,
                             const std::function<void(double)>& ilerleme,
-                            const std::optional<std::string>& girdi) {
+                            const std::optional<std::string>& girdi,
+                            const std::vector<std::string>& listeler) {
     std::vector<SurecCocugu> cocuklar(1);
     cocuklar[0].argumanlar = &argumanlar;
     cocuklar[0].dizin = dizin ? &*dizin : nullptr;
     cocuklar[0].girdi = girdi ? &*girdi : nullptr;
     cocuklar[0].cikis = SurecCocugu::Cikis::bize;
-    return std::move(yurut(cocuklar, ilerleme).front());
+    return std::move(yurut(cocuklar, ilerleme, listeler).front());
+}
+
+SurecSonucu Surec::listele(const std::vector<std::string>& argumanlar, const std::optional<std::string>& girdi) {
+    std::vector<SurecCocugu> cocuklar(1);
+    cocuklar[0].argumanlar = &argumanlar;
+    cocuklar[0].girdi = girdi ? &*girdi : nullptr;
+    cocuklar[0].cikis = SurecCocugu::Cikis::bize;
+    cocuklar[0].ciktiTut = true;
+    return std::move(yurut(cocuklar, {}).front());
 }
 
 BoruSonucu Surec::calistirBoru(const std::vector<std::string>& uretici, const std::vector<std::string>& tuketici,
                                const std::function<void(double)>& ilerleme,
                                const std::optional<std::string>& girdi) {
+    return boru(uretici, tuketici, ilerleme, girdi, false);
+}
+
+BoruSonucu Surec::listeleBoru(const std::vector<std::string>& uretici, const std::vector<std::string>& tuketici,
+                              const std::optional<std::string>& girdi) {
+    return boru(uretici, tuketici, {}, girdi, true);
+}
+
+BoruSonucu Surec::boru(const std::vector<std::string>& uretici, const std::vector<std::string>& tuketici,
+                       const std::function<void(double)>& ilerleme, const std::optional<std::string>& girdi,
+                       bool tuketiciCiktisi) {
     std::vector<SurecCocugu> cocuklar(2);
     cocuklar[0].argumanlar = &uretici;
     cocuklar[0].girdi = girdi ? &*girdi : nullptr;
     cocuklar[0].cikis = SurecCocugu::Cikis::sonrakine;
     cocuklar[0].ilerlemeHatada = true;
     cocuklar[1].argumanlar = &tuketici;
-    cocuklar[1].cikis = SurecCocugu::Cikis::hicbir;
+    cocuklar[1].cikis = tuketiciCiktisi ? SurecCocugu::Cikis::bize : SurecCocugu::Cikis::hicbir;
+    cocuklar[1].ciktiTut = tuketiciCiktisi;
     auto sonuc = yurut(cocuklar, ilerleme);
     return {std::move(sonuc[0]), std::move(sonuc[1])};
 }
 
 std::vector<SurecSonucu> Surec::yurut(std::vector<SurecCocugu>& cocuklar,
-                                      const std::function<void(double)>& ilerleme) {
+                                      const std::function<void(double)>& ilerleme,
+                                      const std::vector<std::string>& listeler) {
     if (!motor_) throw MotorHatasi(MotorHatasi::Tur::motorYok);
     if (iptalEdildi()) throw MotorHatasi(MotorHatasi::Tur::iptal);
 
     Uyanma uyanma;
     if (int hata = uyanma.ac(); hata != 0) throw baslatilamadi(hata);
     if (int hata = borulariKur(cocuklar); hata != 0) throw baslatilamadi(hata);
+    Ekler ekler;
+    int verilen;
+    {
+        std::lock_guard kilit(kilit_);
+        verilen = verilen_;
+    }
+    if (int hata = ekler.kur(listeler, verilen); hata != 0) throw baslatilamadi(hata);
     {
         // Started under the lock so iptal() either comes before (and we stop here) or sees the group.
         std::lock_guard kilit(kilit_);
         if (iptalEdildi_) throw MotorHatasi(MotorHatasi::Tur::iptal);
         for (std::size_t i = 0; i < cocuklar.size(); ++i) {
-            if (int hata = cocuklar[i].baslat(*motor_, i == 0 ? 0 : cocuklar[0].pid); hata != 0) {
+            if (int hata = cocuklar[i].baslat(*motor_, i == 0 ? 0 : cocuklar[0].pid, ekler.tanimlayicilar); hata != 0) {
                 if (i > 0) {  // the producer must not run on alone
                     ::kill(-cocuklar[0].pid, SIGKILL);
                     while (::waitpid(cocuklar[0].pid, nullptr, 0) < 0 && errno == EINTR) {}
@@ -148,6 +185,7 @@ std::vector<SurecSonucu> Surec::yurut(std::vector<SurecCocugu>& cocuklar,
 
     std::vector<SurecSonucu> sonuclar;
     for (const auto& c : cocuklar)
-        sonuclar.push_back({WIFEXITED(c.durum) ? WEXITSTATUS(c.durum) : 128 + WTERMSIG(c.durum), c.metin.metin()});
+        sonuclar.push_back({WIFEXITED(c.durum) ? WEXITSTATUS(c.durum) : 128 + WTERMSIG(c.durum), c.metin.metin(),
+                            std::move(c.cikti)});
     return sonuclar;
 }

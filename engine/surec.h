@@ -18,6 +18,7 @@
 struct SurecSonucu {
     std::int32_t kod = 0;     // exit status; a death by signal counts as 128 + the signal
     std::string hataMetni;    // its standard error, the first and last 64 KiB when longer
+    std::string cikti;        // its whole standard output, only from runs that keep it
 };
 
 struct BoruSonucu {
@@ -36,13 +37,21 @@ public:
 
     // Starts the engine with `argumanlar`, waits for it and returns its status and error text.
     // `girdi`, when given, is the child's whole standard input (else /dev/null); it is written
-    // while the child runs. `ilerleme` is called on this thread with the percentages of the
-    // child's standard output as fractions 0…1. Throws MotorHatasi: motorYok, iptal (before the
-    // start or when cancelled meanwhile), hata when the child cannot be started.
+    // while the child runs. `listeler` are files the child reads at listeYolu(0), (1), …; they
+    // live in memory only and no one else can read them. `ilerleme` is called on this thread
+    // with the percentages of the child's standard output as fractions 0…1. Throws MotorHatasi:
+    // motorYok, iptal (before the start or when cancelled meanwhile), hata when the child cannot
+    // be started.
     SurecSonucu calistir(const std::vector<std::string>& argumanlar,
                          const std::optional<std::filesystem::path>& dizin = std::nullopt,
                          const std::function<void(double)>& ilerleme = {},
-                         const std::optional<std::string>& girdi = std::nullopt);
+                         const std::optional<std::string>& girdi = std::nullopt,
+                         const std::vector<std::string>& listeler = {});
+
+    // Like calistir, but keeps the child's whole standard output in `cikti` (a listing) instead
+    // of reading progress from it.
+    SurecSonucu listele(const std::vector<std::string>& argumanlar,
+                        const std::optional<std::string>& girdi = std::nullopt);
 
     // Runs `uretici | tuketici` as one run: the producer's standard output feeds the consumer's
     // standard input through a pipe that only those two ends hold. `girdi` is the producer's
@@ -53,6 +62,14 @@ public:
                             const std::vector<std::string>& tuketici,
                             const std::function<void(double)>& ilerleme = {},
                             const std::optional<std::string>& girdi = std::nullopt);
+    // The same pipe, keeping the consumer's whole standard output (a listing of the stream).
+    BoruSonucu listeleBoru(const std::vector<std::string>& uretici, const std::vector<std::string>& tuketici,
+                           const std::optional<std::string>& girdi = std::nullopt);
+
+    // Every child started from now on also holds `tanimlayici` (after the lists), until this is
+    // called with -1: a lock on it then outlives us for as long as a child of ours may still
+    // write. The caller keeps it open meanwhile.
+    void cocuklaraVer(int tanimlayici);
 
     // Terminates the running children (their process group; killed for good after 2 s) and
     // makes every later run throw iptal. Never signals a child that has been reaped.
@@ -60,9 +77,14 @@ public:
     bool iptalEdildi() const;
 
 private:
-    // Starts the children, feeds and reads them until all have ended, reaps them.
+    // Starts the children, feeds and reads them until all have ended, reaps them. Every child
+    // gets the lists and the descriptor of cocuklaraVer.
     std::vector<SurecSonucu> yurut(std::vector<SurecCocugu>& cocuklar,
-                                   const std::function<void(double)>& ilerleme);
+                                   const std::function<void(double)>& ilerleme,
+                                   const std::vector<std::string>& listeler = {});
+    BoruSonucu boru(const std::vector<std::string>& uretici, const std::vector<std::string>& tuketici,
+                    const std::function<void(double)>& ilerleme, const std::optional<std::string>& girdi,
+                    bool tuketiciCiktisi);
     // The reading loop: returns once every output has ended and `bitti` holds; kills the group
     // 2 s after a cancellation.
     void oku(std::vector<SurecCocugu>& cocuklar, int uyanma, const std::atomic<bool>& bitti,
@@ -75,7 +97,12 @@ private:
     pid_t grup_ = -1;            // guarded by kilit_; the run's process group, -1 once all are reaped
     int uyandir_ = -1;           // guarded by kilit_; the run's wake pipe (iptal writes), -1 between runs
     bool iptalEdildi_ = false;   // guarded by kilit_; set once, never cleared
+    int verilen_ = -1;           // guarded by kilit_; the descriptor of cocuklaraVer, -1 when none
 };
+
+// Where a child of a run finds its list number `sira` (7zz's "@listfile"): /proc/self/fd/3,
+// /proc/self/fd/4, …
+std::string listeYolu(std::size_t sira);
 
 // The progress fraction in one chunk of 7zz's progress output: the last "N%" (1 to 3 digits),
 // clamped to 1. Nothing when the chunk holds no percentage.

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/mman.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -48,16 +49,18 @@ void SurecCocugu::uclariKapat() {
     for (int& fd : uc) kapat(fd);
 }
 
-int SurecCocugu::baslat(const std::filesystem::path& motor, pid_t grup) {
+int SurecCocugu::baslat(const std::filesystem::path& motor, pid_t grup, const std::vector<int>& ekler) {
     posix_spawn_file_actions_t eylemler;
     posix_spawn_file_actions_init(&eylemler);
     for (int i = 0; i < 3; ++i) {
-        // dup2 clears close-on-exec on the copy only: the child gets these three and nothing else.
+        // dup2 clears close-on-exec on the copy only: the child gets these and nothing else.
         if (uc[i] >= 0)
             posix_spawn_file_actions_adddup2(&eylemler, uc[i], i);
         else
             posix_spawn_file_actions_addopen(&eylemler, i, "/dev/null", i == 0 ? O_RDONLY : O_WRONLY, 0);
     }
+    for (std::size_t i = 0; i < ekler.size(); ++i)
+        posix_spawn_file_actions_adddup2(&eylemler, ekler[i], static_cast<int>(3 + i));
     if (dizin) posix_spawn_file_actions_addchdir_np(&eylemler, dizin->c_str());
 
     posix_spawnattr_t ozellik;
@@ -110,6 +113,40 @@ int borulariKur(std::vector<SurecCocugu>& cocuklar) {
         }
     }
     return 0;
+}
+
+Ekler::~Ekler() {
+    for (int& fd : tanimlayicilar) kapat(fd);
+}
+
+int Ekler::kur(const std::vector<std::string>& listeler, int verilen) {
+    // Above every slot the children's copies take: 3 … 3 + count - 1.
+    const int taban = static_cast<int>(3 + listeler.size() + (verilen >= 0 ? 1 : 0));
+    auto yukari = [&](int fd) {
+        int yeni = ::fcntl(fd, F_DUPFD_CLOEXEC, taban);
+        int hata = yeni < 0 ? errno : 0;
+        if (yeni >= 0) tanimlayicilar.push_back(yeni);
+        return hata;
+    };
+    for (const auto& liste : listeler) {
+        int fd = ::memfd_create("zerdo-liste", MFD_CLOEXEC);
+        if (fd < 0) return errno;
+        std::string_view kalan = liste;
+        while (!kalan.empty()) {
+            ssize_t yazilan = ::write(fd, kalan.data(), kalan.size());
+            if (yazilan < 0 && errno == EINTR) continue;
+            if (yazilan < 0) {
+                int hata = errno;
+                ::close(fd);
+                return hata;
+            }
+            kalan.remove_prefix(static_cast<std::size_t>(yazilan));
+        }
+        int hata = yukari(fd);
+        ::close(fd);
+        if (hata) return hata;
+    }
+    return verilen >= 0 ? yukari(verilen) : 0;
 }
 
 Uyanma::~Uyanma() {

@@ -21,6 +21,7 @@ struct SurecCocugu {
     const std::string* girdi = nullptr;            // whole standard input, when given
     Cikis cikis = Cikis::bize;
     bool ilerlemeHatada = false;                   // progress percentages ride on standard error
+    bool ciktiTut = false;                         // standard output (to us) is kept, not read for progress
 
     // The run's state. Every descriptor is close-on-exec; -1 once closed.
     int uc[3] = {-1, -1, -1};                      // the child's ends of fd 0, 1, 2; -1: /dev/null
@@ -29,20 +30,35 @@ struct SurecCocugu {
     pid_t pid = -1;
     int durum = 0;                                 // wait status once reaped
     SinirliMetin metin;                            // standard error
+    std::string cikti;                             // standard output, when ciktiTut
 
     SurecCocugu() = default;
     SurecCocugu(const SurecCocugu&) = delete;
     SurecCocugu& operator=(const SurecCocugu&) = delete;
     ~SurecCocugu();
 
-    // Spawns it with the fixed environment, in process group `grup` (0: a new one of its own).
+    // Spawns it with the fixed environment, in process group `grup` (0: a new one of its own),
+    // with `ekler` as its descriptors 3, 4, … (each of them must be at least 3 + their number).
     // Returns 0 or an errno.
-    int baslat(const std::filesystem::path& motor, pid_t grup);
+    int baslat(const std::filesystem::path& motor, pid_t grup, const std::vector<int>& ekler);
     void uclariKapat();  // the child's ends, once it has them
 };
 
 // Connects the children's standard streams as their fields ask. Returns 0 or an errno.
 int borulariKur(std::vector<SurecCocugu>& cocuklar);
+
+// The descriptors a run gives its children beyond the standard three: its lists, each in a
+// memory file of its own, then the descriptor of Surec::cocuklaraVer. All are close-on-exec and
+// numbered above the slots they take in the child, so no dup2 overwrites another's source.
+struct Ekler {
+    std::vector<int> tanimlayicilar;
+    Ekler() = default;
+    Ekler(const Ekler&) = delete;
+    Ekler& operator=(const Ekler&) = delete;
+    ~Ekler();
+    // 0 or an errno. `verilen` is -1 when there is none.
+    int kur(const std::vector<std::string>& listeler, int verilen);
+};
 
 // The run's wake pipe: iptal() and the waiting thread write, the reading loop reads.
 struct Uyanma {

@@ -93,6 +93,10 @@ void Surec::oku(std::vector<SurecCocugu>& cocuklar, int uyanma, const std::atomi
                 continue;
             }
             std::string_view parca(tampon, static_cast<std::size_t>(okunan));
+            if (c->ciktiTut && fd == &c->cikisOku) {  // a listing: names are bytes, kept as they came
+                c->cikti.append(parca);
+                continue;
+            }
             if (!metin::utf8Gecerli(parca)) continue;  // a chunk cut inside a character is dropped
             const bool hataAkisi = fd == &c->hataOku;
             if (hataAkisi) c->metin.ekle(parca);

@@ -6,8 +6,12 @@
 #include <chrono>
 #include <cstdio>
 #include <future>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -218,6 +222,53 @@ TEST(Surec, BuyukGirdiCalismayiKilitlemez) {
     EXPECT_TRUE(cocukKalmadi());
 }
 
+// Lists reach the child as files at listeYolu(0), (1), … that live in memory only; standard
+// output is kept whole, as bytes, when asked for.
+TEST(Surec, ListelerBellekteCiktiBaytBayt) {
+    GeciciKlasor k;
+    Surec s(betik(k / "7zz", "cat \"$1\" >&2; printf '|' >&2; wc -c < \"$2\" >&2; printf '|%s' \"$(readlink \"$1\")\" >&2; "
+                             "printf ' 50%%\\377\\n- a b\\n'"));
+    const std::string ilk = "-rf\n@x\n*\n", ikinci(200'000, 'x');  // larger than a pipe holds
+    auto sonuc = s.calistir({listeYolu(0), listeYolu(1)}, std::nullopt, {}, std::nullopt, {ilk, ikinci});
+    const auto ayrac = sonuc.hataMetni.rfind('|');
+    EXPECT_EQ(sonuc.hataMetni.substr(0, ayrac), ilk + "|200000\n");
+    EXPECT_TRUE(sonuc.hataMetni.substr(ayrac + 1).starts_with("/memfd:")) << sonuc.hataMetni.substr(ayrac);
+    EXPECT_TRUE(sonuc.cikti.empty());  // progress only, nothing kept
+    auto liste = s.listele({listeYolu(0), listeYolu(1)});
+    EXPECT_EQ(liste.cikti, " 50%\377\n- a b\n");
+}
+
+// The descriptor given with cocuklaraVer goes to every child, so a lock on it holds for as long
+// as any child (or what it left running) lives, after the run and after we let go of it.
+TEST(Surec, VerilenTanimlayiciCocuklardaKalir) {
+    GeciciKlasor k;
+    const auto kayit = k / "kayit";
+    yardimci::yaz(kayit, "");
+    auto kilitliMi = [&] {
+        int fd = ::open(kayit.c_str(), O_RDONLY | O_CLOEXEC);
+        bool kilitli = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+        ::close(fd);
+        return kilitli;
+    };
+    int fd = ::open(kayit.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    // The child leaves a sleeper behind that holds what it inherited, and names it.
+    Surec s(betik(k / "7zz", "(exec >/dev/null 2>&1 </dev/null; sleep 300) & echo $! >&2"));
+    s.cocuklaraVer(fd);
+    auto sonuc = s.calistir({}, std::nullopt, {}, std::nullopt, {"liste"});
+    s.cocuklaraVer(-1);
+    ::close(fd);
+    const pid_t uyuyan = std::stoi(sonuc.hataMetni);
+    EXPECT_TRUE(kilitliMi());
+    ::kill(uyuyan, SIGKILL);
+    // Its descriptors close as it dies; a minute is far more than that takes.
+    for (int i = 0; i < 6000 && kilitliMi(); ++i) std::this_thread::sleep_for(10ms);
+    EXPECT_FALSE(kilitliMi());
+    // Given nothing, a child holds nothing beyond its lists.
+    Surec bos(betik(k / "7zz", "ls /proc/self/fd/4 >/dev/null 2>&1 && echo fazla >&2; exit 0"));
+    EXPECT_EQ(bos.calistir({}, std::nullopt, {}, std::nullopt, {"liste"}).hataMetni, "");
+}
+
 // A handle holds descriptors only while it runs: a long list of finished jobs, each keeping its
 // Surec, must not exhaust the process's descriptors.
 TEST(Surec, BitenCalismaTanimlayiciTutmaz) {
@@ -227,8 +278,9 @@ TEST(Surec, BitenCalismaTanimlayiciTutmaz) {
     std::vector<std::unique_ptr<Surec>> isler;
     for (int i = 0; i < 40; ++i) {
         isler.push_back(std::make_unique<Surec>(motor));
-        isler.back()->calistir({}, std::nullopt, {}, std::string("parola\n"));
+        isler.back()->calistir({}, std::nullopt, {}, std::string("parola\n"), {"liste", "liste"});
         isler.back()->calistirBoru({}, {});
+        isler.back()->listeleBoru({}, {});
     }
     EXPECT_EQ(acikTanimlayicilar(), once);
     isler.front()->iptal();  // cancelling a finished handle touches nothing
@@ -267,6 +319,7 @@ TEST(SurecBoru, VeriUreticidenTuketiciyeIlerlemeUreticidenGelir) {
     Surec s(betik(k / "7zz", R"sh(case "$1" in
   uret) printf 'veri akıyor'; printf '  5%%\b\b\b\b    \b\b\b\b 40%%\b\b\b\b' >&2; echo 'ERROR: üretici' >&2; exit 3 ;;
   tuket) echo "$(cat)" >&2; exit 4 ;;
+  listele) cat ;;
   sel) exec head -c 10000000 /dev/zero ;;
   kapat) exit 0 ;;
 esac)sh"));
@@ -279,6 +332,9 @@ esac)sh"));
     EXPECT_EQ(sonuc.tuketici.hataMetni, "veri akıyor\n");
     ASSERT_FALSE(ilerleme.empty());
     EXPECT_EQ(ilerleme.back(), 0.40);
+
+    // Kept, the consumer's output is the listing of the stream.
+    EXPECT_EQ(bitmezse([&] { return s.listeleBoru({"uret"}, {"listele"}); }).tuketici.cikti, "veri akıyor");
 
     auto kirik = bitmezse([&] { return s.calistirBoru({"sel"}, {"kapat"}); });
     EXPECT_EQ(kirik.uretici.kod, 128 + SIGPIPE);
