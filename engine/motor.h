@@ -75,6 +75,7 @@ struct Komut {
     std::vector<std::string> argumanlar;
     std::optional<std::filesystem::path> dizin;  // working directory
     std::optional<std::string> girdi;            // standard input (passwords travel here)
+    std::vector<std::string> listeler;           // list files, named listeYolu(0), (1), … among the arguments
 };
 // The dummy password given when the caller has none: U+0001 "negk-icuwtpwnt" U+0001.
 extern const std::string bosParola;
@@ -89,6 +90,7 @@ Komut dogrulamaKomutu(const std::filesystem::path& arsiv, const std::string& par
 // input, holds the dummy password, so an archive that is encrypted after all asks no question.
 struct AkisKomutu {
     std::vector<std::string> uretici, tuketici;
+    std::filesystem::path tuketiciDizini;  // where the consumer unpacks: its working directory
     std::string girdi;
 };
 AkisKomutu akisKomutu(const std::filesystem::path& arsiv, const std::filesystem::path& cikis);

@@ -65,7 +65,7 @@ void gecis(const fs::path& arsiv, const fs::path& cikis, const std::optional<std
     auto olcekli = [&](double f) {
         if (ilerleme) ilerleme(alt + f * (ust - alt));
     };
-    yargila(surec.calistir(komut.argumanlar, komut.dizin, olcekli, komut.girdi), parola);
+    yargila(surec.calistir(komut.argumanlar, komut.dizin, olcekli, komut.girdi, komut.listeler), parola);
 }
 
 // A compressed tar in one pass, decompressed into a pipe and unpacked from it: no ".tar" ever
@@ -74,7 +74,7 @@ void gecis(const fs::path& arsiv, const fs::path& cikis, const std::optional<std
 bool akisla(const fs::path& arsiv, const fs::path& cikis, Surec& surec,
             const std::function<void(double)>& ilerleme) {
     auto komut = Motor::akisKomutu(arsiv, cikis);
-    auto sonuc = surec.calistirBoru(komut.uretici, komut.tuketici, ilerleme, komut.girdi);
+    auto sonuc = surec.calistirBoru(komut.uretici, komut.tuketici, ilerleme, komut.girdi, komut.tuketiciDizini);
     // A producer killed by a broken pipe only tells that the consumer stopped reading, past the
     // tar's end or failing: the consumer's verdict then stands alone.
     if (sonuc.uretici.kod != 128 + SIGPIPE) yargila(sonuc.uretici, std::nullopt);

@@ -7,7 +7,7 @@ namespace Motor {
 void dogrula(const fs::path& arsiv, const std::string& parola, Surec& surec,
              const std::function<void(double)>& ilerleme) {
     Komut komut = dogrulamaKomutu(arsiv, parola);
-    SurecSonucu sonuc = surec.calistir(komut.argumanlar, komut.dizin, ilerleme, komut.girdi);
+    SurecSonucu sonuc = surec.calistir(komut.argumanlar, komut.dizin, ilerleme, komut.girdi, komut.listeler);
     if (sonuc.kod != 0)
         throw MotorHatasi::hata("Doğrulama başarısız: " + turkce(sonuc.hataMetni, sonuc.kod));
 }

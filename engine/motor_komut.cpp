@@ -1,5 +1,9 @@
 // The 7zz command lines, built without running anything. Passwords never appear among the
-// arguments (any local user can read those); 7zz reads them from its standard input.
+// arguments (any local user can read those); 7zz reads them from its standard input. Names are
+// taken literally (-spd: no wildcards) and come after "--" or in a list file, so no name is ever
+// read as a pattern, a switch or a list; the sources' names travel in a list file, so a selection
+// of any size fits.
+#include "metin.h"
 #include "motor.h"
 
 #include <algorithm>
@@ -24,6 +28,23 @@ std::string parolaSatiri(const std::string& parola) {
     return parola + "\n";
 }
 
+// Whether 7zz reads `ad` back unchanged from a line of a list file: it trims white space at both
+// ends, drops quotes around a line, splits at CR and LF, and refuses byte-order marks and
+// anything that is not UTF-8 (which would fail the whole list).
+bool listedeAynenMi(const std::string& ad) {
+    auto bosluk = [](char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; };
+    return !ad.empty() && !bosluk(ad.front()) && !bosluk(ad.back()) && ad.front() != '"' &&
+           ad.find_first_of("\r\n") == std::string::npos && ad.find("\xEF\xBB\xBF") == std::string::npos &&
+           ad.find("\xEF\xBF\xBE") == std::string::npos && metin::utf8Gecerli(ad);
+}
+
+// The archive's path as 7zz must see it among names: absolute, so it never starts with "-" or "@".
+std::string arsivYolu(const fs::path& arsiv) {
+    std::error_code hata;
+    const fs::path mutlak = fs::absolute(arsiv, hata);
+    return (hata ? arsiv : mutlak).string();
+}
+
 }  // namespace
 
 namespace Motor {
@@ -46,7 +67,7 @@ Komut sikistirmaKomutu(const std::vector<fs::path>& ogeler, const fs::path& hede
     Komut k;
     k.argumanlar = {"a", "-t" + hamDeger(ayar.bicim), "-mx=" + std::to_string(hamDeger(ayar.seviye)), "-y"};
     ekle(k.argumanlar, cikisAnahtarlari);
-    k.argumanlar.push_back("-ssp");
+    ekle(k.argumanlar, {"-ssp", "-spd", "-scsUTF-8"});
     if (zip) k.argumanlar.push_back("-mcu=on");
     if (!ayar.parola.empty()) {
         k.girdi = parolaSatiri(ayar.parola);
@@ -55,11 +76,11 @@ Komut sikistirmaKomutu(const std::vector<fs::path>& ogeler, const fs::path& hede
         if (zip) k.argumanlar.push_back(ayar.zipSifre == ZipSifre::aes ? "-mem=AES256" : "-mem=ZipCrypto");
     }
     if (ayar.bolumMB > 0) k.argumanlar.push_back("-v" + std::to_string(ayar.bolumMB) + "m");
+    // Only "._*" is a pattern; "w" keeps its wildcard while -spd makes every name literal.
     if (ayar.macCopunuAt)
-        ekle(k.argumanlar, {"-xr!.DS_Store", "-xr!._*", "-xr!__MACOSX", "-xr!.Spotlight-V100",
+        ekle(k.argumanlar, {"-xr!.DS_Store", "-xrw!._*", "-xr!__MACOSX", "-xr!.Spotlight-V100",
                             "-xr!.Trashes", "-xr!.fseventsd"});
-    k.argumanlar.push_back("--");
-    k.argumanlar.push_back(hedef.string());
+    k.argumanlar.push_back(arsivYolu(hedef));
 
     std::vector<fs::path> temiz;
     std::transform(ogeler.begin(), ogeler.end(), std::back_inserter(temiz), ogeYolu);
@@ -68,16 +89,34 @@ Komut sikistirmaKomutu(const std::vector<fs::path>& ogeler, const fs::path& hede
         return p.parent_path() == ilkKlasor;
     });
     if (tekKlasor) k.dizin = ilkKlasor;
-    for (const auto& p : temiz) k.argumanlar.push_back(tekKlasor ? p.filename().string() : p.string());
+    // A name the list cannot carry goes after "--" (a rare few); the list comes before it, as
+    // 7zz reads no list file after "--".
+    std::string liste;
+    std::vector<std::string> disarida;
+    for (const auto& p : temiz) {
+        std::string ad = tekKlasor ? p.filename().string() : p.string();
+        if (listedeAynenMi(ad))
+            liste += ad + "\n";
+        else
+            disarida.push_back(std::move(ad));
+    }
+    if (!liste.empty()) {
+        k.argumanlar.push_back("@" + listeYolu(k.listeler.size()));
+        k.listeler.push_back(std::move(liste));
+    }
+    k.argumanlar.push_back("--");
+    ekle(k.argumanlar, disarida);
     return k;
 }
 
+// Extraction goes into the working directory, never through -o: 7zz puts the archive's name in
+// the place of a "*" in an -o path.
 Komut acmaKomutu(const fs::path& arsiv, const fs::path& cikis, const std::optional<std::string>& parola) {
     Komut k;
-    k.argumanlar = {"x", "-o" + cikis.string(), "-y"};
+    k.argumanlar = {"x", "-y"};
     ekle(k.argumanlar, cikisAnahtarlari);
-    k.argumanlar.push_back("-xr!__MACOSX");
-    k.argumanlar.push_back(arsiv.string());
+    ekle(k.argumanlar, {"-spd", "-xr!__MACOSX", "--", arsivYolu(arsiv)});
+    k.dizin = cikis;
     k.girdi = parolaSatiri(parola && !parola->empty() ? *parola : bosParola);
     return k;
 }
@@ -86,8 +125,9 @@ AkisKomutu akisKomutu(const fs::path& arsiv, const fs::path& cikis) {
     AkisKomutu k;
     // -so: the data on standard output, so progress goes to standard error (-bsp2) beside the
     // messages.
-    k.uretici = {"x", "-so", "-y", "-bsp2", "-bso0", "-bse2", arsiv.string()};
-    k.tuketici = {"x", "-si", "-ttar", "-o" + cikis.string(), "-y", "-bsp0", "-bso0", "-bse2", "-xr!__MACOSX"};
+    k.uretici = {"x", "-so", "-y", "-bsp2", "-bso0", "-bse2", "-spd", "--", arsivYolu(arsiv)};
+    k.tuketici = {"x", "-si", "-ttar", "-y", "-bsp0", "-bso0", "-bse2", "-spd", "-xr!__MACOSX"};
+    k.tuketiciDizini = cikis;
     k.girdi = parolaSatiri(bosParola);
     return k;
 }
@@ -96,7 +136,7 @@ Komut dogrulamaKomutu(const fs::path& arsiv, const std::string& parola) {
     Komut k;
     k.argumanlar = {"t"};
     ekle(k.argumanlar, cikisAnahtarlari);
-    k.argumanlar.push_back(arsiv.string());
+    ekle(k.argumanlar, {"-spd", "--", arsivYolu(arsiv)});
     k.girdi = parolaSatiri(parola.empty() ? bosParola : parola);
     return k;
 }

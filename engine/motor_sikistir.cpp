@@ -19,7 +19,7 @@ std::vector<fs::path> sikistir(const std::vector<fs::path>& ogeler, const fs::pa
 
     SurecSonucu sonuc;
     try {
-        sonuc = surec.calistir(komut.argumanlar, komut.dizin, ilerleme, komut.girdi);
+        sonuc = surec.calistir(komut.argumanlar, komut.dizin, ilerleme, komut.girdi, komut.listeler);
     } catch (...) {
         temizle(hedef, parcali);
         throw;

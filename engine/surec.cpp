@@ -89,24 +89,26 @@ SurecSonucu Surec::listele(const std::vector<std::string>& argumanlar, const std
 
 BoruSonucu Surec::calistirBoru(const std::vector<std::string>& uretici, const std::vector<std::string>& tuketici,
                                const std::function<void(double)>& ilerleme,
-                               const std::optional<std::string>& girdi) {
-    return boru(uretici, tuketici, ilerleme, girdi, false);
+                               const std::optional<std::string>& girdi,
+                               const std::optional<std::filesystem::path>& tuketiciDizini) {
+    return boru(uretici, tuketici, ilerleme, girdi, tuketiciDizini, false);
 }
 
 BoruSonucu Surec::listeleBoru(const std::vector<std::string>& uretici, const std::vector<std::string>& tuketici,
                               const std::optional<std::string>& girdi) {
-    return boru(uretici, tuketici, {}, girdi, true);
+    return boru(uretici, tuketici, {}, girdi, std::nullopt, true);
 }
 
 BoruSonucu Surec::boru(const std::vector<std::string>& uretici, const std::vector<std::string>& tuketici,
                        const std::function<void(double)>& ilerleme, const std::optional<std::string>& girdi,
-                       bool tuketiciCiktisi) {
+                       const std::optional<std::filesystem::path>& tuketiciDizini, bool tuketiciCiktisi) {
     std::vector<SurecCocugu> cocuklar(2);
     cocuklar[0].argumanlar = &uretici;
     cocuklar[0].girdi = girdi ? &*girdi : nullptr;
     cocuklar[0].cikis = SurecCocugu::Cikis::sonrakine;
     cocuklar[0].ilerlemeHatada = true;
     cocuklar[1].argumanlar = &tuketici;
+    cocuklar[1].dizin = tuketiciDizini ? &*tuketiciDizini : nullptr;
     cocuklar[1].cikis = tuketiciCiktisi ? SurecCocugu::Cikis::bize : SurecCocugu::Cikis::hicbir;
     cocuklar[1].ciktiTut = tuketiciCiktisi;
     auto sonuc = yurut(cocuklar, ilerleme);

@@ -56,12 +56,14 @@ public:
     // Runs `uretici | tuketici` as one run: the producer's standard output feeds the consumer's
     // standard input through a pipe that only those two ends hold. `girdi` is the producer's
     // standard input; the consumer's own output is discarded. Progress comes from the
-    // percentages on the producer's standard error (7zz -bsp2). Both children form one process
-    // group, are cancelled together and are both reaped. Throws as calistir.
+    // percentages on the producer's standard error (7zz -bsp2). `tuketiciDizini` is the
+    // consumer's working directory. Both children form one process group, are cancelled together
+    // and are both reaped. Throws as calistir.
     BoruSonucu calistirBoru(const std::vector<std::string>& uretici,
                             const std::vector<std::string>& tuketici,
                             const std::function<void(double)>& ilerleme = {},
-                            const std::optional<std::string>& girdi = std::nullopt);
+                            const std::optional<std::string>& girdi = std::nullopt,
+                            const std::optional<std::filesystem::path>& tuketiciDizini = std::nullopt);
     // The same pipe, keeping the consumer's whole standard output (a listing of the stream).
     BoruSonucu listeleBoru(const std::vector<std::string>& uretici, const std::vector<std::string>& tuketici,
                            const std::optional<std::string>& girdi = std::nullopt);
@@ -84,7 +86,7 @@ private:
                                    const std::vector<std::string>& listeler = {});
     BoruSonucu boru(const std::vector<std::string>& uretici, const std::vector<std::string>& tuketici,
                     const std::function<void(double)>& ilerleme, const std::optional<std::string>& girdi,
-                    bool tuketiciCiktisi);
+                    const std::optional<std::filesystem::path>& tuketiciDizini, bool tuketiciCiktisi);
     // The reading loop: returns once every output has ended and `bitti` holds; kills the group
     // 2 s after a cancellation.
     void oku(std::vector<SurecCocugu>& cocuklar, int uyanma, const std::atomic<bool>& bitti,

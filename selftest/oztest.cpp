@@ -178,8 +178,10 @@ private:
     void tarGz() {
         const auto tgz = kok_ / "tgz";
         fs::create_directories(tgz);
-        surec()->calistir({"a", "-ttar", "-bso0", "-bsp0", (tgz / "Yedek.tar").string(), projeAdi}, kaynak_);
-        surec()->calistir({"a", "-tgzip", "-bso0", "-bsp0", (tgz / "Yedek.tar.gz").string(), (tgz / "Yedek.tar").string()});
+        // Names taken literally, after "--", as in every engine command line.
+        surec()->calistir({"a", "-ttar", "-bso0", "-bsp0", "-spd", "--", (tgz / "Yedek.tar").string(), projeAdi}, kaynak_);
+        surec()->calistir({"a", "-tgzip", "-bso0", "-bsp0", "-spd", "--", (tgz / "Yedek.tar.gz").string(),
+                           (tgz / "Yedek.tar").string()});
         fs::remove(tgz / "Yedek.tar");
         auto cikan = Motor::ac(tgz / "Yedek.tar.gz", tgz, std::nullopt, *surec(), {});
         bool ayni = false;

@@ -6,7 +6,7 @@ namespace fs = std::filesystem;
 using V = std::vector<std::string>;
 
 namespace {
-const V cop{"-xr!.DS_Store", "-xr!._*", "-xr!__MACOSX", "-xr!.Spotlight-V100", "-xr!.Trashes", "-xr!.fseventsd"};
+const V cop{"-xr!.DS_Store", "-xrw!._*", "-xr!__MACOSX", "-xr!.Spotlight-V100", "-xr!.Trashes", "-xr!.fseventsd"};
 V birlestir(std::initializer_list<V> parcalar) {
     V s;
     for (const auto& p : parcalar) s.insert(s.end(), p.begin(), p.end());
@@ -22,29 +22,41 @@ TEST(Komut, Sikistirma) {
         V beklenen;
         std::optional<fs::path> dizin;
         std::optional<std::string> girdi;
+        V listeler;
     };
-    const V bas{"-y", "-bsp1", "-bso0", "-bse2", "-ssp"};
+    const V bas{"-y", "-bsp1", "-bso0", "-bse2", "-ssp", "-spd", "-scsUTF-8"};
+    const V liste{"@/proc/self/fd/3", "--"};
     Durum durumlar[] = {
         {"iki dosya bir klasör", {"/k/a.txt", "/k/./b.txt"}, {},
-         birlestir({{"a", "-tzip", "-mx=5"}, bas, {"-mcu=on"}, cop, {"--", "/o/A.zip", "a.txt", "b.txt"}}),
-         fs::path("/k"), std::nullopt},
+         birlestir({{"a", "-tzip", "-mx=5"}, bas, {"-mcu=on"}, cop, {"/o/A.zip"}, liste}), fs::path("/k"),
+         std::nullopt, {"a.txt\nb.txt\n"}},
         {"iki klasörden", {"/k/a.txt", "/m/n/b/"}, {ArsivBicimi::zip, Seviye::paketle, "", ZipSifre::aes, true, 0, false},
-         birlestir({{"a", "-tzip", "-mx=0"}, bas, {"-mcu=on", "--", "/o/A.zip", "/k/a.txt", "/m/n/b"}}),
-         std::nullopt, std::nullopt},
+         birlestir({{"a", "-tzip", "-mx=0"}, bas, {"-mcu=on", "/o/A.zip"}, liste}), std::nullopt, std::nullopt,
+         {"/k/a.txt\n/m/n/b\n"}},
         {"7z parola adlar açık", {"/k/a"}, {ArsivBicimi::yedi, Seviye::enIyi, "çay demli", ZipSifre::uyumlu, false, 0, false},
-         birlestir({{"a", "-t7z", "-mx=9"}, bas, {"-p", "--", "/o/A.zip", "a"}}), fs::path("/k"), "çay demli\n"},
+         birlestir({{"a", "-t7z", "-mx=9"}, bas, {"-p", "/o/A.zip"}, liste}), fs::path("/k"), "çay demli\n", {"a\n"}},
         {"7z parola adlar gizli, parçalı", {"/k/a"}, {ArsivBicimi::yedi, Seviye::hizli, "x", ZipSifre::aes, true, 700, false},
-         birlestir({{"a", "-t7z", "-mx=1"}, bas, {"-p", "-mhe=on", "-v700m", "--", "/o/A.zip", "a"}}), fs::path("/k"), "x\n"},
+         birlestir({{"a", "-t7z", "-mx=1"}, bas, {"-p", "-mhe=on", "-v700m", "/o/A.zip"}, liste}), fs::path("/k"), "x\n",
+         {"a\n"}},
         {"zip uyumlu", {"/k/a"}, {ArsivBicimi::zip, Seviye::normal, " boş luk ", ZipSifre::uyumlu, true, 0, false},
-         {}, std::nullopt, std::nullopt},  // refused below: "ş"
+         {}, std::nullopt, std::nullopt, {}},  // refused below: "ş"
         {"zip uyumlu ascii", {"/k/a"}, {ArsivBicimi::zip, Seviye::normal, " bos luk ", ZipSifre::uyumlu, true, -5, false},
-         birlestir({{"a", "-tzip", "-mx=5"}, bas, {"-mcu=on", "-p", "-mem=ZipCrypto", "--", "/o/A.zip", "a"}}),
-         fs::path("/k"), " bos luk \n"},
+         birlestir({{"a", "-tzip", "-mx=5"}, bas, {"-mcu=on", "-p", "-mem=ZipCrypto", "/o/A.zip"}, liste}),
+         fs::path("/k"), " bos luk \n", {"a\n"}},
         {"zip aes", {"/k/a"}, {ArsivBicimi::zip, Seviye::normal, "p", ZipSifre::aes, true, 1, false},
-         birlestir({{"a", "-tzip", "-mx=5"}, bas, {"-mcu=on", "-p", "-mem=AES256", "-v1m", "--", "/o/A.zip", "a"}}),
-         fs::path("/k"), "p\n"},
+         birlestir({{"a", "-tzip", "-mx=5"}, bas, {"-mcu=on", "-p", "-mem=AES256", "-v1m", "/o/A.zip"}, liste}),
+         fs::path("/k"), "p\n", {"a\n"}},
         {"parolasız uyumlu", {"/k/a"}, {ArsivBicimi::zip, Seviye::normal, "", ZipSifre::uyumlu, true, 0, false},
-         birlestir({{"a", "-tzip", "-mx=5"}, bas, {"-mcu=on", "--", "/o/A.zip", "a"}}), fs::path("/k"), std::nullopt},
+         birlestir({{"a", "-tzip", "-mx=5"}, bas, {"-mcu=on", "/o/A.zip"}, liste}), fs::path("/k"), std::nullopt, {"a\n"}},
+        // What a list line cannot carry as it is (7zz trims it, drops its quotes, splits it, or
+        // rejects the whole list) goes after "--"; switches and patterns are plain names in both.
+        {"listeye sığmayanlar", {"/k/-rf", "/k/@x", "/k/*", "/k/ baş", "/k/son ", "/k/\"q\"", "/k/f\xff", "/k/a\nb"},
+         {ArsivBicimi::zip, Seviye::normal, "", ZipSifre::aes, true, 0, false},
+         birlestir({{"a", "-tzip", "-mx=5"}, bas, {"-mcu=on", "/o/A.zip"}, liste,
+                    {" baş", "son ", "\"q\"", "f\xff", "a\nb"}}),
+         fs::path("/k"), std::nullopt, {"-rf\n@x\n*\n"}},
+        {"hepsi dışarıda", {"/k/ a"}, {ArsivBicimi::zip, Seviye::normal, "", ZipSifre::aes, true, 0, false},
+         birlestir({{"a", "-tzip", "-mx=5"}, bas, {"-mcu=on", "/o/A.zip", "--", " a"}}), fs::path("/k"), std::nullopt, {}},
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.ad);
@@ -56,6 +68,7 @@ TEST(Komut, Sikistirma) {
         EXPECT_EQ(k.argumanlar, d.beklenen);
         EXPECT_EQ(k.dizin, d.dizin);
         EXPECT_EQ(k.girdi, d.girdi);
+        EXPECT_EQ(k.listeler, d.listeler);
     }
 }
 
@@ -77,15 +90,16 @@ TEST(Komut, ZipParolasi) {
 }
 
 TEST(Komut, AcmaVeDogrulamaParolayiGirdidenVerir) {
-    const V acma{"x", "-o/h/.is", "-y", "-bsp1", "-bso0", "-bse2", "-xr!__MACOSX", "/a/b.zip"};
+    // Into the working directory: 7zz would put the archive's name for a "*" in an -o path.
+    const V acma{"x", "-y", "-bsp1", "-bso0", "-bse2", "-spd", "-xr!__MACOSX", "--", "/a/b.zip"};
     auto k = Motor::acmaKomutu("/a/b.zip", "/h/.is", std::nullopt);
     EXPECT_EQ(k.argumanlar, acma);
     EXPECT_EQ(k.girdi, Motor::bosParola + "\n");
-    EXPECT_FALSE(k.dizin);
+    EXPECT_EQ(k.dizin, fs::path("/h/.is"));
     EXPECT_EQ(Motor::acmaKomutu("/a/b.zip", "/h/.is", "").girdi, Motor::bosParola + "\n");
     EXPECT_EQ(Motor::acmaKomutu("/a/b.zip", "/h/.is", " s ").girdi, " s \n");
     auto d = Motor::dogrulamaKomutu("/a/b.7z", "");
-    EXPECT_EQ(d.argumanlar, (V{"t", "-bsp1", "-bso0", "-bse2", "/a/b.7z"}));
+    EXPECT_EQ(d.argumanlar, (V{"t", "-bsp1", "-bso0", "-bse2", "-spd", "--", "/a/b.7z"}));
     EXPECT_EQ(d.girdi, Motor::bosParola + "\n");
     EXPECT_EQ(Motor::bosParola.size(), 16u);
     EXPECT_EQ(Motor::bosParola.substr(1, 14), "negk-icuwtpwnt");
@@ -97,8 +111,9 @@ TEST(Komut, AcmaVeDogrulamaParolayiGirdidenVerir) {
 
 TEST(Komut, AkisUreticiVeTuketici) {
     auto k = Motor::akisKomutu("/a/b.tar.gz", "/h/.is");
-    EXPECT_EQ(k.uretici, (V{"x", "-so", "-y", "-bsp2", "-bso0", "-bse2", "/a/b.tar.gz"}));
-    EXPECT_EQ(k.tuketici, (V{"x", "-si", "-ttar", "-o/h/.is", "-y", "-bsp0", "-bso0", "-bse2", "-xr!__MACOSX"}));
+    EXPECT_EQ(k.uretici, (V{"x", "-so", "-y", "-bsp2", "-bso0", "-bse2", "-spd", "--", "/a/b.tar.gz"}));
+    EXPECT_EQ(k.tuketici, (V{"x", "-si", "-ttar", "-y", "-bsp0", "-bso0", "-bse2", "-spd", "-xr!__MACOSX"}));
+    EXPECT_EQ(k.tuketiciDizini, fs::path("/h/.is"));
     EXPECT_EQ(k.girdi, Motor::bosParola + "\n");
 }
 

@@ -1,0 +1,71 @@
+// Names reach 7zz as they are: never as patterns, switches or list files, however many there are.
+#include "motor.h"
+#include "yardimci.h"
+
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+using yardimci::agac;
+using yardimci::GeciciKlasor;
+using yardimci::oku;
+using yardimci::yaz;
+
+namespace {
+
+const SikistirmaAyari zip{ArsivBicimi::zip, Seviye::normal, "", ZipSifre::aes, true, 0, true};
+const SikistirmaAyari yedi{ArsivBicimi::yedi, Seviye::normal, "", ZipSifre::aes, true, 0, true};
+
+}  // namespace
+
+// Each name matches only itself in every step: compressing "*" takes no neighbour, testing
+// "a*.zip" tests no "ab.zip", extracting "*.zip" extracts no other archive, and a target folder
+// whose name holds "*" (which 7zz would replace with the archive's name) receives the result.
+TEST(Aynen, JokerVeAnahtarBenzeriAdlar) {
+    const std::vector<std::string> adlar{"*", "?", "[a]", "-rf", "@x", "a*"};
+    for (const auto& ayar : {zip, yedi}) {
+        const std::string uz = uzanti(ayar.bicim);
+        SCOPED_TRACE(uz);
+        GeciciKlasor k;
+        for (const auto& ad : adlar) yaz(k / "kaynak" / ad, "içerik " + ad);
+        yaz(k / "kaynak" / "sifreler.txt", "gizli");
+        yaz(k / "kaynak" / "ab", "ab");
+        fs::create_directories(k / "arsivler");
+        yaz(k / "arsivler" / ("ab." + uz), "bozuk bir komşu");  // would fail any test that reads it
+        for (const auto& ad : adlar) {
+            SCOPED_TRACE(ad);
+            const auto arsiv = k / "arsivler" / (ad + "." + uz);
+            Surec s;
+            auto dosyalar = Motor::sikistir({k / "kaynak" / ad}, arsiv, ayar, s, {});
+            ASSERT_EQ(dosyalar, std::vector<fs::path>{arsiv});
+            EXPECT_NO_THROW(Motor::dogrula(arsiv, "", s, {}));
+            const auto hedef = k / "açılan*" / ad;
+            EXPECT_EQ(Motor::ac(arsiv, hedef, std::nullopt, s, {}), hedef / ad);
+            EXPECT_EQ(agac(hedef), std::set<std::string>{ad});
+            EXPECT_EQ(oku(hedef / ad), "içerik " + ad);
+        }
+        EXPECT_EQ(agac(k / "açılan*").size(), 2 * adlar.size());  // nothing went anywhere else
+        EXPECT_FALSE(fs::exists(k / "açılan"));
+    }
+}
+
+// A selection of any size reaches 7zz whole: 2 × 25,000 files under long folder names are far
+// more than the kernel lets one command line carry.
+TEST(Aynen, BuyukSecimTamGecer) {
+    GeciciKlasor k;
+    const std::string uzun(120, 'u');
+    std::vector<fs::path> ogeler;
+    for (const char* onek : {"bir", "iki"}) {
+        const fs::path klasor = k / (onek + uzun) / uzun;
+        fs::create_directories(klasor);
+        for (int i = 0; i < 25'000; ++i) {
+            ogeler.push_back(klasor / (std::string(onek) + "-" + std::to_string(i) + ".txt"));
+            std::ofstream(ogeler.back()) << i;
+        }
+    }
+    const auto arsiv = k / "Büyük.zip";
+    Surec s;
+    Motor::sikistir(ogeler, arsiv, {ArsivBicimi::zip, Seviye::paketle}, s, {});
+    auto liste = s.listele({"l", "-ba", "-spd", "--", arsiv.string()});
+    ASSERT_EQ(liste.kod, 0) << liste.hataMetni;
+    EXPECT_EQ(std::count(liste.cikti.begin(), liste.cikti.end(), '\n'), 50'000);
+}
