@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -121,6 +122,11 @@ std::vector<SurecSonucu> Surec::yurut(std::vector<SurecCocugu>& cocuklar,
     if (!motor_) throw MotorHatasi(MotorHatasi::Tur::motorYok);
     if (iptalEdildi()) throw MotorHatasi(MotorHatasi::Tur::iptal);
 
+    // Each child's end is seen without reaping it, so the group id cannot be reused while
+    // iptal() may signal it: the reading loop polls a pidfd per child; where there are none, a
+    // thread waits for the ends and wakes the loop. Either way a child that closes its output
+    // long before it ends ends the run only when it has ended.
+    bool izleniyor = true;
     Uyanma uyanma;
     if (int hata = uyanma.ac(); hata != 0) throw baslatilamadi(hata);
     if (int hata = borulariKur(cocuklar); hata != 0) throw baslatilamadi(hata);
@@ -143,11 +149,14 @@ std::vector<SurecSonucu> Surec::yurut(std::vector<SurecCocugu>& cocuklar,
                 }
                 throw baslatilamadi(hata);
             }
+            izleniyor = cocuklar[i].bitisiIzle() && izleniyor;
         }
         grup_ = cocuklar[0].pid;
         uyandir_ = uyanma.yaz;
     }
     for (auto& c : cocuklar) c.uclariKapat();
+    if (!izleniyor)
+        for (auto& c : cocuklar) ::close(std::exchange(c.bitisOku, -1));
 
     // However the run ends, every child is gone and reaped before its descriptors close.
     struct Toplayici {
@@ -165,21 +174,19 @@ std::vector<SurecSonucu> Surec::yurut(std::vector<SurecCocugu>& cocuklar,
             s.uyandir_ = -1;
         }
     };
-    std::atomic<bool> bitti{false};
+    std::atomic<bool> bitti{izleniyor};  // with pidfds, the loop sees the ends itself
     {
         Toplayici toplayici{*this, cocuklar};
-        // Waits for every child to end without reaping any, so the group id cannot be reused
-        // while iptal() may signal it, then wakes the reading loop. A thread, because a child may
-        // close its output long before it ends.
-        toplayici.bekci = std::thread([&cocuklar, &bitti, yaz = uyanma.yaz] {
-            for (const auto& c : cocuklar) {
-                siginfo_t bilgi{};
-                while (::waitid(P_PID, c.pid, &bilgi, WEXITED | WNOWAIT) != 0 && errno == EINTR) {}
-            }
-            bitti = true;
-            char c = 1;
-            [[maybe_unused]] auto yazilan = ::write(yaz, &c, 1);
-        });
+        if (!izleniyor)
+            toplayici.bekci = std::thread([&cocuklar, &bitti, yaz = uyanma.yaz] {
+                for (const auto& c : cocuklar) {
+                    siginfo_t bilgi{};
+                    while (::waitid(P_PID, c.pid, &bilgi, WEXITED | WNOWAIT) != 0 && errno == EINTR) {}
+                }
+                bitti = true;
+                char c = 1;
+                [[maybe_unused]] auto yazilan = ::write(yaz, &c, 1);
+            });
         oku(cocuklar, uyanma.oku, bitti, ilerleme);
         toplayici.tamam = true;
     }

@@ -87,8 +87,8 @@ private:
     BoruSonucu boru(const std::vector<std::string>& uretici, const std::vector<std::string>& tuketici,
                     const std::function<void(double)>& ilerleme, const std::optional<std::string>& girdi,
                     const std::optional<std::filesystem::path>& tuketiciDizini, bool tuketiciCiktisi);
-    // The reading loop: returns once every output has ended and `bitti` holds; kills the group
-    // 2 s after a cancellation.
+    // The reading loop: returns once every output has ended, every child's end descriptor has
+    // become readable and `bitti` holds; kills the group 2 s after a cancellation.
     void oku(std::vector<SurecCocugu>& cocuklar, int uyanma, const std::atomic<bool>& bitti,
              const std::function<void(double)>& ilerleme);
     void oldur(int sinyal);  // signals the running group, if any

@@ -6,6 +6,7 @@
 #include <spawn.h>
 #include <sys/mman.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 extern char** environ;
@@ -42,7 +43,7 @@ int boru(int (&uclar)[2]) { return ::pipe2(uclar, O_CLOEXEC) == 0 ? 0 : errno; }
 }  // namespace
 
 SurecCocugu::~SurecCocugu() {
-    for (int* fd : {&uc[0], &uc[1], &uc[2], &girdiYaz, &cikisOku, &hataOku}) kapat(*fd);
+    for (int* fd : {&uc[0], &uc[1], &uc[2], &girdiYaz, &cikisOku, &hataOku, &bitisOku}) kapat(*fd);
 }
 
 void SurecCocugu::uclariKapat() {
@@ -84,6 +85,14 @@ int SurecCocugu::baslat(const std::filesystem::path& motor, pid_t grup, const st
     posix_spawn_file_actions_destroy(&eylemler);
     posix_spawnattr_destroy(&ozellik);
     return sonuc;
+}
+
+bool SurecCocugu::bitisiIzle() {
+#ifdef SYS_pidfd_open
+    // Close-on-exec by itself; polls readable once the child has ended, and never reaps it.
+    bitisOku = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+#endif
+    return bitisOku >= 0;
 }
 
 int borulariKur(std::vector<SurecCocugu>& cocuklar) {

@@ -26,6 +26,7 @@ struct SurecCocugu {
     // The run's state. Every descriptor is close-on-exec; -1 once closed.
     int uc[3] = {-1, -1, -1};                      // the child's ends of fd 0, 1, 2; -1: /dev/null
     int girdiYaz = -1, cikisOku = -1, hataOku = -1;  // our ends
+    int bitisOku = -1;                             // readable once the child has ended (unreaped)
     std::string_view yazilacak;                    // input not yet written
     pid_t pid = -1;
     int durum = 0;                                 // wait status once reaped
@@ -41,6 +42,9 @@ struct SurecCocugu {
     // with `ekler` as its descriptors 3, 4, … (each of them must be at least 3 + their number).
     // Returns 0 or an errno.
     int baslat(const std::filesystem::path& motor, pid_t grup, const std::vector<int>& ekler);
+    // Opens `bitisOku` (a pidfd) for the started child. False where the kernel or the
+    // descriptor limit gives none.
+    bool bitisiIzle();
     void uclariKapat();  // the child's ends, once it has them
 };
 

@@ -52,7 +52,7 @@ void Surec::oku(std::vector<SurecCocugu>& cocuklar, int uyanma, const std::atomi
         kimin.clear();
         bool okunacak = false;
         for (auto& c : cocuklar) {
-            for (int* fd : {&c.cikisOku, &c.hataOku, &c.girdiYaz}) {
+            for (int* fd : {&c.cikisOku, &c.hataOku, &c.girdiYaz, &c.bitisOku}) {
                 if (*fd < 0) continue;
                 okunacak = okunacak || fd != &c.girdiYaz;
                 fds.push_back({*fd, static_cast<short>(fd == &c.girdiYaz ? POLLOUT : POLLIN), 0});
@@ -84,6 +84,10 @@ void Surec::oku(std::vector<SurecCocugu>& cocuklar, int uyanma, const std::atomi
             auto [c, fd] = kimin[i - 1];
             if (fd == &c->girdiYaz) {
                 besle(*c);
+                continue;
+            }
+            if (fd == &c->bitisOku) {  // the child has ended; it is reaped after the loop
+                kapat(*fd);
                 continue;
             }
             ssize_t okunan = ::read(*fd, tampon, sizeof tampon);

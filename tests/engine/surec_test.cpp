@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
-#include <cstdio>
-#include <future>
 #include <csignal>
+#include <cstdio>
 #include <fcntl.h>
+#include <future>
+#include <set>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -285,6 +288,67 @@ TEST(Surec, BitenCalismaTanimlayiciTutmaz) {
     EXPECT_EQ(acikTanimlayicilar(), once);
     isler.front()->iptal();  // cancelling a finished handle touches nothing
     EXPECT_EQ(acikTanimlayicilar(), once);
+}
+
+// Leaves exactly `n` descriptors free while it lives: the limit a little above the open ones,
+// every gap below it filled with close-on-exec copies, so a child sees only its own three.
+class Daralt {
+public:
+    explicit Daralt(int n) {
+        ::getrlimit(RLIMIT_NOFILE, &eski_);
+        int enBuyuk = 0;
+        for (const auto& g : fs::directory_iterator("/proc/self/fd"))
+            enBuyuk = std::max(enBuyuk, std::stoi(g.path().filename()));
+        rlimit yeni = eski_;
+        yeni.rlim_cur = static_cast<rlim_t>(enBuyuk + 32);
+        ::setrlimit(RLIMIT_NOFILE, &yeni);
+        for (int fd; (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;) dolgu_.push_back(fd);
+        for (int i = 0; i < n; ++i) {
+            ::close(dolgu_.back());
+            dolgu_.pop_back();
+        }
+    }
+    ~Daralt() {
+        for (int fd : dolgu_) ::close(fd);
+        ::setrlimit(RLIMIT_NOFILE, &eski_);
+    }
+
+private:
+    rlimit eski_{};
+    std::vector<int> dolgu_;
+};
+
+// Where no descriptor is left to watch a child's end (a kernel without pidfds takes the same
+// way), a thread watches instead: a run still returns its child's status, and a child that
+// closed its output early and ignores SIGTERM is still killed and reaped when cancelled.
+TEST(Surec, BitisTanimlayicisiYoksaIplikIzler) {
+    GeciciKlasor k;
+    const auto kapatti = k / "kapatti";
+    Surec biten(betik(k / "biten", "echo bitiyor >&2; exec >&- 2>&-; sleep 0.2; exit 5"));
+    Surec iptalEdilen(betik(k / "iptal", "trap '' TERM; exec >&- 2>&-; touch '" + kapatti.string() + "'; sleep 300"));
+    // A run with an input opens eight descriptors (wake pipe, output, error, input): with only
+    // those free, the pidfd opened after the start finds none.
+    const std::string girdi = "parola\n";
+    const auto sonuc = bitmezse([&] {
+        Daralt daralt(8);
+        return biten.calistir({}, std::nullopt, {}, girdi);
+    });
+    EXPECT_EQ(sonuc.kod, 5);
+    EXPECT_EQ(sonuc.hataMetni, "bitiyor\n");
+
+    std::atomic<bool> dondu{false};
+    std::thread iptalci([&] {
+        while (!dondu && !fs::exists(kapatti)) std::this_thread::sleep_for(10ms);
+        iptalEdilen.iptal();
+    });
+    const auto iptal = bitmezse([&] {
+        Daralt daralt(8);
+        return sonucu([&] { iptalEdilen.calistir({}, std::nullopt, {}, girdi); });
+    });
+    dondu = true;
+    iptalci.join();
+    EXPECT_EQ(iptal, "İptal edildi.");
+    EXPECT_TRUE(cocukKalmadi());
 }
 
 // A flood on standard error is kept as its first and last lines, enough for the Turkish
