@@ -1,5 +1,6 @@
 // Benchmark driver: runs one engine operation as the application would and reports its own CPU
-// time against the 7zz child's, so the cost of our layer can be compared with raw 7zz.
+// time against the 7zz child's, so the cost of our layer can be compared with raw 7zz, and the
+// progress it reported.
 //   zerdo-bench sikistir <arsiv> <oge>...   |   zerdo-bench ac <arsiv> <klasor>   |   zerdo-bench olc <oge>...
 #include "motor.h"
 
@@ -21,13 +22,19 @@ int main(int argc, char** argv) {
     const std::string islem = argv[1];
     std::vector<std::filesystem::path> yollar(argv + 2, argv + argc);
     auto bas = std::chrono::steady_clock::now();
+    int bildirim = 0;
+    double son = 0;
+    auto ilerleme = [&](double f) {
+        ++bildirim;
+        son = f;
+    };
     try {
         Surec surec;
         if (islem == "sikistir") {
             std::vector<std::filesystem::path> ogeler(yollar.begin() + 1, yollar.end());
-            Motor::sikistir(ogeler, yollar.front(), {ArsivBicimi::yedi, Seviye::normal}, surec, [](double) {});
+            Motor::sikistir(ogeler, yollar.front(), {ArsivBicimi::yedi, Seviye::normal}, surec, ilerleme);
         } else if (islem == "ac" && yollar.size() == 2) {
-            Motor::ac(yollar[0], yollar[1], std::nullopt, surec, [](double) {});
+            Motor::ac(yollar[0], yollar[1], std::nullopt, surec, ilerleme);
         } else if (islem == "olc") {
             auto o = Motor::olc(yollar);
             std::cout << o.toplam << " bayt\n";
@@ -45,7 +52,7 @@ int main(int argc, char** argv) {
     getrusage(RUSAGE_CHILDREN, &cocuk);
     double benim = saniye(ben.ru_utime) + saniye(ben.ru_stime);
     double onun = saniye(cocuk.ru_utime) + saniye(cocuk.ru_stime);
-    std::fprintf(stderr, "süre %.2f s, bizim CPU %.3f s, 7zz CPU %.2f s (%.2f%%)\n", gecen.count(), benim, onun,
-                 onun > 0 ? 100 * benim / onun : 0.0);
+    std::fprintf(stderr, "süre %.2f s, bizim CPU %.3f s, 7zz CPU %.2f s (%.2f%%), ilerleme %d bildirim, son %.2f\n",
+                 gecen.count(), benim, onun, onun > 0 ? 100 * benim / onun : 0.0, bildirim, son);
     return 0;
 }
