@@ -57,7 +57,7 @@ sure() {
 # The program's command line for the same work, one 7zz x per archive into a folder of its name.
 ham_dongu() {
     for a in "$1"/*.zip; do
-        "$MOTOR" x -o"${a%.zip}" -y -bsp1 -bso0 -bse2 '-xr!__MACOSX' "$a" </dev/null >/dev/null || return 1
+        "$MOTOR" x -o"${a%.zip}" -y -bsp1 -bso0 -bse2 -spd '-xr!__MACOSX' -- "$a" </dev/null >/dev/null || return 1
     done
 }
 biz() { "$BIZ" "$1"/*.zip; }
