@@ -3,16 +3,18 @@
 #include "menuler.h"
 #include "sag_tik.h"
 #include "uygulama.h"
+#include "yerlesim.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFileDialog>
 #include <QHash>
 #include <QMenuBar>
 #include <QPointer>
-#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 
 namespace Pencereler {
@@ -32,6 +34,7 @@ constexpr int kuyrukSonuBekleme = 2500;    // ms the last success stays on scree
 struct Durum {
     QHash<QString, QPointer<QWidget>> pencereler;  // the only owner of each window
     bool anaAcildi = false;
+    Yerlesim::EkrandaTut* ilerlemeyiTutan = nullptr;  // owned by the progress window, made with it
 };
 
 // Filled before the application object exists (main registers the views first), so kept apart
@@ -70,13 +73,6 @@ QWidget* yerTutucu(const QString& anahtar) {
     return yer;
 }
 
-void ortala(QWidget* pencere) {
-    if (const QScreen* ekran = QGuiApplication::primaryScreen()) {
-        const QRect alan = ekran->availableGeometry();
-        pencere->move(alan.x() + (alan.width() - pencere->width()) / 2, alan.y() + (alan.height() - pencere->height()) / 2);
-    }
-}
-
 QWidget* olustur(const QString& anahtar) {
     // Titled, closable and minimisable; never resized by the user.
     Qt::WindowFlags bayraklar = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -99,7 +95,8 @@ QWidget* olustur(const QString& anahtar) {
         duzen->setSizeConstraint(QLayout::SetFixedSize);  // follows the view's preferred size
         duzen->activate();
     }
-    ortala(pencere);
+    Yerlesim::ortala(pencere);
+    if (anahtar == ilerleme) durum().ilerlemeyiTutan = new Yerlesim::EkrandaTut(pencere);
     durum().pencereler.insert(anahtar, pencere);
     return pencere;
 }
@@ -117,14 +114,10 @@ void oneGetir(QWidget* pencere) {
 }
 
 // The progress window's place when it appears: horizontally centred, its frame's top edge a fixed
-// distance below the top of the screen's usable area (without panels). Without a screen the
-// system places it.
-void ilerlemeyiYerlestir(QWidget* pencere) {
-    const QScreen* ekran = QGuiApplication::primaryScreen();
-    if (!ekran) return;
-    const QRect alan = ekran->availableGeometry();
-    const int genislik = pencere->frameGeometry().width();  // before the first mapping, without the frame
-    pencere->move(alan.x() + (alan.width() - genislik) / 2, alan.y() + ilerlemeUstBosluk);
+// distance below the top of the screen's usable area (without panels).
+QPoint ilerlemeYeri(const QWidget* pencere) {
+    const QRect alan = Yerlesim::ekranAlani();
+    return {alan.x() + (alan.width() - Yerlesim::cerceveBoyutu(pencere).width()) / 2, alan.y() + ilerlemeUstBosluk};
 }
 
 // Quits when no window but the progress window is visible and the user never opened the main
@@ -134,6 +127,18 @@ void cikilsinMi() {
     const bool baskaGorunen =
         std::any_of(p.keyValueBegin(), p.keyValueEnd(), [](const auto& kv) { return kv.first != ilerleme && kv.second && kv.second->isVisible(); });
     if (!baskaGorunen && !durum().anaAcildi) QCoreApplication::quit();
+}
+
+bool gorunur(const QWidget* w) { return w && w->isVisible(); }
+
+// The window a question belongs to: the progress window while it floats on screen (a question is
+// about a job, and a window manager keeps a dialog above its own window), else the window the user
+// works in, else the main window.
+QWidget* diyalogSahibi() {
+    if (QWidget* p = pencere(ilerleme); gorunur(p)) return p;
+    if (QWidget* p = QApplication::activeWindow(); gorunur(p)) return p;
+    if (QWidget* p = pencere(ana); gorunur(p)) return p;
+    return nullptr;
 }
 
 bool hepsiBitti() {
@@ -152,8 +157,10 @@ void anaGoster() {
 
 void ilerlemeGoster() {
     QWidget* pencere = getir(ilerleme);
-    if (!pencere->isVisible()) ilerlemeyiYerlestir(pencere);
+    if (!pencere->isVisible()) durum().ilerlemeyiTutan->yerlestirildi(ilerlemeYeri(pencere));
     oneGetir(pencere);
+    // A question that is already open stays in front: it blocks every window until answered.
+    if (QWidget* soru = QApplication::activeModalWidget(); gorunur(soru)) oneGetir(soru);
 }
 
 void ilerlemeKapat() {
@@ -193,14 +200,29 @@ void geriBildirimAc() {
     }
 }
 
+int diyalogGoster(QDialog& diyalog) {
+    // Set before the native window exists: changing window flags later recreates the window.
+    // Modal questions sit above the floating progress window, as a modal level does above a
+    // floating one; the transient parent keeps them there where the window manager ignores the flag.
+    diyalog.setWindowFlag(Qt::WindowStaysOnTopHint);
+    diyalog.setModal(true);  // before show(): exec() cannot make a visible window modal any more
+    if (QWidget* sahip = diyalogSahibi()) {
+        // No QObject parent: the owner may be closed or replaced while the question is open.
+        diyalog.winId();
+        diyalog.windowHandle()->setTransientParent(sahip->windowHandle());
+    }
+    oneGetir(&diyalog);
+    return diyalog.exec();
+}
+
 std::optional<QString> klasorSec(const QString& baslangic) {
     // Qt's own dialog: Turkish like every other window, whatever the desktop's language.
-    QFileDialog panel(QApplication::activeWindow(), QString(), baslangic);
+    QFileDialog panel(nullptr, QString(), baslangic);
     panel.setOption(QFileDialog::DontUseNativeDialog);
     panel.setFileMode(QFileDialog::Directory);
     panel.setOption(QFileDialog::ShowDirsOnly);
     panel.setLabelText(QFileDialog::Accept, QStringLiteral("Seç"));
-    if (panel.exec() != QDialog::Accepted || panel.selectedFiles().isEmpty()) return std::nullopt;
+    if (diyalogGoster(panel) != QDialog::Accepted || panel.selectedFiles().isEmpty()) return std::nullopt;
     return panel.selectedFiles().front();
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+class QDialog;
 class QWidget;
 
 namespace Pencereler {
@@ -32,6 +33,11 @@ void ayarlariAc();
 void hakkindaAc();
 // A new, empty feedback window each time; the previous one is closed.
 void geriBildirimAc();
+// Shows `diyalog` modally and returns its result code. Every question of the application goes
+// through here: it opens above all our windows, the floating progress window included, takes the
+// keyboard focus, and belongs to the progress window while that is visible (else to the window the
+// user works in, else to the main window).
+int diyalogGoster(QDialog& diyalog);
 // Folders-only dialog whose confirm button is "Seç", starting in `baslangic`; nothing when
 // cancelled.
 std::optional<QString> klasorSec(const QString& baslangic);

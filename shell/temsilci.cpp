@@ -151,14 +151,13 @@ void Temsilci::sonPencereKapandi() {
 
 bool Temsilci::cikilabilirMi() {
     if (!Uygulama::shared().calisanVar()) return true;
-    QMessageBox soru(QMessageBox::Warning, QStringLiteral("Zerdo Arşiv"), QStringLiteral("Bir işlem sürüyor"),
-                     QMessageBox::NoButton, QApplication::activeWindow());
+    QMessageBox soru(QMessageBox::Warning, QStringLiteral("Zerdo Arşiv"), QStringLiteral("Bir işlem sürüyor"));
     soru.setInformativeText(QStringLiteral("Çıkarsanız yarım kalan arşiv silinir. Kaynak dosyalarınıza dokunulmaz."));
     QPushButton* devam = soru.addButton(QStringLiteral("Devam et"), QMessageBox::RejectRole);
     QPushButton* cik = soru.addButton(QStringLiteral("Çık"), QMessageBox::DestructiveRole);
     soru.setDefaultButton(devam);
     soru.setEscapeButton(devam);
-    soru.exec();
+    Pencereler::diyalogGoster(soru);
     if (soru.clickedButton() != cik) return false;
     islemleriDurdur();
     return true;

@@ -1,6 +1,7 @@
 #include "masaustu_sorucu.h"
 
 #include "parola_penceresi.h"
+#include "pencereler.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -15,14 +16,8 @@ fs::path yol(const QString& s) { return fs::path(s.toStdString()); }
 QString metin(const fs::path& p) { return QString::fromStdString(p.string()); }
 
 // The dialog comes up in front of whatever the user was doing: a request may have come from the
-// file manager while our windows were behind it.
-int onde(QDialog& pencere) {
-    pencere.setModal(true);  // before show(): exec() cannot make a visible window modal any more
-    pencere.show();
-    pencere.raise();
-    pencere.activateWindow();
-    return pencere.exec();
-}
+// file manager while our windows were behind it, and the progress window floats.
+int onde(QDialog& pencere) { return Pencereler::diyalogGoster(pencere); }
 
 // Qt's own dialog in a mode where files and folders alike can be chosen: the desktop portals
 // offer one or the other only. Accepting with a folder selected takes it instead of opening it.

@@ -4,6 +4,7 @@
 #include "pencereler.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -18,9 +20,11 @@ namespace {
 
 QRect ekranAlani() { return QGuiApplication::primaryScreen()->availableGeometry(); }
 
+// Where a window centred on the screen has its frame's top-left corner.
 QPoint ortasi(const QWidget* w) {
     const QRect alan = ekranAlani();
-    return {alan.x() + (alan.width() - w->width()) / 2, alan.y() + (alan.height() - w->height()) / 2};
+    const QSize cerceve = w->frameGeometry().size();
+    return {alan.x() + (alan.width() - cerceve.width()) / 2, alan.y() + (alan.height() - cerceve.height()) / 2};
 }
 
 // A view whose preferred size the test sets.
@@ -181,6 +185,54 @@ TEST(Pencereler, KlasorSecSeçDugmesiyleYalnizKlasor) {
     EXPECT_EQ(Pencereler::klasorSec(kok), kok + "/Arşivler");
     EXPECT_EQ(dugme, QStringLiteral("Seç"));
     EXPECT_TRUE(yalnizKlasor);
+}
+
+TEST(Pencereler, DiyalogIlerlemePenceresininUstundeVeOdakta) {
+    struct Gozlem {
+        bool ustte = false, aktif = false;
+        QWindow* sahip = nullptr;
+    };
+    // Answers the next question once it has the keyboard, after `once` ran, and records its place.
+    auto gozle = [](Gozlem& g, std::function<void()> once = {}) {
+        diyalogaCevap([&g, once](QWidget* d) {
+            if (once) once();
+            g.aktif = bekle([d] { return QApplication::activeWindow() == d; });
+            g.ustte = d->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+            g.sahip = d->windowHandle() ? d->windowHandle()->transientParent() : nullptr;
+            static_cast<QDialog*>(d)->accept();
+        });
+    };
+
+    // The settings window is where the user works, but the progress window floats over it.
+    Pencereler::ayarlariAc();
+    Pencereler::ilerlemeGoster();
+    Gozlem ilk;
+    gozle(ilk);
+    QDialog soru;
+    EXPECT_EQ(Pencereler::diyalogGoster(soru), QDialog::Accepted);
+    EXPECT_TRUE(ilk.aktif);
+    EXPECT_TRUE(ilk.ustte);
+    EXPECT_EQ(ilk.sahip, Pencereler::pencere("ilerleme")->windowHandle());
+
+    // Without the progress window the question belongs to the window in use.
+    Pencereler::pencere("ilerleme")->hide();
+    QWidget* ayarlar = Pencereler::pencere("ayarlar");
+    ayarlar->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(ayarlar));
+    Gozlem ikinci;
+    gozle(ikinci);
+    QDialog ikinciSoru;
+    EXPECT_EQ(Pencereler::diyalogGoster(ikinciSoru), QDialog::Accepted);
+    EXPECT_TRUE(ikinci.aktif);
+    EXPECT_EQ(ikinci.sahip, ayarlar->windowHandle());
+
+    // A job that arrives while the question is open brings the progress window up, not over it.
+    Gozlem ucuncu;
+    gozle(ucuncu, [] { Pencereler::ilerlemeGoster(); });
+    QDialog ucuncuSoru;
+    EXPECT_EQ(Pencereler::diyalogGoster(ucuncuSoru), QDialog::Accepted);
+    EXPECT_TRUE(Pencereler::pencere("ilerleme")->isVisible());
+    EXPECT_TRUE(ucuncu.aktif) << "the open question keeps the keyboard";
 }
 
 // The end of the queue, with the queue hooked to the windows as at launch.

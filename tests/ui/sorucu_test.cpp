@@ -2,6 +2,7 @@
 // fields and pressing the buttons, while the model refuses and asks again as it decides.
 #include "masaustu_sorucu.h"
 #include "parola_penceresi.h"
+#include "pencereler.h"
 #include "ui_yardimci.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <deque>
 #include <gtest/gtest.h>
 
@@ -225,4 +227,49 @@ TEST(MasaustuSorucu, PanellerModelinBasliklariVeDugmeleriyle) {
     ASSERT_EQ(o.u.isler().size(), 3);
     EXPECT_EQ(o.u.isler().back()->hedef, o / "Klasör");
     EXPECT_EQ(oyuncu.oynanan, 4);
+}
+
+TEST(MasaustuSorucu, ParolaSorusuDoluIlerlemePenceresininUstundeVeOdakta) {
+    // Eight extractions from one request, the last one encrypted: by the time it asks, the
+    // floating progress window is full of rows.
+    Ortam o;
+    MasaustuSorucu sorucu;
+    o.u.setSorucu(&sorucu);
+    o.u.setAcincaGoster(false);
+    o.u.isEklendi = Pencereler::ilerlemeGoster;
+    std::vector<fs::path> arsivler;
+    Surec s;
+    for (int i = 1; i <= 8; ++i) {
+        const fs::path kaynak = o / ".kaynak" / ("dosya" + std::to_string(i) + ".txt");
+        yardimci::yaz(kaynak, "içerik " + std::to_string(i));
+        const bool gizli = i == 8;
+        const fs::path arsiv = o / (gizli ? "gizli.7z" : "arsiv" + std::to_string(i) + ".zip");
+        Motor::sikistir({kaynak}, arsiv,
+                        {gizli ? ArsivBicimi::yedi : ArsivBicimi::zip, Seviye::hizli, gizli ? "doğru" : ""}, s, {});
+        arsivler.push_back(arsiv);
+    }
+
+    ParolaOyuncusu oyuncu;
+    QWidget* ilerleme = nullptr;
+    bool ilerlemeGorunurdu = false, aktifti = false;
+    oyuncu.ekle([&](ParolaPenceresi& p) {
+        ilerleme = Pencereler::pencere("ilerleme");
+        ilerlemeGorunurdu = ilerleme && ilerleme->isVisible();
+        aktifti = bekle([&] { return QApplication::activeWindow() == &p; });
+        // Above the floating window, whatever the window manager does with the flag.
+        EXPECT_TRUE(p.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        ASSERT_TRUE(p.windowHandle() && ilerleme);
+        EXPECT_EQ(p.windowHandle()->transientParent(), ilerleme->windowHandle());
+        EXPECT_EQ(QApplication::focusWidget(), p.parola()) << "typed text goes into the field";
+        yazVeBas(p, "doğru", {}, true);
+    });
+    o.u.ekle(arsivler, false);
+    ASSERT_TRUE(o.bitir());
+    EXPECT_EQ(oyuncu.oynanan, 1);
+    EXPECT_TRUE(ilerlemeGorunurdu);
+    EXPECT_TRUE(aktifti) << "the alert has the keyboard";
+    ASSERT_EQ(o.u.isler().size(), 8);
+    for (Is* is : o.u.isler()) EXPECT_EQ(is->durum(), IsDurumu::bitti) << is->mesaj().toStdString();
+    EXPECT_EQ(yardimci::oku(o / "dosya8.txt"), "içerik 8");
+    if (ilerleme) ilerleme->hide();
 }

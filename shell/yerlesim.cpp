@@ -1,0 +1,84 @@
+#include "yerlesim.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QMargins>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+
+namespace Yerlesim {
+
+namespace {
+
+// The frame around the window: its own once drawn, before that the one around our other windows.
+QMargins kenarlar(const QWidget* pencere) {
+    QMargins kenar = pencere->windowHandle() ? pencere->windowHandle()->frameMargins() : QMargins();
+    for (const QWindow* diger : QGuiApplication::topLevelWindows())
+        if (kenar.isNull() && diger->isVisible()) kenar = diger->frameMargins();
+    return kenar;
+}
+
+}  // namespace
+
+std::optional<QPoint> sigdir(const QRect& alan, QPoint istenen, QSize cerceve) {
+    if (alan.isEmpty()) return std::nullopt;
+    // The far edge first, then the near one: where both cannot hold, the near one wins.
+    auto eksen = [](int istenen, int bas, int uzunluk, int boy) {
+        return std::max(bas, std::min(istenen, bas + uzunluk - boy));
+    };
+    return QPoint(eksen(istenen.x(), alan.x(), alan.width(), cerceve.width()),
+                  eksen(istenen.y(), alan.y(), alan.height(), cerceve.height()));
+}
+
+QRect ekranAlani() {
+    QList<QScreen*> ekranlar = QGuiApplication::screens();
+    ekranlar.prepend(QGuiApplication::primaryScreen());
+    for (const QScreen* ekran : std::as_const(ekranlar))
+        if (ekran && !ekran->availableGeometry().isEmpty()) return ekran->availableGeometry();
+    return {};
+}
+
+QSize cerceveBoyutu(const QWidget* pencere) { return pencere->size().grownBy(kenarlar(pencere)); }
+
+void koy(QWidget* pencere, QPoint yer) {
+    const auto sigan = sigdir(ekranAlani(), yer, cerceveBoyutu(pencere));
+    if (!sigan) return;
+    const QMargins kenar = kenarlar(pencere);
+    pencere->setGeometry(QRect(*sigan + QPoint(kenar.left(), kenar.top()), pencere->size()));
+}
+
+void ortala(QWidget* pencere) {
+    const QRect alan = ekranAlani();
+    const QSize boyut = cerceveBoyutu(pencere);
+    koy(pencere, {alan.x() + (alan.width() - boyut.width()) / 2, alan.y() + (alan.height() - boyut.height()) / 2});
+}
+
+EkrandaTut::EkrandaTut(QWidget* pencere) : QObject(pencere), pencere_(pencere) {
+    pencere->winId();
+    pencere->windowHandle()->installEventFilter(this);
+}
+
+void EkrandaTut::yerlestirildi(QPoint hedef) {
+    hedef_ = hedef;
+    gosterildi_ = false;
+    koy(pencere_, hedef);
+}
+
+bool EkrandaTut::eventFilter(QObject* nesne, QEvent* olay) {
+    const QWindow* pencere = pencere_->windowHandle();
+    if (olay->type() == QEvent::Expose && pencere->isExposed() && !gosterildi_) {
+        // Shown, and the window manager has said where and with what frame.
+        gosterildi_ = true;
+        if (hedef_ && pencere->frameGeometry().topLeft() != *hedef_) koy(pencere_, *hedef_);
+        hedef_.reset();
+    } else if (olay->type() == QEvent::Resize && gosterildi_ && pencere->isVisible()) {
+        const QRect cerceve = pencere->frameGeometry();
+        if (const auto sigan = sigdir(ekranAlani(), cerceve.topLeft(), cerceve.size()); sigan && *sigan != cerceve.topLeft())
+            koy(pencere_, *sigan);
+    }
+    return QObject::eventFilter(nesne, olay);
+}
+
+}  // namespace Yerlesim
