@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <fstream>
 #include <poll.h>
+#include <ratio>
 #include <string>
 #include <sys/wait.h>
 #include <thread>

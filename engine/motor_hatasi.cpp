@@ -1,5 +1,7 @@
 #include "motor_hatasi.h"
 
+#include <utility>
+
 namespace {
 std::string aciklamasi(MotorHatasi::Tur tur) {
     switch (tur) {

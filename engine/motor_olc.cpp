@@ -1,5 +1,6 @@
 #include "motor.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>

@@ -1,5 +1,6 @@
 #include "motor.h"
 
+#include <cstdlib>
 #include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>

@@ -1,5 +1,7 @@
 #include "sinirli_metin.h"
 
+#include <algorithm>
+
 namespace {
 
 bool devamBayti(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }

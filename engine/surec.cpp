@@ -3,6 +3,7 @@
 #include "motor.h"
 #include "surec_cocuk.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <signal.h>

@@ -1,5 +1,7 @@
 #include "is.h"
 
+#include <utility>
+
 Is::Is(IsTuru tur, std::vector<std::filesystem::path> ogeler, SikistirmaAyari ayar,
        std::optional<std::filesystem::path> hedef, QObject* ebeveyn)
     : QObject(ebeveyn), id(QUuid::createUuid()), tur(tur), ogeler(std::move(ogeler)), ayar(std::move(ayar)),

@@ -6,6 +6,7 @@
 #include <QSettings>
 #include <QUrlQuery>
 #include <QUuid>
+#include <algorithm>
 #include <set>
 
 namespace fs = std::filesystem;

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <algorithm>
+#include <tuple>
 
 namespace fs = std::filesystem;
 

@@ -11,6 +11,8 @@
 #include <QRegularExpression>
 #include <QSysInfo>
 #include <QTextBoundaryFinder>
+#include <algorithm>
+#include <utility>
 
 namespace {
 

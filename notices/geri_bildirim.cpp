@@ -4,6 +4,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <utility>
 
 namespace {
 // The answer is a tiny JSON object; a longer one is read as no answer.

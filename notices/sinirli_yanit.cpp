@@ -4,6 +4,7 @@
 
 #include <QTimer>
 #include <memory>
+#include <utility>
 
 namespace {
 

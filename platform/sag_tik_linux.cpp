@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 

@@ -8,9 +8,11 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <stdexcept>
 #include <sys/random.h>
 #include <thread>
+#include <utility>
 
 namespace fs = std::filesystem;
 

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <utility>
 
 AltCubuk::AltCubuk(std::function<void()> ayarlariAc, QWidget* ebeveyn) : QWidget(ebeveyn) {
     auto* dis = new QVBoxLayout(this);

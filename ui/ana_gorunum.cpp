@@ -9,6 +9,7 @@
 
 #include <QPainter>
 #include <QVBoxLayout>
+#include <utility>
 
 AnaGorunum::AnaGorunum(Uygulama& u, Duyuru& duyuru, std::function<void()> ayarlariAc, QWidget* ebeveyn)
     : QWidget(ebeveyn) {

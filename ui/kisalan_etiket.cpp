@@ -3,6 +3,7 @@
 #include "tema.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 KisalanEtiket::KisalanEtiket(Qt::TextElideMode kip, const QFont& yazi, QWidget* ebeveyn)

@@ -7,6 +7,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <algorithm>
+#include <memory>
 
 namespace fs = std::filesystem;
 

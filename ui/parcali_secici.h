@@ -3,6 +3,7 @@
 // text tag; the chosen one is drawn raised in white. Main thread only.
 
 #include <QWidget>
+#include <utility>
 
 class QButtonGroup;
 

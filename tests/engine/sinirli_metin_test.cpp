@@ -4,6 +4,7 @@
 
 #include <regex>
 #include <sstream>
+#include <vector>
 
 TEST(SinirliMetin, GeriSilmeUcbirimdekiGibi) {
     struct { const char* ad; std::vector<std::string> parcalar; std::string beklenen; } durumlar[] = {

@@ -3,10 +3,12 @@
 #include "yardimci.h"
 
 #include <gmodule.h>
+#include <sstream>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <chrono>
 #include <stdexcept>
+#include <system_error>
 #include <thread>
 
 namespace nautilusTesti {

@@ -5,6 +5,7 @@
 #include <QSettings>
 #include <QUrlQuery>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace fs = std::filesystem;
 using yardimci::yaz;

@@ -2,6 +2,7 @@
 #include "model_yardimci.h"
 
 #include <QThread>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <stdexcept>
 

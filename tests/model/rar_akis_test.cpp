@@ -3,6 +3,7 @@
 // no 7zz sits beside this test program.
 #include "model_yardimci.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace fs = std::filesystem;

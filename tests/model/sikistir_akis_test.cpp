@@ -1,6 +1,7 @@
 #include "model_yardimci.h"
 
 #include <QDir>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 

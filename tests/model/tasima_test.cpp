@@ -5,6 +5,7 @@
 #include "yardimci.h"
 
 #include <chrono>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 

@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <gtest/gtest.h>
 #include <random>
+#include <string>
 
 using namespace std::chrono_literals;
 

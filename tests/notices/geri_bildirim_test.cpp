@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QTcpServer>
 #include <gtest/gtest.h>
+#include <string>
 
 using namespace std::chrono_literals;
 

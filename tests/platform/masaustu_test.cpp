@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QThread>
 #include <QUrl>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <functional>
 #include <mutex>

@@ -4,7 +4,9 @@
 #include "yardimci.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <sys/stat.h>
+#include <utility>
 
 namespace fs = std::filesystem;
 using DosyaYoneticisi = FreedesktopSagTik::DosyaYoneticisi;

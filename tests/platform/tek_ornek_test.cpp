@@ -6,11 +6,13 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QtEndian>
+#include <cstring>
 #include <future>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace fs = std::filesystem;

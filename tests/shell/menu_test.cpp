@@ -8,6 +8,7 @@
 #include <QDesktopServices>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 

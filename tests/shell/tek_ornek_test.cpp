@@ -3,8 +3,10 @@
 
 #include <QLocalSocket>
 #include <QtEndian>
+#include <algorithm>
 #include <csignal>
 #include <gtest/gtest.h>
+#include <sstream>
 
 namespace fs = std::filesystem;
 using yardimci::yaz;

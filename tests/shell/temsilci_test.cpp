@@ -11,6 +11,7 @@
 #include <QtTest/QTest>
 #include <csignal>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using yardimci::GeciciKlasor;
