@@ -1,20 +1,21 @@
 #!/bin/sh
-# Runs a test command as the unprivileged user "nobody" when started as root, because root reads
-# and removes whatever it likes and hides faults that only ordinary users meet. Started by an
-# ordinary user, it runs the command as that user. Exit status 77: it cannot drop privileges here.
+# Runs a test program as the unprivileged user "nobody" when started as root, because root reads
+# and removes whatever it likes and hides faults that only ordinary users meet. The program is
+# copied into a fresh folder of nobody's first: the checkout itself may lie where nobody cannot
+# enter (a clone under /root), and these tests must run wherever the suite runs. Started by an
+# ordinary user, it runs the program as that user, where it is.
 set -u
 if [ "$(id -u)" -ne 0 ]; then exec "$@"; fi
-if ! command -v setpriv >/dev/null 2>&1; then
-    echo "setpriv yok; yetkisiz kullanıcı denemeleri atlandı" >&2
-    exit 77
+kaynak=$1
+shift
+dizin=$(mktemp -d /tmp/zerdo-yetkisiz-XXXXXX) || exit 1
+program="$dizin/$(basename "$kaynak")"
+if ! cp "$kaynak" "$program" || ! chown -R nobody:nogroup "$dizin"; then
+    echo "deneme programı yetkisiz kullanıcı için hazırlanamadı: $kaynak" >&2
+    rm -rf "$dizin"
+    exit 1
 fi
-if ! setpriv --reuid=nobody --regid=nogroup --clear-groups -- test -x "$1"; then
-    echo "nobody kullanıcısı $1 dosyasına ulaşamıyor; yetkisiz kullanıcı denemeleri atlandı" >&2
-    exit 77
-fi
-dizin=$(mktemp -d)
-chown nobody:nogroup "$dizin"
-HOME=$dizin TMPDIR=$dizin setpriv --reuid=nobody --regid=nogroup --clear-groups -- "$@"
+HOME=$dizin TMPDIR=$dizin setpriv --reuid=nobody --regid=nogroup --clear-groups -- "$program" "$@"
 durum=$?
 rm -rf "$dizin"
 exit $durum
