@@ -77,6 +77,17 @@ struct Komut {
     std::optional<std::string> girdi;            // standard input (passwords travel here)
     std::vector<std::string> listeler;           // list files, named listeYolu(0), (1), … among the arguments
 };
+// Where the sources sit in the archive: 7zz's working directory and the name 7zz is given for
+// each source (it stores a relative name as it stands, the last component of a full path).
+// Sources of one folder, or of several whose names differ, sit at the top under their own names.
+// When two share a name (in NFC) both are kept: all then sit under their paths from the deepest
+// folder that holds them all. A source given twice counts once.
+struct Yerlesim {
+    std::optional<std::filesystem::path> dizin;
+    std::vector<std::filesystem::path> ogeler;  // the sources, absolute and normal, repeats dropped
+    std::vector<std::string> adlar;             // one per source, as 7zz gets it
+};
+Yerlesim yerlesim(const std::vector<std::filesystem::path>& ogeler);
 // The dummy password given when the caller has none: U+0001 "negk-icuwtpwnt" U+0001.
 extern const std::string bosParola;
 bool zipParolasiUygunMu(const std::string& parola);

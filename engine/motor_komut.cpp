@@ -7,6 +7,7 @@
 #include "motor.h"
 
 #include <algorithm>
+#include <set>
 
 namespace fs = std::filesystem;
 
@@ -49,6 +50,41 @@ std::string arsivYolu(const fs::path& arsiv) {
 
 namespace Motor {
 
+Yerlesim yerlesim(const std::vector<fs::path>& ogeler) {
+    Yerlesim y;
+    std::set<fs::path> gorulen;
+    for (const auto& oge : ogeler) {
+        std::error_code hata;
+        const fs::path mutlak = fs::absolute(oge, hata);
+        fs::path temiz = ogeYolu(hata ? oge : mutlak);
+        if (gorulen.insert(temiz).second) y.ogeler.push_back(std::move(temiz));  // 7zz refuses a repeat
+    }
+    if (y.ogeler.empty()) return y;
+    const fs::path ilkKlasor = y.ogeler.front().parent_path();
+    const bool tekKlasor = std::all_of(y.ogeler.begin(), y.ogeler.end(),
+                                       [&](const fs::path& p) { return p.parent_path() == ilkKlasor; });
+    std::set<std::string> adlar;
+    bool cakisma = false;
+    for (const auto& p : y.ogeler) cakisma = !adlar.insert(metin::nfc(p.filename().string())).second || cakisma;
+    if (tekKlasor || !cakisma) {
+        if (tekKlasor) y.dizin = ilkKlasor;
+        for (const auto& p : y.ogeler) y.adlar.push_back(tekKlasor ? p.filename().string() : p.string());
+        return y;
+    }
+    // The deepest folder that holds every source: each then sits under its path from there.
+    fs::path ortak = ilkKlasor;
+    for (const auto& p : y.ogeler) {
+        const fs::path klasor = p.parent_path();
+        fs::path yeni;
+        for (auto a = ortak.begin(), b = klasor.begin(); a != ortak.end() && b != klasor.end() && *a == *b; ++a, ++b)
+            yeni /= *a;
+        ortak = yeni;
+    }
+    y.dizin = ortak;
+    for (const auto& p : y.ogeler) y.adlar.push_back(p.lexically_relative(ortak).string());
+    return y;
+}
+
 const std::string bosParola = "\x01negk-icuwtpwnt\x01";
 
 bool zipParolasiUygunMu(const std::string& parola) {
@@ -82,23 +118,17 @@ Komut sikistirmaKomutu(const std::vector<fs::path>& ogeler, const fs::path& hede
                             "-xr!.Trashes", "-xr!.fseventsd"});
     k.argumanlar.push_back(arsivYolu(hedef));
 
-    std::vector<fs::path> temiz;
-    std::transform(ogeler.begin(), ogeler.end(), std::back_inserter(temiz), ogeYolu);
-    const fs::path ilkKlasor = temiz.empty() ? fs::path() : temiz.front().parent_path();
-    const bool tekKlasor = !ilkKlasor.empty() && std::all_of(temiz.begin(), temiz.end(), [&](const fs::path& p) {
-        return p.parent_path() == ilkKlasor;
-    });
-    if (tekKlasor) k.dizin = ilkKlasor;
+    const Yerlesim y = yerlesim(ogeler);
+    k.dizin = y.dizin;
     // A name the list cannot carry goes after "--" (a rare few); the list comes before it, as
     // 7zz reads no list file after "--".
     std::string liste;
     std::vector<std::string> disarida;
-    for (const auto& p : temiz) {
-        std::string ad = tekKlasor ? p.filename().string() : p.string();
+    for (const auto& ad : y.adlar) {
         if (listedeAynenMi(ad))
             liste += ad + "\n";
         else
-            disarida.push_back(std::move(ad));
+            disarida.push_back(ad);
     }
     if (!liste.empty()) {
         k.argumanlar.push_back("@" + listeYolu(k.listeler.size()));

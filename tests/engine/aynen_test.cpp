@@ -69,3 +69,33 @@ TEST(Aynen, BuyukSecimTamGecer) {
     ASSERT_EQ(liste.kod, 0) << liste.hataMetni;
     EXPECT_EQ(std::count(liste.cikti.begin(), liste.cikti.end(), '\n'), 50'000);
 }
+
+// Two sources with one name from different folders both reach the archive, under their paths
+// from the folder that holds them all; a source given twice is archived once.
+TEST(Aynen, AyniAdliKaynaklarIkisiDeGirer) {
+    GeciciKlasor k;
+    yaz(k / "proje" / "d1" / "x.txt", "bir");
+    yaz(k / "proje" / "d2" / "x.txt", "iki");
+    yaz(k / "proje" / "tek.txt", "tek");
+    const auto p = k / "proje";
+    struct Durum {
+        const char* ad;
+        std::vector<fs::path> ogeler;
+        std::map<std::string, std::string> beklenen;  // what the gathering folder holds
+    } durumlar[] = {
+        {"aynı ad", {p / "d1" / "x.txt", p / "d2" / "x.txt", p / "tek.txt"},
+         {{"d1/x.txt", "bir"}, {"d2/x.txt", "iki"}, {"tek.txt", "tek"}}},
+        {"iki kez verilen", {p / "d1" / "x.txt", p / "d2" / ".." / "d1" / "x.txt", p / "tek.txt"},
+         {{"x.txt", "bir"}, {"tek.txt", "tek"}}},
+    };
+    for (const auto& ayar : {zip, yedi}) {
+        for (const auto& d : durumlar) {
+            SCOPED_TRACE(uzanti(ayar.bicim) + " " + d.ad);
+            GeciciKlasor h;
+            const auto arsiv = h / ("A." + uzanti(ayar.bicim));
+            Surec s;
+            ASSERT_NO_THROW(Motor::sikistir(d.ogeler, arsiv, ayar, s, {}));
+            EXPECT_EQ(yardimci::icerik(Motor::ac(arsiv, h / "ac", std::nullopt, s, {})), d.beklenen);
+        }
+    }
+}

@@ -33,6 +33,10 @@ TEST(Komut, Sikistirma) {
         {"iki klasörden", {"/k/a.txt", "/m/n/b/"}, {ArsivBicimi::zip, Seviye::paketle, "", ZipSifre::aes, true, 0, false},
          birlestir({{"a", "-tzip", "-mx=0"}, bas, {"-mcu=on", "/o/A.zip"}, liste}), std::nullopt, std::nullopt,
          {"/k/a.txt\n/m/n/b\n"}},
+        // Two sources share a name: both sit under their paths from the folder that holds both.
+        {"aynı ad iki klasörden", {"/p/d1/x.txt", "/p/d2/alt/x.txt", "/p/d2/alt/x.txt/"}, {},
+         birlestir({{"a", "-tzip", "-mx=5"}, bas, {"-mcu=on"}, cop, {"/o/A.zip"}, liste}), fs::path("/p"),
+         std::nullopt, {"d1/x.txt\nd2/alt/x.txt\n"}},
         {"7z parola adlar açık", {"/k/a"}, {ArsivBicimi::yedi, Seviye::enIyi, "çay demli", ZipSifre::uyumlu, false, 0, false},
          birlestir({{"a", "-t7z", "-mx=9"}, bas, {"-p", "/o/A.zip"}, liste}), fs::path("/k"), "çay demli\n", {"a\n"}},
         {"7z parola adlar gizli, parçalı", {"/k/a"}, {ArsivBicimi::yedi, Seviye::hizli, "x", ZipSifre::aes, true, 700, false},
