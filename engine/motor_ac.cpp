@@ -1,5 +1,6 @@
 // Extraction: into a private work folder inside the target, then one new item placed there under
 // a free name. File-step failures reach the caller as Turkish MotorHatasi lines.
+#include "cikis_duzelt.h"
 #include "motor.h"
 
 #include <csignal>
@@ -136,9 +137,12 @@ fs::path ac(const fs::path& arsiv, const fs::path& klasor, const std::optional<s
     if (!tar || (parola && !parola->empty()) || !akisla(ilk, is.yol, surec, ilerleme)) {
         gecis(ilk, is.yol, parola, surec, ilerleme, 0, tar ? 0.5 : 1);
         auto icerik = girdiler(is.yol);
-        if (tar && icerik.size() == 1 && uzantisi(icerik.front()) == "tar")
+        std::error_code yok;  // an entry that cannot be examined is no tar to unpack
+        if (tar && icerik.size() == 1 && uzantisi(icerik.front()) == "tar" &&
+            fs::is_regular_file(fs::symlink_status(icerik.front(), yok)))
             kaynak = tariAc(icerik.front(), parola, surec, ilerleme);
     }
+    mutlakBaglariDuzelt(kaynak);
 
     auto icerik = girdiler(kaynak);
     if (icerik.empty()) throw MotorHatasi::hata("Arşiv boş.");

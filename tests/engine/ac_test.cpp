@@ -186,6 +186,10 @@ TEST(AcGuvenlik, HedefDisinaYazilmaz) {
          "l = tarfile.TarInfo('bag'); l.type = tarfile.SYMTYPE\n"
          "l.linkname = os.path.dirname(os.path.dirname(sys.argv[1])); t.addfile(l)\n"
          "i = tarfile.TarInfo('bag/disarida.txt'); i.size = 4; t.addfile(i, io.BytesIO(b'kotu'))\nt.close()\n"},
+        {"göreli bağ üstünden yazma", "tar",
+         "import sys, tarfile, io\nt = tarfile.open(sys.argv[1], 'w')\n"
+         "l = tarfile.TarInfo('bag'); l.type = tarfile.SYMTYPE; l.linkname = '../..'; t.addfile(l)\n"
+         "i = tarfile.TarInfo('bag/disarida.txt'); i.size = 4; t.addfile(i, io.BytesIO(b'kotu'))\nt.close()\n"},
         {"sert bağ", "tar",
          "import sys, tarfile, io, os\nt = tarfile.open(sys.argv[1], 'w')\n"
          "h = tarfile.TarInfo('sert'); h.type = tarfile.LNKTYPE\n"
@@ -245,4 +249,36 @@ TEST(AcGuvenlik, DoluDisk) {
         EXPECT_EQ(h.aciklama(), "Diskte yeterli boş alan yok.");
     }
     EXPECT_TRUE(agac(k / "disk").empty());
+}
+
+// Symbolic links come out with the targets the archive stores: absolute ones too (7zz would aim
+// them into our work folder), and those that leave the tree or loop back into it. They stay
+// inside the target folder; nothing is written through them (AcGuvenlik).
+TEST(Ac, BaglarSakladigiHedefleGelir) {
+    GeciciKlasor k;
+    const std::map<std::string, std::string> baglar{
+        {"mutlak", "/etc/hostname"}, {"mutlak klasör", "/usr/share"}, {"dongu", "."}, {"ust", ".."},
+        {"disari", "../../disarida.txt"}, {"yakin", "a.txt"}, {"alt/yukari", "../a.txt"}, {"kirik", "yok"}};
+    yaz(k / "kaynak" / "d" / "a.txt", "a");
+    fs::create_directories(k / "kaynak" / "d" / "alt");
+    for (const auto& [ad, hedef] : baglar) fs::create_symlink(hedef, k / "kaynak" / "d" / ad);
+    const auto kaynak = (k / "kaynak").string();
+    struct Durum { const char* ad; std::string komut; } durumlar[] = {
+        {"7z", "cd '" + kaynak + "' && 7zz a -t7z -snl -bso0 -bsp0 ../b.7z d"},
+        {"zip", "cd '" + kaynak + "' && 7zz a -tzip -snl -bso0 -bsp0 ../b.zip d"},
+        {"tar", "tar -cf '" + (k / "b.tar").string() + "' -C '" + kaynak + "' d"},
+        {"tar.gz", "tar -czf '" + (k / "b.tar.gz").string() + "' -C '" + kaynak + "' d"},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        ASSERT_EQ(yardimci::kabuk(d.komut), 0);
+        GeciciKlasor h;
+        Surec s;
+        ASSERT_EQ(Motor::ac(k / (std::string("b.") + d.ad), h.yol(), std::nullopt, s, {}), h / "d");
+        for (const auto& [ad, hedef] : baglar) {
+            ASSERT_TRUE(fs::is_symlink(h / "d" / ad)) << ad;
+            EXPECT_EQ(fs::read_symlink(h / "d" / ad), hedef) << ad;
+        }
+        EXPECT_EQ(yardimci::oku(h / "d" / "a.txt"), "a");
+    }
 }
