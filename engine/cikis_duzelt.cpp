@@ -1,10 +1,14 @@
 #include "cikis_duzelt.h"
 
+#include "motor.h"
+
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
 #include <string>
+#include <sstream>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -44,18 +48,38 @@ void bagiDegistir(int klasor, const std::string& ad, const std::string& hedef) {
     }
 }
 
+// "x_2.txt" → ("x.txt", 2), as 7zz names the N-th rename of x.txt: "_N" before the last
+// extension, where a leading dot starts no extension.
+bool yenidenAdMi(const std::string& ad, std::string& asil, unsigned long& sira) {
+    const auto nokta = ad.rfind('.');
+    const std::size_t govdeSonu = nokta == std::string::npos || nokta == 0 ? ad.size() : nokta;
+    const auto alt = ad.rfind('_', govdeSonu);
+    if (alt == std::string::npos || alt == 0 || alt + 1 >= govdeSonu || govdeSonu - alt > 10) return false;
+    for (std::size_t i = alt + 1; i < govdeSonu; ++i)
+        if (ad[i] < '0' || ad[i] > '9') return false;
+    sira = std::stoul(ad.substr(alt + 1, govdeSonu - alt - 1));
+    asil = ad.substr(0, alt) + ad.substr(govdeSonu);
+    return true;
+}
+
+struct Dolasim {
+    std::string onek;                  // the folder 7zz ran in, as it wrote it into links
+    std::vector<TekrarAdayi> adaylar;
+};
+
 // Walks the folder open at `fd` (taking it over) and its subfolders, never through a link.
-void dolas(int fd, const std::string& onek) {
+void dolas(int fd, const fs::path& yol, Dolasim& d) {
     DIR* klasor = ::fdopendir(fd);
     if (!klasor) {
         ::close(fd);
         return;
     }
     std::vector<std::pair<std::string, std::string>> duzeltilecek;  // name, target
-    std::vector<std::string> altlar;
+    std::vector<std::string> adlar, altlar;
     while (const dirent* g = ::readdir(klasor)) {
         const std::string ad = g->d_name;
         if (ad == "." || ad == "..") continue;
+        adlar.push_back(ad);
         unsigned char tur = g->d_type;
         if (tur == DT_UNKNOWN) {
             struct stat st {};
@@ -63,6 +87,7 @@ void dolas(int fd, const std::string& onek) {
             tur = S_ISLNK(st.st_mode) ? DT_LNK : S_ISDIR(st.st_mode) ? DT_DIR : DT_REG;
         }
         std::string hedef;
+        const std::string& onek = d.onek;
         if (tur == DT_DIR) {
             altlar.push_back(ad);
         } else if (tur == DT_LNK && bagOku(::dirfd(klasor), g->d_name, hedef) && hedef.starts_with(onek) &&
@@ -72,20 +97,63 @@ void dolas(int fd, const std::string& onek) {
     }
     // Changed once the listing is done, so the listing never meets its own changes.
     for (const auto& [ad, hedef] : duzeltilecek) bagiDegistir(::dirfd(klasor), ad, hedef);
+    std::sort(adlar.begin(), adlar.end());
+    for (const auto& ad : adlar) {
+        TekrarAdayi a{yol, ad, {}, 0};
+        if (yenidenAdMi(ad, a.asil, a.sira) && std::binary_search(adlar.begin(), adlar.end(), a.asil))
+            d.adaylar.push_back(std::move(a));
+    }
     for (const auto& ad : altlar) {
         int alt = ::openat(::dirfd(klasor), ad.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (alt >= 0) dolas(alt, onek);
+        if (alt >= 0) dolas(alt, yol / ad, d);
     }
     ::closedir(klasor);
 }
 
 }  // namespace
 
-void mutlakBaglariDuzelt(const fs::path& klasor) {
+std::vector<TekrarAdayi> cikisiDuzelt(const fs::path& klasor) {
     // 7zz writes the folder it runs in as the operating system names it: links resolved.
     std::error_code hata;
     const fs::path gercek = fs::canonical(klasor, hata);
-    if (hata) return;
+    if (hata) return {};
+    Dolasim d{gercek.string(), {}};
     int fd = ::open(klasor.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) dolas(fd, gercek.string());
+    if (fd >= 0) dolas(fd, fs::path(), d);
+    return std::move(d.adaylar);
+}
+
+std::set<std::string> listeYollari(const std::string& liste) {
+    std::set<std::string> yollar;
+    std::istringstream satirlar(liste);
+    for (std::string satir; std::getline(satirlar, satir);) {
+        if (!satir.starts_with("Path = ")) continue;
+        fs::path temiz;
+        for (const auto& parca : fs::path(satir.substr(7)))
+            if (parca != "/" && parca != "." && parca != ".." && !parca.empty()) temiz /= parca;
+        if (!temiz.empty()) yollar.insert(temiz.string());
+    }
+    return yollar;
+}
+
+void tekrarlananlariAdlandir(const fs::path& klasor, std::vector<TekrarAdayi> adaylar,
+                             const std::set<std::string>& arsivdekiler) {
+    std::sort(adaylar.begin(), adaylar.end(), [](const TekrarAdayi& a, const TekrarAdayi& b) {
+        return std::tie(a.klasor, a.asil, a.sira) < std::tie(b.klasor, b.asil, b.sira);
+    });
+    for (const auto& a : adaylar) {
+        if (arsivdekiler.contains((a.klasor / a.ad).string())) continue;  // a name of its own
+        const fs::path yer = klasor / a.klasor;
+        std::error_code yok;
+        const bool klasorMu = fs::is_directory(fs::symlink_status(yer / a.ad, yok));
+        const std::string kok = klasorMu ? a.asil : Motor::uzantisizAd(a.asil);
+        const std::string uzanti = kok.size() < a.asil.size() ? a.asil.substr(kok.size()) : "";
+        for (long n = 2;; ++n) {
+            try {
+                if (Motor::uzerineYazmadanTasi(yer / a.ad, yer / (kok + " " + std::to_string(n) + uzanti))) break;
+            } catch (const fs::filesystem_error&) {
+                break;  // it keeps 7zz's name: nothing is lost, only the name differs
+            }
+        }
+    }
 }

@@ -3,8 +3,28 @@
 // Blocking; touches nothing outside the folder and never follows a link.
 
 #include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
 
-// 7zz aims a stored absolute link target into the folder it extracted to ("/etc/x" comes out as
-// "<folder>/etc/x"); this gives such links back the target the archive stores. `klasor` is the
-// folder 7zz ran in. What cannot be read or mended is left as 7zz made it.
-void mutlakBaglariDuzelt(const std::filesystem::path& klasor);
+// A name that may be 7zz's rename of an entry whose name was taken (-aou): "x_2.txt" beside
+// "x.txt" ("asil"), inside the folder `klasor` (relative to the extraction folder).
+struct TekrarAdayi {
+    std::filesystem::path klasor;
+    std::string ad, asil;
+    unsigned long sira = 0;  // the N of "_N"
+};
+
+// Walks the folder 7zz extracted into (`klasor`, where it ran): gives links whose stored target
+// was absolute their target back (7zz aims "/etc/x" at "<folder>/etc/x"), and returns the names
+// that may be 7zz's renames. What cannot be read or mended is left as 7zz made it.
+std::vector<TekrarAdayi> cikisiDuzelt(const std::filesystem::path& klasor);
+
+// The entry paths of a listing by "7zz l -slt", as extraction places them (no "./", "../" or
+// leading "/").
+std::set<std::string> listeYollari(const std::string& liste);
+
+// Gives each candidate that the archive does not hold under its own name (so 7zz renamed it) the
+// first free name "asil 2", "asil 3", … in its folder, in the order 7zz numbered them.
+void tekrarlananlariAdlandir(const std::filesystem::path& klasor, std::vector<TekrarAdayi> adaylar,
+                             const std::set<std::string>& arsivdekiler);

@@ -105,6 +105,9 @@ struct AkisKomutu {
     std::string girdi;
 };
 AkisKomutu akisKomutu(const std::filesystem::path& arsiv, const std::filesystem::path& cikis);
+// Lists an archive's entries with their details ("7zz l -slt"); a compressed tar from its stream.
+Komut listeKomutu(const std::filesystem::path& arsiv, const std::optional<std::string>& parola);
+AkisKomutu akisListeKomutu(const std::filesystem::path& arsiv);
 
 // --- Operations (blocking; progress arrives on the calling thread) -------------------------
 // Writes the archive `hedef` (or its volumes) and returns the files written. Refuses to start

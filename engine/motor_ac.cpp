@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <set>
 #include <sys/random.h>
 
 namespace fs = std::filesystem;
@@ -97,6 +98,25 @@ fs::path tariAc(const fs::path& tar, const std::optional<std::string>& parola, S
     return ic;
 }
 
+// The entry paths the archive holds, read only when 7zz may have had to rename some: a listing
+// costs little for most kinds, a compressed tar must be read through once more.
+std::set<std::string> arsivdekiler(const fs::path& arsiv, bool tar, const std::optional<std::string>& parola,
+                                   Surec& surec) {
+    std::string liste;
+    if (tar) {
+        auto komut = Motor::akisListeKomutu(arsiv);
+        auto sonuc = surec.listeleBoru(komut.uretici, komut.tuketici, komut.girdi);
+        yargila(sonuc.tuketici, std::nullopt);
+        liste = std::move(sonuc.tuketici.cikti);
+    } else {
+        auto komut = Motor::listeKomutu(arsiv, parola);
+        auto sonuc = surec.listele(komut.argumanlar, komut.girdi);
+        yargila(sonuc, parola);
+        liste = std::move(sonuc.cikti);
+    }
+    return listeYollari(liste);
+}
+
 // Moves `kaynak` into `klasor` as "kok", "kok 2", … (+ "." + uzanti) under the first free name.
 fs::path yerlestir(const fs::path& kaynak, const fs::path& klasor, const std::string& kok,
                    const std::string& uzanti) {
@@ -142,7 +162,8 @@ fs::path ac(const fs::path& arsiv, const fs::path& klasor, const std::optional<s
             fs::is_regular_file(fs::symlink_status(icerik.front(), yok)))
             kaynak = tariAc(icerik.front(), parola, surec, ilerleme);
     }
-    mutlakBaglariDuzelt(kaynak);
+    if (auto adaylar = cikisiDuzelt(kaynak); !adaylar.empty())
+        tekrarlananlariAdlandir(kaynak, std::move(adaylar), arsivdekiler(ilk, tar, parola, surec));
 
     auto icerik = girdiler(kaynak);
     if (icerik.empty()) throw MotorHatasi::hata("Arşiv boş.");

@@ -142,12 +142,13 @@ Komut sikistirmaKomutu(const std::vector<fs::path>& ogeler, const fs::path& hede
 // Extraction goes into the working directory, never through -o: 7zz puts the archive's name in
 // the place of a "*" in an -o path. Links are made with the targets the archive stores (-snld20),
 // wherever they point: 7zz still writes nothing through a link, and extraction works in a folder
-// of its own.
+// of its own. An entry whose name is taken (the archive repeats it) is renamed, never written
+// over (-aou).
 Komut acmaKomutu(const fs::path& arsiv, const fs::path& cikis, const std::optional<std::string>& parola) {
     Komut k;
     k.argumanlar = {"x", "-y"};
     ekle(k.argumanlar, cikisAnahtarlari);
-    ekle(k.argumanlar, {"-spd", "-snld20", "-xr!__MACOSX", "--", arsivYolu(arsiv)});
+    ekle(k.argumanlar, {"-spd", "-snld20", "-aou", "-xr!__MACOSX", "--", arsivYolu(arsiv)});
     k.dizin = cikis;
     k.girdi = parolaSatiri(parola && !parola->empty() ? *parola : bosParola);
     return k;
@@ -158,9 +159,22 @@ AkisKomutu akisKomutu(const fs::path& arsiv, const fs::path& cikis) {
     // -so: the data on standard output, so progress goes to standard error (-bsp2) beside the
     // messages.
     k.uretici = {"x", "-so", "-y", "-bsp2", "-bso0", "-bse2", "-spd", "--", arsivYolu(arsiv)};
-    k.tuketici = {"x", "-si", "-ttar", "-y", "-bsp0", "-bso0", "-bse2", "-spd", "-snld20", "-xr!__MACOSX"};
+    k.tuketici = {"x", "-si", "-ttar", "-y", "-bsp0", "-bso0", "-bse2", "-spd", "-snld20", "-aou", "-xr!__MACOSX"};
     k.tuketiciDizini = cikis;
     k.girdi = parolaSatiri(bosParola);
+    return k;
+}
+
+Komut listeKomutu(const fs::path& arsiv, const std::optional<std::string>& parola) {
+    Komut k;
+    k.argumanlar = {"l", "-slt", "-ba", "-bso1", "-bse2", "-spd", "--", arsivYolu(arsiv)};
+    k.girdi = parolaSatiri(parola && !parola->empty() ? *parola : bosParola);
+    return k;
+}
+
+AkisKomutu akisListeKomutu(const fs::path& arsiv) {
+    AkisKomutu k = akisKomutu(arsiv, {});
+    k.tuketici = {"l", "-si", "-ttar", "-slt", "-ba", "-bso1", "-bse2"};
     return k;
 }
 

@@ -282,3 +282,33 @@ TEST(Ac, BaglarSakladigiHedefleGelir) {
         EXPECT_EQ(yardimci::oku(h / "d" / "a.txt"), "a");
     }
 }
+
+// Entries that repeat a name (or a file where a folder of that name is) never overwrite one
+// another: the later one gets the next free name, as the result itself would. A name that only
+// looks like 7zz's own renaming ("foto_1.jpg" beside "foto.jpg") is left alone.
+TEST(Ac, AyniAdliGirdilerUzerineYazmaz) {
+    GeciciKlasor k;
+    python("import sys, zipfile, warnings\n"
+           "warnings.simplefilter('ignore')\n"
+           "with zipfile.ZipFile(sys.argv[1], 'w') as z:\n"
+           "    for ad, veri in [('x.txt', 'bir'), ('x.txt', 'iki'), ('alt/y', 'y1'), ('x.txt', 'üç'),\n"
+           "                     ('alt/y', 'y2'), ('foto.jpg', 'f'), ('foto_1.jpg', 'f1'), ('.gizli', 'g1'),\n"
+           "                     ('.gizli', 'g2'), ('alt', 'dosya')]:\n"
+           "        z.writestr(ad, veri)\n",
+           k / "tekrar.zip");
+    const std::map<std::string, std::string> beklenen{
+        {"x.txt", "bir"},   {"x 2.txt", "iki"},  {"x 3.txt", "üç"},      {"alt/y", "y1"},     {"alt/y 2", "y2"},
+        {"foto.jpg", "f"}, {"foto_1.jpg", "f1"}, {".gizli", "g1"}, {".gizli 2", "g2"}, {"alt 2", "dosya"}};
+    Surec s;
+    EXPECT_EQ(icerik(Motor::ac(k / "tekrar.zip", k / "h", std::nullopt, s, {})), beklenen);
+    // A tar holding a file twice (as "tar -r" appends), also streamed from a compressed one.
+    yaz(k / "t" / "not.txt", "eski");
+    ASSERT_EQ(yardimci::kabuk("cd '" + (k / "t").string() + "' && tar -cf ../tekrar.tar not.txt && echo yeni > not.txt && "
+                              "echo b > b.txt && tar -rf ../tekrar.tar not.txt b.txt && gzip -k ../tekrar.tar"), 0);
+    for (const char* ad : {"tekrar.tar", "tekrar.tar.gz"}) {
+        SCOPED_TRACE(ad);
+        GeciciKlasor h;
+        EXPECT_EQ(icerik(Motor::ac(k / ad, h.yol(), std::nullopt, s, {})),
+                  (std::map<std::string, std::string>{{"not.txt", "eski"}, {"not 2.txt", "yeni\n"}, {"b.txt", "b\n"}}));
+    }
+}

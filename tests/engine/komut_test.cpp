@@ -95,7 +95,7 @@ TEST(Komut, ZipParolasi) {
 
 TEST(Komut, AcmaVeDogrulamaParolayiGirdidenVerir) {
     // Into the working directory: 7zz would put the archive's name for a "*" in an -o path.
-    const V acma{"x", "-y", "-bsp1", "-bso0", "-bse2", "-spd", "-snld20", "-xr!__MACOSX", "--", "/a/b.zip"};
+    const V acma{"x", "-y", "-bsp1", "-bso0", "-bse2", "-spd", "-snld20", "-aou", "-xr!__MACOSX", "--", "/a/b.zip"};
     auto k = Motor::acmaKomutu("/a/b.zip", "/h/.is", std::nullopt);
     EXPECT_EQ(k.argumanlar, acma);
     EXPECT_EQ(k.girdi, Motor::bosParola + "\n");
@@ -113,10 +113,19 @@ TEST(Komut, AcmaVeDogrulamaParolayiGirdidenVerir) {
     }
 }
 
+TEST(Komut, Listeleme) {
+    auto l = Motor::listeKomutu("/a/b.7z", "gizli");
+    EXPECT_EQ(l.argumanlar, (V{"l", "-slt", "-ba", "-bso1", "-bse2", "-spd", "--", "/a/b.7z"}));
+    EXPECT_EQ(l.girdi, "gizli\n");
+    auto a = Motor::akisListeKomutu("/a/b.tar.gz");
+    EXPECT_EQ(a.uretici, (V{"x", "-so", "-y", "-bsp2", "-bso0", "-bse2", "-spd", "--", "/a/b.tar.gz"}));
+    EXPECT_EQ(a.tuketici, (V{"l", "-si", "-ttar", "-slt", "-ba", "-bso1", "-bse2"}));
+}
+
 TEST(Komut, AkisUreticiVeTuketici) {
     auto k = Motor::akisKomutu("/a/b.tar.gz", "/h/.is");
     EXPECT_EQ(k.uretici, (V{"x", "-so", "-y", "-bsp2", "-bso0", "-bse2", "-spd", "--", "/a/b.tar.gz"}));
-    EXPECT_EQ(k.tuketici, (V{"x", "-si", "-ttar", "-y", "-bsp0", "-bso0", "-bse2", "-spd", "-snld20", "-xr!__MACOSX"}));
+    EXPECT_EQ(k.tuketici, (V{"x", "-si", "-ttar", "-y", "-bsp0", "-bso0", "-bse2", "-spd", "-snld20", "-aou", "-xr!__MACOSX"}));
     EXPECT_EQ(k.tuketiciDizini, fs::path("/h/.is"));
     EXPECT_EQ(k.girdi, Motor::bosParola + "\n");
 }
