@@ -200,6 +200,9 @@ private:
     bool acincaGoster_ = true;
 
     QList<Is*> isler_;
+    // No job before this index waits (a job never waits again once it has left `sirada`), so a
+    // long list is scanned once in all, not once per job.
+    qsizetype ilkBekleyen_ = 0;
     bool calisiyor_ = false;
     std::function<Gorev(Is*)> akis_;
     Sorucu* sorucu_ = nullptr;

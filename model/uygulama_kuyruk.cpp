@@ -12,13 +12,13 @@ void Uygulama::kuyrugaEkle(Is* is) {
 
 void Uygulama::sonraki() {
     if (calisiyor_) return;  // the running flow calls this again when it ends
-    auto sira = std::find_if(isler_.begin(), isler_.end(), [](Is* is) { return is->durum() == IsDurumu::sirada; });
-    if (sira == isler_.end()) {
+    while (ilkBekleyen_ < isler_.size() && isler_[ilkBekleyen_]->durum() != IsDurumu::sirada) ++ilkBekleyen_;
+    if (ilkBekleyen_ >= isler_.size()) {
         if (kuyrukBitti) kuyrukBitti();
         return;
     }
     calisiyor_ = true;
-    gorev::baslat(akis_(*sira), [this] {
+    gorev::baslat(akis_(isler_[ilkBekleyen_]), [this] {
         calisiyor_ = false;
         sonraki();
     });
@@ -40,6 +40,7 @@ void Uygulama::temizle() {
     if (kalan == isler_.end()) return;
     QList<Is*> biten(kalan, isler_.end());
     isler_.erase(kalan, isler_.end());
+    ilkBekleyen_ = 0;  // the jobs before it may have gone
     emit islerDegisti();
     for (Is* is : biten) is->deleteLater();
 }

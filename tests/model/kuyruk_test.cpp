@@ -110,6 +110,28 @@ TEST_F(Kuyruk, TemizleSirayiKorurCalisanVar) {
     kapilar[a].ac();  // let the first flow end before its job object goes
 }
 
+// Clearing finished jobs while others wait or run: the queue still finds every waiting job, those
+// behind the cleared ones and those added afterwards, in order.
+TEST_F(Kuyruk, TemizledenSonraBekleyenlerSiraylaCalisir) {
+    Is* a = ekle();
+    Is* b = ekle();
+    Is* c = ekle();
+    kapilar[a].ac();  // a is done, b runs, c waits
+    u.temizle();
+    EXPECT_EQ(u.isler(), (QList<Is*>{b, c}));
+    kapilar[b].ac();
+    kapilar[c].ac();
+    u.temizle();
+    EXPECT_TRUE(u.isler().isEmpty());
+    Is* d = ekle();
+    Is* e = ekle();
+    EXPECT_EQ(baslayanlar, (std::vector<Is*>{a, b, c, d}));
+    kapilar[d].ac();
+    kapilar[e].ac();
+    EXPECT_EQ(baslayanlar, (std::vector<Is*>{a, b, c, d, e}));
+    EXPECT_EQ(bitti, 2);
+}
+
 TEST(KuyrukGercek, CalisanIsSureciyleIptalEdilir) {
     GeciciKlasor k;
     Uygulama u(QString::fromStdString(k.yol().string()));
