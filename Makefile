@@ -20,7 +20,11 @@ test: hazirla
 ekran: hazirla
 	cmake --build $(BUILD) --target ekran
 
-# The Debian package, build/zerdo-arsiv_VERSION_ARCH.deb; install it with
-# sudo apt install ./build/zerdo-arsiv_*.deb
-deb: hazirla
-	cd $(BUILD) && cpack
+# The Debian package, build-deb/zerdo-arsiv_VERSION_ARCH.deb, built apart with Debian's build
+# flags (hardening); install it with sudo apt install ./build-deb/zerdo-arsiv_*.deb
+DEB_BUILD := build-deb
+deb:
+	./scripts/bootstrap
+	cmake -S . -B $(DEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZERDO_DPKG_BAYRAKLARI=ON
+	cmake --build $(DEB_BUILD) --target zerdo-arsiv zerdo-arsiv-nautilus
+	cd $(DEB_BUILD) && cpack

@@ -25,10 +25,10 @@ bool varMi(const fs::path& p) {
 namespace Motor {
 
 const std::set<std::string>& arsivUzantilari() {
+    // Made from engine/arsiv_turleri.txt, like every other consumer's list.
     static const std::set<std::string> kume{
-        "zip", "7z",  "rar", "tar",  "gz",  "tgz", "bz2", "tbz", "tbz2", "xz",  "txz",
-        "lzma", "tlz", "zst", "tzst", "z",  "taz", "cab", "arj", "lzh",  "lha", "cpio",
-        "xar", "wim", "cbz", "cbr",  "cb7", "rpm", "deb", "iso", "001",  "r00", "z01"};
+#include "arsiv_uzantilari.inc"
+    };
     return kume;
 }
 

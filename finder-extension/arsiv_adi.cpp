@@ -3,15 +3,17 @@
 #include "finder_eklentisi.h"
 
 #include <algorithm>
-#include <array>
+#include <iterator>
+#include <string>
 
 namespace {
 
-// Lower case. The application knows a few more ("tlz", "z", "taz"); such files get only the
-// compress command here, while the application still extracts them when they are opened.
-constexpr std::array<std::string_view, 30> arsivler = {
-    "zip", "7z",  "rar", "tar", "gz",  "tgz", "bz2", "tbz", "tbz2", "xz",  "txz", "lzma", "zst", "tzst", "cab",
-    "arj", "lzh", "lha", "cpio", "xar", "wim", "cbz", "cbr", "cb7", "rpm", "deb", "iso", "001", "r00", "z01"};
+// Lower case, made from engine/arsiv_turleri.txt: the kinds the context menus offer to extract.
+// The application knows a few more ("tlz", "z", "taz"); such files get only the compress command
+// here, while the application still extracts them when they are opened.
+constexpr std::string_view arsivler[] = {
+#include "menu_uzantilari.inc"
+};
 
 bool rakamMi(char c) { return c >= '0' && c <= '9'; }
 
@@ -38,5 +40,5 @@ std::string uzanti(std::string_view ad) {
 
 bool FinderEklentisi::arsivMi(std::string_view ad) {
     const std::string uz = uzanti(ad);
-    return (!uz.empty() && std::find(arsivler.begin(), arsivler.end(), uz) != arsivler.end()) || parcaMi(ad);
+    return (!uz.empty() && std::find(std::begin(arsivler), std::end(arsivler), uz) != std::end(arsivler)) || parcaMi(ad);
 }

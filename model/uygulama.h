@@ -136,7 +136,7 @@ public:
     // file (owner-only). Empty when the suite cannot be used.
     static QString eklentiAnahtari(const QString& grupDosyasi);
     QString eklentiAnahtari() const { return eklentiAnahtari(grupDosyasi()); }
-    // Makes this application the default opener of the seven archive types; failures are silent.
+    // Makes this application the default opener of the archive types; failures are silent.
     void varsayilanYap();
 
 signals:

@@ -115,7 +115,9 @@ QString Uygulama::eklentiAnahtari(const QString& grupDosyasi) {
 void Uygulama::varsayilanYap() {
     // Like the platform call it stands for, the outcome is not reported: the settings page shows
     // nothing either way.
-    masaustu_->varsayilanAciciOl({"application/zip", "application/x-7z-compressed", "application/vnd.rar",
-                                  "application/gzip", "application/x-bzip2", "application/x-xz",
-                                  "application/x-tar"});
+    // Every kind the program extracts, aliases included, but for files that are something else
+    // first (packages, disc images, comic books): made from engine/arsiv_turleri.txt.
+    masaustu_->varsayilanAciciOl({
+#include "acici_turleri.inc"
+    });
 }

@@ -11,9 +11,11 @@ set(CPACK_PACKAGE_CONTACT "Zerdo Arşiv <zerdo-arsiv@zerdo.example>" CACHE STRIN
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${ZERDO_SITE}/zerdo-arsiv/")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Arşivler çıkarılır, diğer her şey sıkıştırılır")
-set(CPACK_PACKAGE_DESCRIPTION "Zerdo Arşiv, ZIP ve 7Z arşivleri yazan, RAR dahil pek çok biçimi açan
-Türkçe bir arşiv aracıdır. Dosya yöneticisinin sağ tık menüsüne (Nautilus, Dolphin, Nemo)
-“Zerdo ile Sıkıştır” ve “Zerdo ile Çıkar” komutlarını ekler.")
+# Lines of at most 80 characters, as Debian's policy wants for terminals.
+set(CPACK_PACKAGE_DESCRIPTION "Zerdo Arşiv, ZIP ve 7Z arşivleri yazan, RAR dahil pek çok biçimi
+açan Türkçe bir arşiv aracıdır. Dosya yöneticisinin sağ tık menüsüne
+(Nautilus, Dolphin, Nemo) “Zerdo ile Sıkıştır” ve “Zerdo ile Çıkar”
+komutlarını ekler.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Our programs without their debugging symbols (the bundled 7zz is installed as it came).
 set(CPACK_STRIP_FILES ON)

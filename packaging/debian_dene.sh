@@ -5,10 +5,10 @@
 # package is purged and nothing of it may be left. By hand, as root; never part of the tests
 # (it needs the mirror and a few minutes).
 #
-#   packaging/debian_dene.sh [PAKET.deb]      (default: the one `make deb` made in build/)
+#   packaging/debian_dene.sh [PAKET.deb]      (default: the one `make deb` made in build-deb/)
 set -eu
 
-deb=${1:-$(ls build/zerdo-arsiv_*.deb 2>/dev/null | head -n 1)}
+deb=${1:-$(ls build-deb/zerdo-arsiv_*.deb 2>/dev/null | head -n 1)}
 [ -n "$deb" ] && [ -f "$deb" ] || { echo "Paket yok: önce 'make deb' çalıştırın." >&2; exit 2; }
 [ "$(id -u)" -eq 0 ] || { echo "Bu betik root olarak çalışır (debootstrap ve chroot)." >&2; exit 2; }
 command -v debootstrap >/dev/null || { echo "debootstrap gerekli: apt-get install debootstrap" >&2; exit 2; }
@@ -54,10 +54,17 @@ for ad in sikistir cikar; do
     denetle "Dolphin servis menüsü $ad" test -f "$kok/usr/share/kio/servicemenus/zerdo-arsiv-$ad.desktop"
     denetle "Nemo eylemi $ad" test -f "$kok/usr/share/nemo/actions/zerdo-arsiv-$ad.nemo_action"
 done
-denetle "masaüstü dosyası (zerdodervel: şeması)" grep -q 'x-scheme-handler/zerdodervel' "$kok/usr/share/applications/zerdo-arsiv.desktop"
-denetle "uygulama simgesi" test -f "$kok/usr/share/icons/hicolor/scalable/apps/zerdo-arsiv.svg"
+denetle "masaüstü dosyası (zerdodervel: şeması)" grep -q 'x-scheme-handler/zerdodervel' "$kok/usr/share/applications/com.zerdo.dervel.desktop"
+denetle "masaüstü dosyası (sıkıştırılmış tar)" grep -q 'application/x-compressed-tar;' "$kok/usr/share/applications/com.zerdo.dervel.desktop"
+denetle "eski adıyla gizli masaüstü dosyası" grep -q '^NoDisplay=true' "$kok/usr/share/applications/zerdo-arsiv.desktop"
+denetle "uygulama simgesi" test -f "$kok/usr/share/icons/hicolor/scalable/apps/com.zerdo.dervel.svg"
+denetle "AppStream bilgisi" grep -q '<id>com.zerdo.dervel</id>' "$kok/usr/share/metainfo/com.zerdo.dervel.metainfo.xml"
+denetle "kılavuz sayfası zerdo-arsiv(1)" sh -c "gzip -dc '$kok/usr/share/man/man1/zerdo-arsiv.1.gz' | grep -q 'ÇIKIŞ DURUMU'"
+denetle "telif dosyası (makinece okunur)" grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$kok/usr/share/doc/zerdo-arsiv/copyright"
+denetle "telif dosyası 7zz'yi anıyor" grep -q '^Files: usr/lib/zerdo-arsiv/7zz' "$kok/usr/share/doc/zerdo-arsiv/copyright"
+denetle "değişiklik günlüğü" test -s "$kok/usr/share/doc/zerdo-arsiv/changelog.gz"
 denetle "menü simgesi" test -f "$kok/usr/share/icons/hicolor/symbolic/apps/zerdo-arsiv-menu-simge-symbolic.svg"
-denetle "7-Zip lisansı" test -s "$kok/usr/share/zerdo-arsiv/Lisanslar/7-Zip.txt"
+denetle "7-Zip lisansı" test -s "$kok/usr/share/doc/zerdo-arsiv/Lisanslar/7-Zip.txt"
 denetle "Manrope yazı tipi (bağımlılık)" sh -c "ls '$kok'/usr/share/fonts/truetype/manrope/*.ttf >/dev/null"
 
 echo "== zerdo-arsiv --self-test"

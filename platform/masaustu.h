@@ -24,8 +24,8 @@ public:
 // interface (with xdg-open of the folder as a fallback) and xdg-mime.
 class FreedesktopMasaustu : public Masaustu {
 public:
-    // The name the desktop knows this application by.
-    static constexpr const char* masaustuDosyasi = "zerdo-arsiv.desktop";
+    // The name the desktop knows this application by: its desktop entry.
+    static constexpr const char* masaustuDosyasi = ZERDO_KIMLIK ".desktop";
 
     bool copeTasi(const std::filesystem::path& yol) override;
     void goster(const std::vector<std::filesystem::path>& yollar) override;

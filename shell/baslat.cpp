@@ -63,7 +63,8 @@ int topluCalistir(int& argc, char** argv, const Istek& istek) {
 
 int masaustuCalistir(int& argc, char** argv, const std::optional<Istek>& istek) {
     QApplication uygulama(argc, argv);
-    QGuiApplication::setDesktopFileName(QStringLiteral("zerdo-arsiv"));
+    // The desktop entry's name: Wayland compositors match our windows to it (icon, dock, name).
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZERDO_KIMLIK));
     TekOrnek tekOrnek(QStringLiteral("zerdo-arsiv"));
     switch (tekOrnek.baslat(paketle(istek))) {
     case TekOrnek::Rol::iletildi:

@@ -9,8 +9,8 @@ namespace lisanslar {
 
 QString klasor(const QString& programKlasoru) {
     const QDir program(programKlasoru);
-    for (const QString& aday : {program.filePath(QStringLiteral("share/zerdo-arsiv/Lisanslar")),
-                                program.filePath(QStringLiteral("../../share/zerdo-arsiv/Lisanslar"))})
+    for (const QString& aday : {program.filePath(QStringLiteral("share/doc/zerdo-arsiv/Lisanslar")),
+                                program.filePath(QStringLiteral("../../share/doc/zerdo-arsiv/Lisanslar"))})
         if (QFileInfo(aday).isDir()) return QDir::cleanPath(aday);
     return QStringLiteral(ZERDO_LISANSLAR);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Where the licence texts of the engine, the typeface and Qt live, next to this executable:
-// "share/zerdo-arsiv/Lisanslar" in the build tree, "../../share/zerdo-arsiv/Lisanslar" from the
+// "share/doc/zerdo-arsiv/Lisanslar" in the build tree, "../../share/doc/zerdo-arsiv/Lisanslar" from the
 // installed "lib/zerdo-arsiv/", else the configured install folder. Any thread.
 
 #include <QString>

@@ -1,5 +1,6 @@
 // Which commands the plug-in offers for a selection, through the module loaded as Nautilus
 // loads it.
+#include "arsiv_turleri.h"
 #include "nautilus_yardimci.h"
 #include "yardimci.h"
 
@@ -65,6 +66,23 @@ TEST(EklentiMenusu, YerelSecimlerAdlarinaGore) {
         }
         SCOPED_TRACE(iz);
         EXPECT_EQ(menu(Secim(yollar)), d.beklenen);
+    }
+}
+
+// The plug-in's list is generated from the application's archive kinds: every extension of a
+// kind in the context menus gets both commands, in upper case too; the others only compress.
+TEST(EklentiMenusu, ArsivTurleriyleAyni) {
+    yardimci::GeciciKlasor klasor;
+    for (const auto& tur : arsivTurleri::oku(ZERDO_KAYNAK)) {
+        for (const auto& uzanti : tur.uzantilar) {
+            if (uzanti.find('.') != std::string::npos) continue;
+            std::string buyuk = uzanti;
+            for (char& c : buyuk) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            for (const std::string& ad : {"a." + uzanti, "b." + buyuk}) {
+                yardimci::yaz(klasor / ad, "x");
+                EXPECT_EQ(menu(Secim(std::vector<std::filesystem::path>{klasor / ad})).size(), tur.menu ? 2u : 1u) << ad;
+            }
+        }
     }
 }
 

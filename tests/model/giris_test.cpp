@@ -177,11 +177,3 @@ TEST(EklentiAnahtari, BirKezYapilirSaklanirKisaysaYenilenir) {
     yaz(k / "dosya", "klasör değil");  // a suite that cannot be written gives no key
     EXPECT_EQ(Uygulama::eklentiAnahtari(QString::fromStdString((k / "dosya" / "grup.ini").string())), "");
 }
-
-TEST_F(Girisler, VarsayilanYapYediTur) {
-    u.varsayilanYap();
-    ASSERT_EQ(masaustu.aciciIstekleri.size(), 1u);
-    EXPECT_EQ(masaustu.aciciIstekleri[0],
-              (QStringList{"application/zip", "application/x-7z-compressed", "application/vnd.rar", "application/gzip",
-                           "application/x-bzip2", "application/x-xz", "application/x-tar"}));
-}

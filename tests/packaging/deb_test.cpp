@@ -1,5 +1,5 @@
 // `make deb` into a temporary folder: the package holds every file where the desktops look for
-// it, and names the packages it needs.
+// it, names the packages it needs, and lintian finds no fault in it.
 #include "yardimci.h"
 
 #include <gtest/gtest.h>
@@ -35,8 +35,9 @@ TEST(DebPaketi, DosyalarVeBagimliliklar) {
         " ./usr/share/nemo/actions/zerdo-arsiv-sikistir.nemo_action\n",
         " ./usr/share/nemo/actions/zerdo-arsiv-cikar.nemo_action\n",
         " ./usr/lib/zerdo-arsiv/zerdo-arsiv-oztest\n",
+        " ./usr/share/applications/" ZERDO_KIMLIK ".desktop\n",
         " ./usr/share/applications/zerdo-arsiv.desktop\n",
-        " ./usr/share/icons/hicolor/scalable/apps/zerdo-arsiv.svg\n",
+        " ./usr/share/icons/hicolor/scalable/apps/" ZERDO_KIMLIK ".svg\n",
         " ./usr/share/icons/hicolor/symbolic/apps/zerdo-arsiv-menu-simge-symbolic.svg\n",
     };
     if (paketliMotor) beklenen.push_back(" ./usr/lib/zerdo-arsiv/7zz\n");
@@ -49,4 +50,13 @@ TEST(DebPaketi, DosyalarVeBagimliliklar) {
                               "fonts-manrope", "xdg-utils"})
         EXPECT_NE(bagimliliklar.find(paket), std::string::npos) << paket << ": " << bagimliliklar;
     EXPECT_EQ(bagimliliklar.find("7zip") != std::string::npos, !paketliMotor) << bagimliliklar;
+
+    // Debian's own check finds nothing to warn about: a machine-readable copyright file, a
+    // changelog, the manual page, the desktop entry's keywords, the licences among the
+    // documentation. (The hardening flags are `make deb`'s; their tags are only informational.)
+    calistir(k, "lintian --fail-on error,warning '" + deb.string() + "'");
+    for (const char* satir : {" ./usr/share/doc/zerdo-arsiv/copyright\n", " ./usr/share/doc/zerdo-arsiv/changelog.gz\n",
+                              " ./usr/share/man/man1/zerdo-arsiv.1.gz\n",
+                              " ./usr/share/metainfo/" ZERDO_KIMLIK ".metainfo.xml\n"})
+        EXPECT_NE(icerik.find(satir), std::string::npos) << satir << icerik;
 }

@@ -31,7 +31,7 @@ TEST(Kurulum, BagUzerindenPaketliMotorBulunur) {
     const auto ozel = kok / "usr/lib/zerdo-arsiv";
     EXPECT_EQ(fs::read_symlink(kok / "usr/bin/zerdo-arsiv"), "../lib/zerdo-arsiv/zerdo-arsiv");
     EXPECT_EQ(yardimci::oku(ozel / "7zz"), yardimci::oku(paketli));
-    const auto lisans = yardimci::oku(kok / "usr/share/zerdo-arsiv/Lisanslar/7-Zip.txt");
+    const auto lisans = yardimci::oku(kok / "usr/share/doc/zerdo-arsiv/Lisanslar/7-Zip.txt");
     for (const char* ifade : {"GNU LGPL", "unRAR license restriction"})
         EXPECT_NE(lisans.find(ifade), std::string::npos) << ifade;
 
@@ -53,10 +53,12 @@ TEST(Kurulum, BagUzerindenPaketliMotorBulunur) {
 TEST(Kurulum, MasaustuGirdisiSimgeVeOzTest) {
     yardimci::GeciciKlasor k;
     const auto kok = kur(k);
-    const auto girdi = kok / "usr/share/applications/zerdo-arsiv.desktop";
-    EXPECT_EQ(yardimci::oku(girdi), yardimci::oku(fs::path(ZERDO_KAYNAK) / "packaging/zerdo-arsiv.desktop"));
-    EXPECT_EQ(yardimci::kabuk("desktop-file-validate '" + girdi.string() + "'"), 0);
-    EXPECT_TRUE(fs::is_regular_file(kok / "usr/share/icons/hicolor/scalable/apps/zerdo-arsiv.svg"));
+    for (const char* ad : {ZERDO_KIMLIK ".desktop", "zerdo-arsiv.desktop"}) {
+        const auto girdi = kok / "usr/share/applications" / ad;
+        EXPECT_EQ(yardimci::oku(girdi), yardimci::oku(fs::path(ZERDO_URETILEN) / ad)) << ad;
+        EXPECT_EQ(yardimci::kabuk("desktop-file-validate '" + girdi.string() + "'"), 0) << ad;
+    }
+    EXPECT_TRUE(fs::is_regular_file(kok / "usr/share/icons/hicolor/scalable/apps/" ZERDO_KIMLIK ".svg"));
     EXPECT_TRUE(fs::is_regular_file(kok / "usr/lib/zerdo-arsiv/zerdo-arsiv-oztest"));
 }
 
@@ -68,11 +70,11 @@ TEST(Kurulum, SagTikMenuleri) {
     EXPECT_TRUE(fs::is_regular_file(kok / fs::path(ZERDO_NAUTILUS_KLASORU).relative_path() / "libzerdo-arsiv-nautilus.so"));
     for (const char* ad : {"dolphin/zerdo-arsiv-sikistir.desktop", "dolphin/zerdo-arsiv-cikar.desktop"}) {
         const auto kurulu = kok / "usr/share/kio/servicemenus" / fs::path(ad).filename();
-        EXPECT_EQ(yardimci::oku(kurulu), yardimci::oku(fs::path(ZERDO_KAYNAK) / "packaging" / ad)) << ad;
+        EXPECT_EQ(yardimci::oku(kurulu), yardimci::oku(fs::path(ZERDO_URETILEN) / ad)) << ad;
     }
     for (const char* ad : {"nemo/zerdo-arsiv-sikistir.nemo_action", "nemo/zerdo-arsiv-cikar.nemo_action"}) {
         const auto kurulu = kok / "usr/share/nemo/actions" / fs::path(ad).filename();
-        EXPECT_EQ(yardimci::oku(kurulu), yardimci::oku(fs::path(ZERDO_KAYNAK) / "packaging" / ad)) << ad;
+        EXPECT_EQ(yardimci::oku(kurulu), yardimci::oku(fs::path(ZERDO_URETILEN) / ad)) << ad;
     }
     EXPECT_EQ(yardimci::oku(kok / "usr/share/icons/hicolor/symbolic/apps/zerdo-arsiv-menu-simge-symbolic.svg"),
               yardimci::oku(fs::path(ZERDO_KAYNAK) / "finder-extension/menu-simge.svg"));

@@ -113,7 +113,7 @@ TEST(Masaustu, VarsayilanAciciBeklemedenMimeappsListeye) {
     ASSERT_TRUE(olana([&] {
         const auto s = yardimci::oku(liste);
         return std::all_of(turler.begin(), turler.end(), [&](const QString& t) {
-            return s.find(t.toStdString() + "=zerdo-arsiv.desktop") != std::string::npos;
+            return s.find(t.toStdString() + "=" + FreedesktopMasaustu::masaustuDosyasi) != std::string::npos;
         });
     })) << yardimci::oku(liste);
 

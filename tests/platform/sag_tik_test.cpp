@@ -17,7 +17,7 @@ namespace {
 struct Dosya {
     DosyaYoneticisi yonetici;
     fs::path yer;     // under a data folder
-    fs::path kaynak;  // under packaging/
+    fs::path kaynak;  // as the build made it from packaging/
 };
 const std::vector<Dosya> dosyalar = {
     {DosyaYoneticisi::dolphin, "kio/servicemenus/zerdo-arsiv-sikistir.desktop", "dolphin/zerdo-arsiv-sikistir.desktop"},
@@ -26,7 +26,7 @@ const std::vector<Dosya> dosyalar = {
     {DosyaYoneticisi::nemo, "nemo/actions/zerdo-arsiv-cikar.nemo_action", "nemo/zerdo-arsiv-cikar.nemo_action"},
 };
 
-std::string paketteki(const Dosya& d) { return yardimci::oku(fs::path(ZERDO_KAYNAK) / "packaging" / d.kaynak); }
+std::string paketteki(const Dosya& d) { return yardimci::oku(fs::path(ZERDO_URETILEN) / d.kaynak); }
 
 unsigned izinler(const fs::path& yol) {
     struct stat durum {};

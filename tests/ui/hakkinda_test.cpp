@@ -53,7 +53,7 @@ TEST(Hakkinda, LisansKlasoruKurulumdanSonraVarVeTiklayincaAcilir) {
     fs::create_directories(onek / "lib" / "zerdo-arsiv");
     const QString program = QString::fromStdString((onek / "lib" / "zerdo-arsiv").string());
     const QString klasor = lisanslar::klasor(program);
-    EXPECT_EQ(klasor, QString::fromStdString((onek / "share" / "zerdo-arsiv" / "Lisanslar").string()));
+    EXPECT_EQ(klasor, QString::fromStdString((onek / "share" / "doc" / "zerdo-arsiv" / "Lisanslar").string()));
     const QStringList metinler = QDir(klasor).entryList(QDir::Files);
     for (const char* ad : {"7-Zip (Debian paketi).txt", "GNU LGPL 2.1.txt", "Manrope (SIL OFL 1.1).txt", "Qt.txt"})
         EXPECT_TRUE(metinler.contains(QString::fromUtf8(ad))) << ad;
