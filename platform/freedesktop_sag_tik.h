@@ -13,12 +13,15 @@ class FreedesktopSagTik : public SagTik {
 public:
     enum class DosyaYoneticisi { bilinmiyor, nautilus, dolphin, nemo };
 
-    // Where the desktop and its file managers look.
+    // Where the desktop and its file managers look, and what they must start.
     struct Yerler {
         QString masaustu;          // $XDG_CURRENT_DESKTOP: desktop names separated by ':'
         QString nautilusModulu;    // our plug-in in the folder Nautilus loads plug-ins from
         QString kullaniciVerisi;   // $XDG_DATA_HOME
         QStringList sistemVerisi;  // $XDG_DATA_DIRS
+        // The program the menus start: "zerdo-arsiv" when PATH finds this very program, else its
+        // absolute path (a build folder, a prefix not on PATH).
+        QString program = QStringLiteral("zerdo-arsiv");
     };
     // This session's.
     static Yerler ortamdan();
@@ -28,12 +31,18 @@ public:
     // The file manager of this desktop: the first desktop name we know decides.
     DosyaYoneticisi dosyaYoneticisi() const;
     // For Nautilus: our plug-in is in its folder. For Dolphin and Nemo: both of our files are in
-    // the user's folder or a system one (a user's Dolphin file only when executable, as Dolphin
-    // requires).
+    // the user's folder or a system one and would work there: the program they name can be
+    // found (their TryExec, Nemo's Dependencies), and a user's Dolphin file is executable, as
+    // Dolphin requires.
     bool etkinMi() override;
-    // Copies the Dolphin and Nemo files into the user's folders, whatever the desktop, where no
-    // file of that name is in the user's or a system folder yet: never over a file the user may
-    // have changed, and never twice. Reports etkinMi.
+    // Only where Dolphin or Nemo is the file manager: Nautilus loads plug-ins from the system's
+    // folder alone, and other file managers read neither file.
+    bool etkinlestirilebilirMi() override;
+    // Where etkinlestirilebilirMi: puts the Dolphin and Nemo files into the user's folders, naming
+    // Yerler::program, with the menus' icon beside them, where no working file of that name is in
+    // a system folder. A user's file is never touched unless it is exactly one we wrote (then it
+    // is made to work again: executable, naming this program); the user's own edits are left
+    // alone. Elsewhere it writes nothing. Reports etkinMi.
     void etkinlestir(std::function<void(bool)> tamam) override;
     // How to get the menu where etkinlestir cannot: Nautilus without the package, or a desktop
     // whose file manager we do not serve.

@@ -92,7 +92,8 @@ void GenelAyarlar::setSagTik(bool acik) {
     sagTik_ = acik;
     sagTikDurumu_->setText(acik ? QStringLiteral("Açık") : QStringLiteral("Kapalı"));
     etiket::renklendir(sagTikDurumu_, acik ? Tema::yesil : Tema::turuncu);
-    etkinlestir_->setVisible(!acik);
+    // Offered only where it can turn the menu on; elsewhere the note says what can.
+    etkinlestir_->setVisible(!acik && sagTikKaynagi_.etkinlestirilebilirMi());
     const QString ipucu = acik ? QString() : sagTikKaynagi_.ipucu();
     sagTikIpucu_->setText(ipucu);
     form_->setRowVisible(sagTikIpucu_, !ipucu.isEmpty());

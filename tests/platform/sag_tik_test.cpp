@@ -3,6 +3,8 @@
 #include "qt_yardimci.h"
 #include "yardimci.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 #include <optional>
 #include <sys/stat.h>
@@ -34,11 +36,20 @@ unsigned izinler(const fs::path& yol) {
     return durum.st_mode & 07777;
 }
 
-// A user's home and one system data folder, both empty, and the switch for `masaustu`.
+const fs::path simge = "icons/hicolor/symbolic/apps/zerdo-arsiv-menu-simge-symbolic.svg";
+
+// A user's home and one system data folder, both empty, a zerdo-arsiv on PATH, and the switch
+// for `masaustu` whose menus start `program`.
 struct Masaustu {
-    explicit Masaustu(const QString& masaustu)
+    explicit Masaustu(const QString& masaustu, const QString& program = "zerdo-arsiv")
         : sagTik({masaustu, QString::fromStdString((k / "nautilus/libzerdo-arsiv-nautilus.so").string()),
-                  QString::fromStdString((k / "ev").string()), {QString::fromStdString((k / "sistem").string())}}) {}
+                  QString::fromStdString((k / "ev").string()), {QString::fromStdString((k / "sistem").string())},
+                  program}) {
+        yardimci::betik(k / "bin/zerdo-arsiv", "exit 0");
+        qputenv("PATH", QByteArray((k / "bin").c_str()) + ":" + yol);
+    }
+    ~Masaustu() { qputenv("PATH", yol); }
+    const QByteArray yol = qgetenv("PATH");
     fs::path kullanicida(const Dosya& d) const { return k / "ev" / d.yer; }
     fs::path sistemde(const Dosya& d) const { return k / "sistem" / d.yer; }
     // etkinlestir's answer, which must come after the call has returned.
@@ -76,15 +87,28 @@ TEST(SagTik, OturumunYerleri) {
     EXPECT_EQ(yerler.nautilusModulu, ZERDO_NAUTILUS_KLASORU "/libzerdo-arsiv-nautilus.so");
     EXPECT_EQ(yerler.kullaniciVerisi, qEnvironmentVariable("XDG_DATA_HOME"));
     EXPECT_EQ(yerler.sistemVerisi, qEnvironmentVariable("XDG_DATA_DIRS").split(':'));
+    // This program is not on PATH: the menus name it by its path.
+    EXPECT_EQ(yerler.program, QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath());
+    // Once PATH leads to it, by its name.
+    yardimci::GeciciKlasor k;
+    fs::create_directories(k / "bin");
+    fs::create_symlink(QCoreApplication::applicationFilePath().toStdString(), k / "bin/zerdo-arsiv");
+    const QByteArray yol = qgetenv("PATH");
+    qputenv("PATH", QByteArray((k / "bin").c_str()) + ":" + yol);
+    EXPECT_EQ(FreedesktopSagTik::ortamdan().program, "zerdo-arsiv");
+    qputenv("PATH", yol);
 }
 
 TEST(SagTik, NautilusEklentiyiKendiKlasorundeArar) {
     Masaustu m("GNOME");
     EXPECT_FALSE(m.sagTik.etkinMi());
     EXPECT_TRUE(m.sagTik.ipucu().contains("apt install")) << m.sagTik.ipucu().toStdString();
-    // Nothing per user can bring the plug-in: the answer stays no, the note stays.
+    // Nothing per user can bring the plug-in: no button is offered, the answer stays no, the note
+    // stays, and nothing for other file managers is written.
+    EXPECT_FALSE(m.sagTik.etkinlestirilebilirMi());
     EXPECT_EQ(m.etkinlestir(), false);
     EXPECT_FALSE(m.sagTik.ipucu().isEmpty());
+    EXPECT_FALSE(fs::exists(m.k / "ev"));
     yardimci::yaz(m.k / "nautilus/libzerdo-arsiv-nautilus.so", "ELF");
     EXPECT_TRUE(m.sagTik.etkinMi());
     EXPECT_TRUE(m.sagTik.ipucu().isEmpty());
@@ -97,16 +121,19 @@ TEST(SagTik, DolphinVeNemoKullaniciyaKurulur) {
         Masaustu m(masaustu);
         EXPECT_FALSE(m.sagTik.etkinMi());
         EXPECT_TRUE(m.sagTik.ipucu().isEmpty());
+        EXPECT_TRUE(m.sagTik.etkinlestirilebilirMi());
         EXPECT_EQ(m.etkinlestir(), true);
         EXPECT_TRUE(m.sagTik.etkinMi());
-        // Both file managers' files, whatever the desktop: Dolphin's executable, as it requires.
+        // Both file managers' files, Dolphin's executable, as it requires, and their icon.
         for (const auto& d : dosyalar) {
             EXPECT_EQ(yardimci::oku(m.kullanicida(d)), paketteki(d)) << d.yer;
             EXPECT_EQ(izinler(m.kullanicida(d)), d.yonetici == DosyaYoneticisi::dolphin ? 0755u : 0644u) << d.yer;
         }
-        EXPECT_EQ(yardimci::agac(m.k / "ev").size(), 8u);  // four files in four folders, nothing else
+        EXPECT_EQ(yardimci::oku(m.k / "ev" / simge), yardimci::oku(fs::path(ZERDO_KAYNAK) / "finder-extension/menu-simge.svg"));
+        // Four files in four folders, the icon in its four: nothing else.
+        EXPECT_EQ(yardimci::agac(m.k / "ev").size(), 13u);
         EXPECT_EQ(m.etkinlestir(), true);
-        EXPECT_EQ(yardimci::agac(m.k / "ev").size(), 8u);
+        EXPECT_EQ(yardimci::agac(m.k / "ev").size(), 13u);
     }
 }
 
@@ -141,7 +168,74 @@ TEST(SagTik, SistemdekiDosyalarYeterVeKopyalanmaz) {
 TEST(SagTik, TanimadigiMasaustundeKapali) {
     Masaustu m("XFCE");
     EXPECT_FALSE(m.sagTik.ipucu().isEmpty());
-    EXPECT_EQ(m.etkinlestir(), false);  // Dolphin's and Nemo's files are there all the same
-    for (const auto& d : dosyalar) EXPECT_TRUE(fs::exists(m.kullanicida(d))) << d.yer;
+    EXPECT_FALSE(m.sagTik.etkinlestirilebilirMi());
+    EXPECT_EQ(m.etkinlestir(), false);  // and no file that this desktop would not read
+    EXPECT_FALSE(fs::exists(m.k / "ev"));
     EXPECT_FALSE(m.sagTik.etkinMi());
+}
+
+// From a build folder (or a prefix off PATH) the menus name the program by its path: with a
+// zerdo-arsiv on PATH that is not this one, and with none at all.
+TEST(SagTik, YoldaOlmayanProgramMutlakYoluyla) {
+    for (const bool yoldaBaskasi : {true, false}) {
+        SCOPED_TRACE(yoldaBaskasi);
+        yardimci::GeciciKlasor p;
+        const fs::path program = p / "derleme klasörü/zerdo-arsiv";
+        yardimci::betik(program, "exit 0");
+        Masaustu m("KDE", QString::fromStdString(program.string()));
+        if (!yoldaBaskasi) qputenv("PATH", QByteArray((m.k / "bos").c_str()));
+        EXPECT_EQ(m.etkinlestir(), true);
+        const std::string dolphin = yardimci::oku(m.kullanicida(dosyalar[1]));
+        EXPECT_NE(dolphin.find("\nTryExec=" + program.string() + "\n"), std::string::npos) << dolphin;
+        EXPECT_NE(dolphin.find("\nExec=\"" + program.string() + "\" --servis-ac %F\n"), std::string::npos) << dolphin;
+        EXPECT_EQ(dolphin.find("zerdo-arsiv --servis"), std::string::npos) << dolphin;
+        const std::string nemo = yardimci::oku(m.kullanicida(dosyalar[3]));
+        EXPECT_NE(nemo.find("\nDependencies=" + program.string() + ";\n"), std::string::npos) << nemo;
+        EXPECT_NE(nemo.find("\nExec=\"" + program.string() + "\" --servis-ac %F\n"), std::string::npos) << nemo;
+        qputenv("PATH", "/usr/bin:/bin");
+        EXPECT_EQ(yardimci::kabuk("desktop-file-validate '" + m.kullanicida(dosyalar[1]).string() + "'"), 0);
+        // The program gone (the build folder removed): off, truthfully.
+        fs::remove(program);
+        EXPECT_FALSE(m.sagTik.etkinMi());
+    }
+}
+
+// After `cmake --install --prefix ~/.local` the user's folder holds our files as packaged, not
+// executable: Dolphin ignores them. "Etkinleştir" makes them work; a stale copy of ours that names
+// a program which is gone is brought up to date.
+TEST(SagTik, KendiKopyalarimizOnarilir) {
+    Masaustu m("KDE");
+    for (const auto& d : dosyalar) {
+        yardimci::yaz(m.kullanicida(d), paketteki(d));
+        fs::permissions(m.kullanicida(d), fs::perms(0644));
+    }
+    EXPECT_FALSE(m.sagTik.etkinMi());
+    EXPECT_EQ(m.etkinlestir(), true);
+    for (const auto& d : dosyalar) {
+        EXPECT_EQ(yardimci::oku(m.kullanicida(d)), paketteki(d)) << d.yer;
+        EXPECT_EQ(izinler(m.kullanicida(d)), d.yonetici == DosyaYoneticisi::dolphin ? 0755u : 0644u) << d.yer;
+    }
+
+    // Written by a run from a build folder since removed.
+    yardimci::GeciciKlasor eski;
+    const fs::path eskiProgram = eski / "build/zerdo-arsiv";
+    yardimci::betik(eskiProgram, "exit 0");
+    Masaustu oncekiCalisma("KDE", QString::fromStdString(eskiProgram.string()));
+    EXPECT_EQ(oncekiCalisma.etkinlestir(), true);
+    fs::remove(eskiProgram);
+    const fs::path eskiKopya = oncekiCalisma.kullanicida(dosyalar[0]);
+    EXPECT_FALSE(oncekiCalisma.sagTik.etkinMi());
+    FreedesktopSagTik simdi({"KDE", {}, QString::fromStdString((oncekiCalisma.k / "ev").string()), {}, "zerdo-arsiv"});
+    std::optional<bool> sonuc;
+    simdi.etkinlestir([&](bool etkin) { sonuc = etkin; });
+    ASSERT_TRUE(bekle([&] { return sonuc.has_value(); }));
+    EXPECT_TRUE(*sonuc);
+    EXPECT_EQ(yardimci::oku(eskiKopya), paketteki(dosyalar[0]));
+}
+
+TEST(SagTik, SimgeSistemdeVarsaKopyalanmaz) {
+    Masaustu m("X-Cinnamon");
+    yardimci::yaz(m.k / "sistem" / simge, "<svg/>");
+    EXPECT_EQ(m.etkinlestir(), true);
+    EXPECT_FALSE(fs::exists(m.k / "ev" / simge));
 }

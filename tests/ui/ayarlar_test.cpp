@@ -29,9 +29,11 @@ namespace {
 struct SahteSagTik : SagTik {
     bool acik = false;
     bool etkinlestirince = true;
+    bool etkinlestirilebilir = true;
     int istek = 0, tamamlanan = 0;
     QString ipucuMetni;
     bool etkinMi() override { return acik; }
+    bool etkinlestirilebilirMi() override { return etkinlestirilebilir; }
     QString ipucu() override { return ipucuMetni; }
     void etkinlestir(std::function<void(bool)> tamam) override {
         ++istek;
@@ -324,6 +326,19 @@ TEST_F(Ayarlar, SagTikIpucuYalnizKapaliykenGorunur) {
     emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
     EXPECT_EQ(genel->sagTikDurumu()->text(), "Açık");
     EXPECT_FALSE(genel->sagTikIpucu()->isVisible());
+}
+
+// Where "Etkinleştir" cannot help (GNOME without the package), no button promises it: the note
+// alone says what to do.
+TEST_F(Ayarlar, EtkinlestirilemeyenMasaustundeDugmeYok) {
+    sagTik.etkinlestirilebilir = false;
+    sagTik.ipucuMetni = "Paketi kurun.";
+    GenelAyarlar genel(o.u, b.duyuru, sagTik, {});
+    genel.show();
+    EXPECT_EQ(genel.sagTikDurumu()->text(), "Kapalı");
+    EXPECT_FALSE(genel.etkinlestir()->isVisible());
+    EXPECT_TRUE(genel.sagTikIpucu()->isVisible());
+    EXPECT_EQ(genel.sagTikIpucu()->text(), "Paketi kurun.");
 }
 
 TEST_F(Ayarlar, GuncellemeDurumuHerBeslemeHalinde) {
