@@ -1,6 +1,11 @@
 #include "baslat.h"
 
+#include "baslatici_girdisi.h"
+#include "bildirimler.h"
+#include "is_haberleri.h"
 #include "istek.h"
+#include "masaustu.h"
+#include "pencereler.h"
 #include "sinyaller.h"
 #include "tek_ornek.h"
 #include "temsilci.h"
@@ -91,6 +96,14 @@ int masaustuCalistir(int& argc, char** argv, const std::optional<Istek>& istek) 
             temsilci.yenidenAcildi();  // a plain launch while we run
     });
     const auto sinyaller = sinyalleriYakala(temsilci);
+    // Jobs that end while the user is elsewhere, and the queue's progress, reach the desktop.
+    Bildirimler bildirimler;
+    BaslaticiGirdisi baslatici;
+    FreedesktopMasaustu masaustu;
+    IsHaberleri haberler(Uygulama::shared(), bildirimler, baslatici,
+                         {[] { return QGuiApplication::applicationState() == Qt::ApplicationActive; },
+                          [&masaustu](const QString& yol) { masaustu.goster({yol.toStdString()}); },
+                          Pencereler::ilerlemeGoster});
     temsilci.baslatiliyor();
     if (istek) temsilci.istek(*istek);
     temsilci.baslatildi();
