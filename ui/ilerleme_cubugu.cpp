@@ -4,8 +4,12 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
-IlerlemeCubugu::IlerlemeCubugu(QWidget* ebeveyn) : QWidget(ebeveyn) {
+IlerlemeCubugu::IlerlemeCubugu(QWidget* ebeveyn) : QProgressBar(ebeveyn) {
+    setRange(0, 100);
+    setValue(0);
+    setTextVisible(false);
     setFixedHeight(4);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setAccessibleName(QStringLiteral("İlerleme"));
@@ -15,6 +19,7 @@ void IlerlemeCubugu::setDeger(double deger) {
     deger = std::clamp(deger, 0.0, 1.0);
     if (deger == deger_) return;
     deger_ = deger;
+    setValue(int(std::lround(deger * 100)));
     update();
 }
 

@@ -1,9 +1,10 @@
 #pragma once
-// A thin linear progress bar: a hairline-coloured track filled in the text colour. Main thread only.
+// A thin linear progress bar: a hairline-coloured track filled in the text colour. A progress bar
+// to screen readers too, with its value in per cent. Main thread only.
 
-#include <QWidget>
+#include <QProgressBar>
 
-class IlerlemeCubugu : public QWidget {
+class IlerlemeCubugu : public QProgressBar {
     Q_OBJECT
 public:
     explicit IlerlemeCubugu(QWidget* ebeveyn = nullptr);
@@ -16,5 +17,5 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    double deger_ = 0;
+    double deger_ = 0;  // drawn as it is; the announced value is whole per cents
 };

@@ -1,6 +1,7 @@
 #include "ilerleme_gorunum.h"
 
 #include "cizgi.h"
+#include "erisim.h"
 #include "etiket.h"
 #include "is_satiri.h"
 #include "sponsor_satiri.h"
@@ -38,6 +39,8 @@ IlerlemeGorunum::IlerlemeGorunum(Uygulama& u, Duyuru& duyuru, Masaustu& masaustu
     liste_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     liste_->setFixedWidth(440);
     icerik_ = new QWidget;
+    erisim::rolVer(icerik_, QAccessible::List);
+    icerik_->setAccessibleName(QStringLiteral("İşler"));
     QPalette beyaz = icerik_->palette();
     beyaz.setColor(QPalette::Window, Tema::kart);
     icerik_->setPalette(beyaz);
@@ -115,6 +118,9 @@ void IlerlemeGorunum::satirlariKur() {
             cizgi->show();
         }
     }
+    // Screen readers take the rows in the order of the column's children: make it the queue's.
+    for (int i = 0; i < satirSutunu->count(); ++i)
+        if (QWidget* w = satirSutunu->itemAt(i)->widget()) w->raise();
     altBilgiyiYenile();
     yukseklikAyarla();
 }

@@ -1,5 +1,6 @@
 #include "is_satiri.h"
 
+#include "erisim.h"
 #include "etiket.h"
 #include "ilerleme_cubugu.h"
 #include "is.h"
@@ -11,12 +12,14 @@
 #include "tema.h"
 #include "uygulama.h"
 
+#include <QAccessible>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
 IsSatiri::IsSatiri(Is& is, Uygulama& u, Masaustu& masaustu, QWidget* ebeveyn)
     : QWidget(ebeveyn), i_(is), u_(u), masaustu_(masaustu) {
+    erisim::rolVer(this, QAccessible::ListItem);
     auto* satir = new QHBoxLayout(this);
     satir->setContentsMargins(14, 10, 14, 10);
     satir->setSpacing(10);
@@ -98,6 +101,11 @@ void IsSatiri::yenile() {
     etiket::renklendir(mesaj_, durum == IsDurumu::hata ? Tema::kirmizi : Tema::soluk);
     not_->setText(i_.notMetni());
     not_->setVisible(!i_.notMetni().isEmpty());
+    // A screen reader hears the row's new title and state.
+    for (auto degisen : {QAccessible::NameChanged, QAccessible::DescriptionChanged}) {
+        QAccessibleEvent olay(this, degisen);
+        QAccessible::updateAccessibility(&olay);
+    }
 
     // One button at most: reveal the product, or stop an unfinished job.
     QString dugmeSimgesi;
@@ -121,6 +129,8 @@ void IsSatiri::yenile() {
         dugme_ = new SimgeDugme(dugmeSimgesi, Tema::soluk, 15, QStringLiteral("Durdur"), this);
         connect(dugme_, &QAbstractButton::clicked, this, [this] { u_.iptal(&i_); });
     }
+    // Read out of the row, the button says which job it acts on.
+    dugme_->setAccessibleName(dugme_->toolTip() + ": “" + i_.baslik() + "”");
     static_cast<QHBoxLayout*>(layout())->addWidget(dugme_, 0, Qt::AlignTop);
     dugme_->show();
 }

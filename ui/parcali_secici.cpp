@@ -1,5 +1,6 @@
 #include "parcali_secici.h"
 
+#include "erisim.h"
 #include "tema.h"
 
 #include <QAbstractButton>
@@ -14,6 +15,7 @@ namespace {
 class Parca : public QAbstractButton {
 public:
     Parca(const QString& metin, QWidget* ebeveyn) : QAbstractButton(ebeveyn) {
+        erisim::rolVer(this, QAccessible::RadioButton);  // one of several exclusive choices
         setText(metin);
         setCheckable(true);
         setFocusPolicy(Qt::TabFocus);
@@ -44,6 +46,7 @@ protected:
 
 ParcaliSecici::ParcaliSecici(const QList<std::pair<QString, QString>>& secenekler, QWidget* ebeveyn)
     : QWidget(ebeveyn), grup_(new QButtonGroup(this)) {
+    erisim::rolVer(this, QAccessible::Grouping);
     auto* satir = new QHBoxLayout(this);
     satir->setContentsMargins(2, 2, 2, 2);
     satir->setSpacing(2);

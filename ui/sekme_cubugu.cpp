@@ -1,5 +1,6 @@
 #include "sekme_cubugu.h"
 
+#include "erisim.h"
 #include "simge.h"
 #include "tema.h"
 
@@ -15,6 +16,7 @@ class SekmeDugmesi : public QAbstractButton {
 public:
     SekmeDugmesi(const QString& simge, const QString& baslik, QWidget* ebeveyn)
         : QAbstractButton(ebeveyn), simge_(simge) {
+        erisim::rolVer(this, QAccessible::PageTab);
         setText(baslik);
         setAccessibleName(baslik);
         setCheckable(true);
@@ -46,6 +48,7 @@ private:
 }  // namespace
 
 SekmeCubugu::SekmeCubugu(QWidget* ebeveyn) : QWidget(ebeveyn), grup_(new QButtonGroup(this)) {
+    erisim::rolVer(this, QAccessible::PageTabList);
     auto* satir = new QHBoxLayout(this);
     satir->setContentsMargins(0, 6, 0, 6);
     satir->setSpacing(4);

@@ -2,6 +2,7 @@
 
 #include "cizgi.h"
 #include "duyuru.h"
+#include "erisim.h"
 #include "kisalan_etiket.h"
 #include "rozet.h"
 #include "simge_etiketi.h"
@@ -16,6 +17,7 @@
 SponsorSatiri::SponsorSatiri(Duyuru& duyuru, QWidget* ebeveyn) : QAbstractButton(ebeveyn), duyuru_(duyuru) {
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
+    erisim::rolVer(this, QAccessible::Button);  // one button; its parts are drawing
     auto* dis = new QVBoxLayout(this);
     dis->setContentsMargins(0, 0, 0, 0);
     dis->setSpacing(0);
