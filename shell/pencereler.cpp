@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QMenuBar>
 #include <QPointer>
+#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -89,6 +90,11 @@ QWidget* olustur(const QString& anahtar) {
     // the commands so that their shortcuts work wherever the user is.
     if (anahtar == ana) duzen->setMenuBar(Menuler::menuCubugu(pencere));
     pencere->addActions(Menuler::eylemler());
+    if (anahtar != ana) {
+        // Escape and Ctrl+W close the window, as its close button does.
+        for (const QKeySequence& tus : {QKeySequence(Qt::Key_Escape), QKeySequence(QStringLiteral("Ctrl+W"))})
+            QObject::connect(new QShortcut(tus, pencere), &QShortcut::activated, pencere, &QWidget::close);
+    }
     if (anahtar == ayarlar) {
         pencere->setFixedSize(ayarBoyutu);  // whatever its view would prefer
     } else {

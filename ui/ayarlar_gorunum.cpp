@@ -21,14 +21,15 @@ AyarlarGorunum::AyarlarGorunum(Uygulama& u, Duyuru& duyuru, SagTik& sagTik, Ayar
     auto* sutun = new QVBoxLayout(this);
     sutun->setContentsMargins(0, 0, 0, 0);
     sutun->setSpacing(0);
+    // The tabs first: Tab reaches controls in the order they are made.
     sekmeler_ = new SekmeCubugu(this);
+    sekmeler_->ekle(QStringLiteral("shippingbox"), QStringLiteral("Çıkarma"));
+    sekmeler_->ekle(QStringLiteral("archivebox"), QStringLiteral("Sıkıştırma"));
+    sekmeler_->ekle(QStringLiteral("gearshape"), QStringLiteral("Genel"));
     sayfalar_ = new QStackedWidget(this);
     cikarma_ = new CikarmaAyarlari(u, eylemler.klasorSec, sayfalar_);
     sikistirma_ = new SikistirmaAyarlari(u, eylemler.klasorSec, sayfalar_);
     genel_ = new GenelAyarlar(u, duyuru, sagTik, std::move(eylemler), sayfalar_);
-    sekmeler_->ekle(QStringLiteral("shippingbox"), QStringLiteral("Çıkarma"));
-    sekmeler_->ekle(QStringLiteral("archivebox"), QStringLiteral("Sıkıştırma"));
-    sekmeler_->ekle(QStringLiteral("gearshape"), QStringLiteral("Genel"));
     for (QWidget* sayfa : {static_cast<QWidget*>(cikarma_), static_cast<QWidget*>(sikistirma_), static_cast<QWidget*>(genel_)})
         sayfalar_->addWidget(sayfa);
     connect(sekmeler_, &SekmeCubugu::secildi, sayfalar_, &QStackedWidget::setCurrentIndex);

@@ -5,12 +5,11 @@
 #include <QPainter>
 #include <cmath>
 
-DuzDugme::DuzDugme(const QString& metin, const QFont& yazi, QWidget* ebeveyn) : QAbstractButton(ebeveyn) {
+DuzDugme::DuzDugme(const QString& metin, const QFont& yazi, QWidget* ebeveyn) : OdakliDugme(ebeveyn) {
     setText(metin);
     setFont(yazi);
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);  // repaint on enter and leave for the underline
-    setFocusPolicy(Qt::TabFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
@@ -23,8 +22,10 @@ void DuzDugme::paintEvent(QPaintEvent*) {
     QPainter p(this);
     if (isDown()) p.setOpacity(0.6);
     QFont yazi = font();
-    yazi.setUnderline(underMouse() || hasFocus());  // a hint that it is a link, not a label
+    yazi.setUnderline(underMouse());  // a hint that it is a link, not a label
     p.setFont(yazi);
     p.setPen(Tema::metin);
     p.drawText(rect(), Qt::AlignCenter, text());
+    p.setOpacity(1);
+    odakHalkasiCiz(p, QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 3);
 }

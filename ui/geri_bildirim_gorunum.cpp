@@ -100,3 +100,8 @@ void GeriBildirimGorunum::yenile() {
 }
 
 void GeriBildirimGorunum::paintEvent(QPaintEvent*) { QPainter(this).fillRect(rect(), Tema::kart); }
+
+void GeriBildirimGorunum::showEvent(QShowEvent*) {
+    // The window opens ready for typing: the message is what it is for.
+    if (!window()->focusWidget()) mesajAlani_->setFocus(Qt::OtherFocusReason);
+}

@@ -4,6 +4,7 @@
 #include "erisim.h"
 #include "etiket.h"
 #include "is_satiri.h"
+#include "simge_dugme.h"
 #include "sponsor_satiri.h"
 #include "tema.h"
 #include "uygulama.h"
@@ -38,6 +39,8 @@ IlerlemeGorunum::IlerlemeGorunum(Uygulama& u, Duyuru& duyuru, Masaustu& masaustu
     liste_->setWidgetResizable(true);
     liste_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     liste_->setFixedWidth(440);
+    // No stop of its own: Tab goes to the rows' buttons, and the list scrolls to show each.
+    liste_->setFocusPolicy(Qt::NoFocus);
     icerik_ = new QWidget;
     erisim::rolVer(icerik_, QAccessible::List);
     icerik_->setAccessibleName(QStringLiteral("İşler"));
@@ -54,6 +57,7 @@ IlerlemeGorunum::IlerlemeGorunum(Uygulama& u, Duyuru& duyuru, Masaustu& masaustu
     // A row that changes height (a message that wraps) changes the list's height.
     icerik_->installEventFilter(this);
 
+    sponsor_ = new SponsorSatiri(duyuru, this);
     altBilgi_ = new QWidget(this);
     auto* altSutun = new QVBoxLayout(altBilgi_);
     altSutun->setContentsMargins(0, 0, 0, 0);
@@ -73,7 +77,7 @@ IlerlemeGorunum::IlerlemeGorunum(Uygulama& u, Duyuru& duyuru, Masaustu& masaustu
         connect(kisayol, &QShortcut::activated, kapat_, &QAbstractButton::click);
 
     sutun->addWidget(liste_);
-    sutun->addWidget(new SponsorSatiri(duyuru, this));
+    sutun->addWidget(sponsor_);
     sutun->addWidget(altBilgi_);
 
     connect(&u_, &Uygulama::islerDegisti, this, &IlerlemeGorunum::satirlariKur);
@@ -107,6 +111,7 @@ void IlerlemeGorunum::satirlariKur() {
         if (!satir) {
             satir = new IsSatiri(*is, u_, masaustu_, icerik_);
             connect(is, &Is::durumDegisti, this, &IlerlemeGorunum::altBilgiyiYenile);
+            connect(satir, &IsSatiri::dugmeDegisti, this, &IlerlemeGorunum::sekmeSirasiniKur);
         }
         satirSutunu->insertWidget(yer++, satir);
         satir->show();
@@ -121,8 +126,18 @@ void IlerlemeGorunum::satirlariKur() {
     // Screen readers take the rows in the order of the column's children: make it the queue's.
     for (int i = 0; i < satirSutunu->count(); ++i)
         if (QWidget* w = satirSutunu->itemAt(i)->widget()) w->raise();
+    sekmeSirasiniKur();
     altBilgiyiYenile();
     yukseklikAyarla();
+}
+
+void IlerlemeGorunum::sekmeSirasiniKur() {
+    // Tab follows the page, top to bottom, whenever the buttons were made.
+    QList<QWidget*> sira;
+    for (IsSatiri* satir : satirlar())
+        if (satir->dugme()) sira << satir->dugme();
+    sira << sponsor_ << kapat_;
+    for (qsizetype i = 1; i < sira.size(); ++i) QWidget::setTabOrder(sira[i - 1], sira[i]);
 }
 
 void IlerlemeGorunum::altBilgiyiYenile() {

@@ -12,6 +12,7 @@ class Is;
 class IsSatiri;
 class Masaustu;
 class QScrollArea;
+class SponsorSatiri;
 class QShortcut;
 class Uygulama;
 class ZerdoDugme;
@@ -35,6 +36,7 @@ protected:
 
 private:
     void satirlariKur();
+    void sekmeSirasiniKur();
     void altBilgiyiYenile();
     void yukseklikAyarla();
 
@@ -44,6 +46,7 @@ private:
     QWidget* icerik_;  // the column inside the list
     QHash<Is*, IsSatiri*> satirlar_;
     QList<QWidget*> cizgiler_;
+    SponsorSatiri* sponsor_;
     QWidget* altBilgi_;
     ZerdoDugme* kapat_;
     QShortcut* enter_;

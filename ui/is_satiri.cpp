@@ -120,7 +120,10 @@ void IsSatiri::yenile() {
         dugme_->deleteLater();
         dugme_ = nullptr;
     }
-    if (dugmeSimgesi.isEmpty()) return;
+    if (dugmeSimgesi.isEmpty()) {
+        emit dugmeDegisti();
+        return;
+    }
     if (dugmeSimgesi == QLatin1String("magnifyingglass")) {
         dugme_ = new SimgeDugme(dugmeSimgesi, Tema::metin, 15, platformMetni::dosyaYoneticisindeGoster(), this);
         connect(dugme_, &QAbstractButton::clicked, this,
@@ -133,4 +136,5 @@ void IsSatiri::yenile() {
     dugme_->setAccessibleName(dugme_->toolTip() + ": “" + i_.baslik() + "”");
     static_cast<QHBoxLayout*>(layout())->addWidget(dugme_, 0, Qt::AlignTop);
     dugme_->show();
+    emit dugmeDegisti();
 }

@@ -32,6 +32,10 @@ public:
     QLabel* notEtiketi() const { return not_; }
     SimgeDugme* dugme() const { return dugme_; }
 
+signals:
+    // The row's button was made anew, or went.
+    void dugmeDegisti();
+
 private:
     void yenile();
     QString sonek() const;

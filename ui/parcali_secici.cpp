@@ -1,9 +1,9 @@
 #include "parcali_secici.h"
 
 #include "erisim.h"
+#include "odakli_dugme.h"
 #include "tema.h"
 
-#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QPainter>
@@ -12,13 +12,12 @@
 
 namespace {
 
-class Parca : public QAbstractButton {
+class Parca : public OdakliDugme {
 public:
-    Parca(const QString& metin, QWidget* ebeveyn) : QAbstractButton(ebeveyn) {
+    Parca(const QString& metin, QWidget* ebeveyn) : OdakliDugme(ebeveyn) {
         erisim::rolVer(this, QAccessible::RadioButton);  // one of several exclusive choices
         setText(metin);
         setCheckable(true);
-        setFocusPolicy(Qt::TabFocus);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     }
     QSize sizeHint() const override {
@@ -39,6 +38,7 @@ protected:
         }
         p.setPen(isChecked() ? Tema::metin : Tema::soluk);
         p.drawText(rect(), Qt::AlignCenter, text());
+        odakHalkasiCiz(p, QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), 4);
     }
 };
 

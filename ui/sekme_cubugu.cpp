@@ -1,10 +1,10 @@
 #include "sekme_cubugu.h"
 
 #include "erisim.h"
+#include "odakli_dugme.h"
 #include "simge.h"
 #include "tema.h"
 
-#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QPainter>
@@ -12,17 +12,16 @@
 
 namespace {
 
-class SekmeDugmesi : public QAbstractButton {
+class SekmeDugmesi : public OdakliDugme {
 public:
     SekmeDugmesi(const QString& simge, const QString& baslik, QWidget* ebeveyn)
-        : QAbstractButton(ebeveyn), simge_(simge) {
+        : OdakliDugme(ebeveyn), simge_(simge) {
         erisim::rolVer(this, QAccessible::PageTab);
         setText(baslik);
         setAccessibleName(baslik);
         setCheckable(true);
         setFont(Tema::f(11, QFont::Medium));
         setFixedSize(84, 48);
-        setFocusPolicy(Qt::TabFocus);
     }
 
 protected:
@@ -39,6 +38,7 @@ protected:
         p.drawPixmap(QPointF((width() - boyut) / 2.0, 6), simge::ciz(simge_, renk, boyut, devicePixelRatioF()));
         p.setPen(renk);
         p.drawText(QRect(0, 6 + boyut + 2, width(), height() - boyut - 8), Qt::AlignHCenter | Qt::AlignTop, text());
+        odakHalkasiCiz(p, QRectF(rect()).adjusted(3.5, 2.5, -3.5, -2.5), 6);
     }
 
 private:

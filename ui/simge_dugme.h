@@ -1,10 +1,11 @@
 #pragma once
 // A borderless button that is only an icon (a row's "Durdur" or reveal button). Main thread only.
 
-#include <QAbstractButton>
+#include "odakli_dugme.h"
+
 #include <QColor>
 
-class SimgeDugme : public QAbstractButton {
+class SimgeDugme : public OdakliDugme {
     Q_OBJECT
 public:
     SimgeDugme(const QString& ad, const QColor& renk, int boyut, const QString& ipucu, QWidget* ebeveyn = nullptr);

@@ -14,9 +14,8 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-SponsorSatiri::SponsorSatiri(Duyuru& duyuru, QWidget* ebeveyn) : QAbstractButton(ebeveyn), duyuru_(duyuru) {
+SponsorSatiri::SponsorSatiri(Duyuru& duyuru, QWidget* ebeveyn) : OdakliDugme(ebeveyn), duyuru_(duyuru) {
     setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::TabFocus);
     erisim::rolVer(this, QAccessible::Button);  // one button; its parts are drawing
     auto* dis = new QVBoxLayout(this);
     dis->setContentsMargins(0, 0, 0, 0);
@@ -60,5 +59,8 @@ void SponsorSatiri::yenile() {
 QSize SponsorSatiri::sizeHint() const { return layout()->sizeHint(); }
 
 void SponsorSatiri::paintEvent(QPaintEvent*) {
-    QPainter(this).fillRect(rect(), Tema::kart);
+    QPainter p(this);
+    p.fillRect(rect(), Tema::kart);
+    // Below the hairline along its top edge.
+    odakHalkasiCiz(p, QRectF(rect()).adjusted(2.5, 3.5, -2.5, -2.5), 4);
 }

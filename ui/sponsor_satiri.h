@@ -3,14 +3,14 @@
 // arrow, the whole row one button that opens the sponsor's address. Takes no space while the
 // notice feed has no sponsor. Main thread only.
 
-#include <QAbstractButton>
+#include "odakli_dugme.h"
 
 class Duyuru;
 class KisalanEtiket;
 class Rozet;
 class UzakGorsel;
 
-class SponsorSatiri : public QAbstractButton {
+class SponsorSatiri : public OdakliDugme {
     Q_OBJECT
 public:
     explicit SponsorSatiri(Duyuru& duyuru, QWidget* ebeveyn = nullptr);

@@ -2,7 +2,6 @@
 
 #include "tema.h"
 
-#include <QFocusEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
@@ -12,10 +11,9 @@ constexpr qreal yaricap = 7;
 }
 
 ZerdoDugme::ZerdoDugme(const QString& metin, bool birincil, bool kucuk, QWidget* ebeveyn)
-    : QAbstractButton(ebeveyn), birincil_(birincil), kucuk_(kucuk) {
+    : OdakliDugme(ebeveyn), birincil_(birincil), kucuk_(kucuk) {
     setText(metin);
     setFont(Tema::f(kucuk ? 11 : 12.5, QFont::DemiBold));
-    setFocusPolicy(Qt::TabFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
@@ -42,21 +40,5 @@ void ZerdoDugme::paintEvent(QPaintEvent*) {
     p.setPen(birincil_ ? QColor(Qt::white) : Tema::metin);
     p.setFont(font());
     p.drawText(rect(), Qt::AlignCenter, text());
-    if (klavyeOdagi_) {
-        // Keyboard users need to see where Tab went; the pointer look stays untouched.
-        QPen odak(Tema::soluk, 1, Qt::DotLine);
-        p.setPen(odak);
-        p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(QRectF(rect()).adjusted(2.5, 2.5, -2.5, -2.5), yaricap - 2, yaricap - 2);
-    }
-}
-
-void ZerdoDugme::focusInEvent(QFocusEvent* olay) {
-    klavyeOdagi_ = olay->reason() == Qt::TabFocusReason || olay->reason() == Qt::BacktabFocusReason;
-    QAbstractButton::focusInEvent(olay);
-}
-
-void ZerdoDugme::focusOutEvent(QFocusEvent* olay) {
-    klavyeOdagi_ = false;
-    QAbstractButton::focusOutEvent(olay);
+    odakHalkasiCiz(p, QRectF(rect()).adjusted(2.5, 2.5, -2.5, -2.5), yaricap - 2);
 }

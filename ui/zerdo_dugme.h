@@ -3,9 +3,9 @@
 // border), normal or small. Pressed it is drawn at 75 % opacity; it has no hover or disabled
 // look. Main thread only.
 
-#include <QAbstractButton>
+#include "odakli_dugme.h"
 
-class ZerdoDugme : public QAbstractButton {
+class ZerdoDugme : public OdakliDugme {
     Q_OBJECT
 public:
     ZerdoDugme(const QString& metin, bool birincil, bool kucuk, QWidget* ebeveyn = nullptr);
@@ -20,10 +20,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
-    void focusInEvent(QFocusEvent*) override;
-    void focusOutEvent(QFocusEvent*) override;
 
 private:
     const bool birincil_, kucuk_;
-    bool klavyeOdagi_ = false;  // focus that came from Tab: the only kind that is drawn
 };

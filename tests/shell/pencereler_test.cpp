@@ -122,6 +122,32 @@ TEST(Pencereler, GeriBildirimHerSeferindeYeniPencere) {
     EXPECT_TRUE(ilk.isNull()) << "and gone";
 }
 
+TEST(Pencereler, EscapeVeCtrlWAnaPencereDisindakileriKapatir) {
+    struct Durum {
+        const char* anahtar;
+        void (*ac)();
+    };
+    const Durum durumlar[] = {{"ilerleme", Pencereler::ilerlemeGoster}, {"ayarlar", Pencereler::ayarlariAc},
+                              {"hakkinda", Pencereler::hakkindaAc}, {"geri", Pencereler::geriBildirimAc}};
+    for (const Durum& d : durumlar) {
+        for (const QKeySequence& tus : {QKeySequence(Qt::Key_Escape), QKeySequence("Ctrl+W")}) {
+            SCOPED_TRACE(std::string(d.anahtar) + " " + tus.toString().toStdString());
+            d.ac();
+            QWidget* p = Pencereler::pencere(d.anahtar);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(p));
+            QTest::keySequence(p, tus);
+            EXPECT_FALSE(p->isVisible());
+        }
+    }
+    // The main window stays: closing it may end the application.
+    Pencereler::anaGoster();
+    QWidget* ana = Pencereler::pencere("ana");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(ana));
+    QTest::keyClick(ana, Qt::Key_Escape);
+    QTest::keySequence(ana, QKeySequence("Ctrl+W"));
+    EXPECT_TRUE(ana->isVisible());
+}
+
 TEST(Pencereler, IlerlemeIlkGosterilisteUsttenYuzAltmisAltta) {
     Pencereler::ilerlemeGoster();
     QWidget* p = Pencereler::pencere("ilerleme");

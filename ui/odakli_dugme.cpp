@@ -1,0 +1,59 @@
+#include "odakli_dugme.h"
+
+#include "tema.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QPainter>
+
+namespace {
+
+bool girisTusuMu(const QKeyEvent* olay) {
+    const bool tus = olay->key() == Qt::Key_Return || olay->key() == Qt::Key_Enter;
+    return tus && (olay->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+}  // namespace
+
+OdakliDugme::OdakliDugme(QWidget* ebeveyn) : QAbstractButton(ebeveyn) { setFocusPolicy(Qt::TabFocus); }
+
+void OdakliDugme::odakHalkasiCiz(QPainter& p, const QRectF& alan, qreal yaricap) const {
+    if (!odakHalkasiVar()) return;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setOpacity(1);
+    p.setPen(QPen(Tema::soluk, 1, Qt::DotLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(alan, yaricap, yaricap);
+    p.restore();
+}
+
+bool OdakliDugme::event(QEvent* olay) {
+    // A focused button takes Return before the window's shortcuts (the progress window's "Kapat").
+    if (olay->type() == QEvent::ShortcutOverride && girisTusuMu(static_cast<QKeyEvent*>(olay))) {
+        olay->accept();
+        return true;
+    }
+    return QAbstractButton::event(olay);
+}
+
+void OdakliDugme::keyPressEvent(QKeyEvent* olay) {
+    if (girisTusuMu(olay)) {
+        if (!olay->isAutoRepeat()) click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(olay);
+}
+
+void OdakliDugme::focusInEvent(QFocusEvent* olay) {
+    // Focus that a window gets back keeps its look. Any other that did not come from a click is
+    // where keys go now, the first button of a window that opens included: it shows.
+    if (olay->reason() != Qt::ActiveWindowFocusReason && olay->reason() != Qt::PopupFocusReason)
+        fareyle_ = olay->reason() == Qt::MouseFocusReason;
+    QAbstractButton::focusInEvent(olay);
+}
+
+void OdakliDugme::focusOutEvent(QFocusEvent* olay) {
+    if (olay->reason() != Qt::ActiveWindowFocusReason && olay->reason() != Qt::PopupFocusReason) fareyle_ = false;
+    QAbstractButton::focusOutEvent(olay);
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The base of our own buttons: it shows where the keyboard is with the theme's focus ring (Space,
+// Return and Enter press the button that has the focus), and takes the focus from the keyboard
+// only, never from a click. Main thread only.
+
+#include <QAbstractButton>
+
+class QPainter;
+
+class OdakliDugme : public QAbstractButton {
+    Q_OBJECT
+public:
+    explicit OdakliDugme(QWidget* ebeveyn = nullptr);
+
+    // Whether the focus ring is due: the focus is here, and did not come from a click.
+    bool odakHalkasiVar() const { return hasFocus() && !fareyle_; }
+
+protected:
+    // Draws the theme's focus ring along `alan`, a rounded rectangle of radius `yaricap`, when due.
+    void odakHalkasiCiz(QPainter& p, const QRectF& alan, qreal yaricap) const;
+
+    bool event(QEvent* olay) override;
+    void keyPressEvent(QKeyEvent* olay) override;
+    void focusInEvent(QFocusEvent* olay) override;
+    void focusOutEvent(QFocusEvent* olay) override;
+
+private:
+    bool fareyle_ = false;  // the focus came from a click (given by code that asked for it)
+};
