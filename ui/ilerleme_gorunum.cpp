@@ -112,6 +112,9 @@ void IlerlemeGorunum::satirlariKur() {
             satir = new IsSatiri(*is, u_, masaustu_, icerik_);
             connect(is, &Is::durumDegisti, this, &IlerlemeGorunum::altBilgiyiYenile);
             connect(satir, &IsSatiri::dugmeDegisti, this, &IlerlemeGorunum::sekmeSirasiniKur);
+            // The list follows the work: the row that starts, verifies or asks for a password.
+            for (auto sinyal : {&Is::durumDegisti, &Is::mesajDegisti})
+                connect(is, sinyal, satir, [this, satir] { calisaniGoster(satir); });
         }
         satirSutunu->insertWidget(yer++, satir);
         satir->show();
@@ -129,6 +132,13 @@ void IlerlemeGorunum::satirlariKur() {
     sekmeSirasiniKur();
     altBilgiyiYenile();
     yukseklikAyarla();
+}
+
+void IlerlemeGorunum::calisaniGoster(IsSatiri* satir) {
+    const IsDurumu durum = satir->is().durum();
+    if (durum != IsDurumu::calisiyor && durum != IsDurumu::dogrulaniyor) return;
+    // Once the layouts have placed a row that may just have come.
+    QMetaObject::invokeMethod(satir, [this, satir] { liste_->ensureWidgetVisible(satir, 0, 0); }, Qt::QueuedConnection);
 }
 
 void IlerlemeGorunum::sekmeSirasiniKur() {

@@ -37,6 +37,8 @@ protected:
 private:
     void satirlariKur();
     void sekmeSirasiniKur();
+    // Scrolls the row of a job that runs or verifies into view.
+    void calisaniGoster(IsSatiri* satir);
     void altBilgiyiYenile();
     void yukseklikAyarla();
 

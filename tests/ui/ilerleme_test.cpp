@@ -12,6 +12,7 @@
 
 #include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -206,4 +207,32 @@ TEST_F(Ilerleme, DurdurVeGosterDugmeleri) {
     QTest::mouseClick(satir(0)->dugme(), Qt::LeftButton);
     ASSERT_EQ(o.masaustu.gosterilenler.size(), 1u);
     EXPECT_EQ(o.masaustu.gosterilenler[0], std::vector<fs::path>{o / "a.zip"});
+}
+
+TEST_F(Ilerleme, ListeCalisanVeParolaBekleyenSatiriGosterir) {
+    std::vector<Is*> isler;
+    for (int i = 0; i < 12; ++i) isler.push_back(o.ekle(IsTuru::ac, {"/tmp/arsiv" + std::to_string(i) + ".zip"}));
+    yerles();
+    ASSERT_EQ(g->liste()->height(), 360);
+    QWidget* gorunen = g->liste()->viewport();
+    auto gorunur = [&](int i) {
+        const IsSatiri* s = satir(i);
+        return gorunen->rect().contains(QRect(s->mapTo(gorunen, QPoint()), s->size()));
+    };
+    ASSERT_FALSE(gorunur(10));
+    // The tenth job starts: the list scrolls to it.
+    isler[10]->setDurum(IsDurumu::calisiyor);
+    EXPECT_TRUE(bekle([&] { return gorunur(10); }));
+    // The user scrolls back up; the job comes to ask for a password: shown again.
+    g->liste()->verticalScrollBar()->setValue(0);
+    ASSERT_FALSE(gorunur(10));
+    isler[10]->setMesaj("Parola bekleniyor…");
+    EXPECT_TRUE(bekle([&] { return gorunur(10); }));
+    // Rows that finish, or wait, leave the list where it is.
+    g->liste()->verticalScrollBar()->setValue(0);
+    isler[11]->setMesaj("Sırada");
+    isler[10]->setDurum(IsDurumu::bitti);
+    yerles();
+    yerles();
+    EXPECT_EQ(g->liste()->verticalScrollBar()->value(), 0);
 }
