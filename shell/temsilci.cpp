@@ -1,5 +1,6 @@
 #include "temsilci.h"
 
+#include "cikis_sorusu.h"
 #include "duyuru.h"
 #include "gorunus.h"
 #include "pencereler.h"
@@ -7,7 +8,6 @@
 #include "uygulama.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QThread>
 #include <utility>
@@ -151,14 +151,9 @@ void Temsilci::sonPencereKapandi() {
 
 bool Temsilci::cikilabilirMi() {
     if (!Uygulama::shared().calisanVar()) return true;
-    QMessageBox soru(QMessageBox::Warning, QStringLiteral("Zerdo Arşiv"), QStringLiteral("Bir işlem sürüyor"));
-    soru.setInformativeText(QStringLiteral("Çıkarsanız yarım kalan arşiv silinir. Kaynak dosyalarınıza dokunulmaz."));
-    QPushButton* devam = soru.addButton(QStringLiteral("Devam et"), QMessageBox::RejectRole);
-    QPushButton* cik = soru.addButton(QStringLiteral("Çık"), QMessageBox::DestructiveRole);
-    soru.setDefaultButton(devam);
-    soru.setEscapeButton(devam);
+    CikisSorusu soru;
     Pencereler::diyalogGoster(soru);
-    if (soru.clickedButton() != cik) return false;
+    if (soru.clickedButton() != soru.cik()) return false;
     islemleriDurdur();
     return true;
 }

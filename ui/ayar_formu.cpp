@@ -8,6 +8,21 @@
 
 namespace ayarFormu {
 
+namespace {
+
+// A note asks for the width of its text on one line: the form, which keeps its fields at the
+// width they ask for, then gives it all the room there is and it wraps only where that ends.
+// (A wrapping label asks for a guess far narrower than the column.)
+class Not : public QLabel {
+public:
+    using QLabel::QLabel;
+    QSize sizeHint() const override {
+        return {fontMetrics().horizontalAdvance(text()) + 2 * margin(), QLabel::sizeHint().height()};
+    }
+};
+
+}  // namespace
+
 QFormLayout* kur(QWidget* sayfa) {
     auto* sutun = new QVBoxLayout(sayfa);
     sutun->setContentsMargins(20, 20, 20, 20);
@@ -30,7 +45,9 @@ void altinaEkle(QWidget* sayfa, QWidget* parca) {
 }
 
 QLabel* notEtiketi(const QString& metin, const QColor& renk, QWidget* ebeveyn) {
-    return etiket::yap(metin, Tema::f(11), renk, ebeveyn);
+    auto* not_ = new Not(metin, ebeveyn);
+    etiket::bicimle(not_, Tema::f(11), renk);
+    return not_;
 }
 
 }  // namespace ayarFormu

@@ -6,11 +6,15 @@ namespace etiket {
 
 QLabel* yap(const QString& metin, const QFont& yazi, const QColor& renk, QWidget* ebeveyn, bool sarar) {
     auto* e = new QLabel(metin, ebeveyn);
+    bicimle(e, yazi, renk, sarar);
+    return e;
+}
+
+void bicimle(QLabel* e, const QFont& yazi, const QColor& renk, bool sarar) {
     e->setFont(yazi);
     e->setTextFormat(Qt::PlainText);
     e->setWordWrap(sarar);
     renklendir(e, renk);
-    return e;
 }
 
 void renklendir(QWidget* w, const QColor& renk) {

@@ -12,6 +12,8 @@ class QWidget;
 namespace etiket {
 // A label of plain text; it wraps onto as many lines as it needs when `sarar`.
 QLabel* yap(const QString& metin, const QFont& yazi, const QColor& renk, QWidget* ebeveyn, bool sarar = true);
+// Makes `e` such a label.
+void bicimle(QLabel* e, const QFont& yazi, const QColor& renk, bool sarar = true);
 // Draws the widget's text (and its children's, unless they have their own) in `renk`.
 void renklendir(QWidget* w, const QColor& renk);
 }  // namespace etiket

@@ -8,11 +8,13 @@
 #include "tema.h"
 #include "uygulama.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <algorithm>
 
 namespace {
 
@@ -62,6 +64,12 @@ GenelAyarlar::GenelAyarlar(Uygulama& u, Duyuru& duyuru, SagTik& sagTik, AyarEyle
 
     guncellemeDurumu_ = new QLabel(this);
     etiket::renklendir(guncellemeDurumu_, Tema::soluk);
+    // "Şimdi denetle" keeps its place whatever the status says: the status takes the room of
+    // the widest of its texts (an offer of up to two digits a part).
+    const QFontMetrics olcu(guncellemeDurumu_->font());
+    for (const QString& metin : {QStringLiteral("Denetleniyor…"), QStringLiteral("Denetlenemedi"), "Güncel (" + Duyuru::surum() + ")",
+                                 QStringLiteral("Yeni sürüm 00.00.00 yayında")})
+        guncellemeDurumu_->setMinimumWidth(std::max(guncellemeDurumu_->minimumWidth(), olcu.horizontalAdvance(metin)));
     denetle_ = dugme(QStringLiteral("Şimdi denetle"), this);
     connect(denetle_, &QPushButton::clicked, this, [this] {
         setDenetleniyor(true);
@@ -118,4 +126,7 @@ void GenelAyarlar::guncellemeyiYenile() {
     else
         metin = "Güncel (" + Duyuru::surum() + ")";
     guncellemeDurumu_->setText(metin);
+    // A longer offer than foreseen widens it for good: the button moves once, not back and forth.
+    guncellemeDurumu_->setMinimumWidth(
+        std::max(guncellemeDurumu_->minimumWidth(), guncellemeDurumu_->fontMetrics().horizontalAdvance(metin)));
 }

@@ -5,6 +5,7 @@
 #include "simge.h"
 #include "tema.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QPainter>
@@ -55,6 +56,11 @@ SekmeCubugu::SekmeCubugu(QWidget* ebeveyn) : QWidget(ebeveyn), grup_(new QButton
     satir->addStretch(1);
     satir->addStretch(1);
     connect(grup_, &QButtonGroup::idClicked, this, &SekmeCubugu::secildi);
+    // The keys stay with the chosen tab, however it was chosen: Tab comes back to it.
+    connect(grup_, &QButtonGroup::idToggled, this, [this](int indeks, bool secik) {
+        QAbstractButton* dugme = grup_->button(indeks);
+        if (secik && !dugme->hasFocus() && isAncestorOf(QApplication::focusWidget())) dugme->setFocus(Qt::TabFocusReason);
+    });
 }
 
 void SekmeCubugu::ekle(const QString& simge, const QString& baslik) {

@@ -368,6 +368,42 @@ TEST_F(Ayarlar, GuncellemeDurumuHerBeslemeHalinde) {
     EXPECT_EQ(durum->text(), "Yeni sürüm 99.2 yayında");
 }
 
+TEST_F(Ayarlar, SimdiDenetleDurumMetniDegisinceYerindeKalir) {
+    g->sekmeler()->sec(2);
+    g->show();
+    GenelAyarlar* genel = g->genel();
+    QPushButton* denetle = genel->denetle();
+    auto yeri = [&] {
+        QCoreApplication::processEvents();
+        return denetle->mapTo(g.get(), QPoint()).x();
+    };
+    const int ilk = yeri();  // "Denetleniyor…"
+    b.sunucu.govde = QJsonDocument(QJsonObject{{"surum", Duyuru::surum()}}).toJson();
+    denetle->click();
+    ASSERT_TRUE(bekle([&] { return denetle->isEnabled(); }));
+    EXPECT_EQ(yeri(), ilk) << genel->guncellemeDurumu()->text().toStdString();
+    b.sunucu.durum = 500;
+    denetle->click();
+    ASSERT_TRUE(bekle([&] { return denetle->isEnabled(); }));
+    EXPECT_EQ(yeri(), ilk) << genel->guncellemeDurumu()->text().toStdString();
+    b.sunucu.durum = 200;
+    ASSERT_TRUE(b.yukle({{"surum", "2.10.1"}}));
+    EXPECT_EQ(yeri(), ilk) << genel->guncellemeDurumu()->text().toStdString();
+}
+
+TEST_F(Ayarlar, NotlarSutunuDolduranaDekSarilmaz) {
+    g->sekmeler()->sec(2);
+    g->show();
+    QCoreApplication::processEvents();
+    QLabel* not_ = nullptr;
+    for (QLabel* e : g->genel()->findChildren<QLabel*>())
+        if (e->text() == "Dosyaya sağ tıklayın: “Zerdo ile Sıkıştır” ve arşivlerde “Zerdo ile Çıkar”.") not_ = e;
+    ASSERT_TRUE(not_);
+    // It takes the column up to the page's 20 px margin, or its whole text on one line if shorter.
+    const int sutun = g->genel()->width() - 20 - not_->mapTo(g->genel(), QPoint()).x();
+    EXPECT_EQ(not_->width(), std::min(sutun, not_->fontMetrics().horizontalAdvance(not_->text())));
+}
+
 TEST_F(Ayarlar, GenelSekmeDugmeleri) {
     GenelAyarlar* genel = g->genel();
     auto dugme = [&](const QString& metin) {
