@@ -108,9 +108,12 @@ TEST(PencereYigini, AnaPencereAcikkenDeIlerlemeninCercevesiUsttenYuzAltmisAltta)
     XUygulamasi u(x);
     u.baslat(u.surec, {});
     ASSERT_TRUE(u.surec.waitForStarted());
-    ASSERT_TRUE(x.bekle([&] { return x.etkin() != 0; })) << "the main window";
+    ASSERT_TRUE(x.bekle([&] { return !x.yigin().empty(); })) << "the main window";
+    // A damaged archive: its job fails, so the progress window stays (a success would hide it).
+    const fs::path bozuk = u.o.ev / "bozuk.zip";
+    yardimci::yaz(bozuk, "PK\x03\x04 bu bir arşiv değil");
     QProcess istek;
-    u.baslat(istek, {arsivler(u.o.ev / "arsivler").front()});
+    u.baslat(istek, {bozuk});
     ASSERT_TRUE(istek.waitForFinished());
 
     const auto alan = x.calismaAlani();

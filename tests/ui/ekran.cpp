@@ -3,6 +3,7 @@
 // and a notice feed in temporary folders, the feed served from a local HTTP server.
 #include "ana_gorunum.h"
 #include "ayarlar_gorunum.h"
+#include "cikis_sorusu.h"
 #include "birakma_alani.h"
 #include "geri_bildirim_gorunum.h"
 #include "hakkinda_gorunum.h"
@@ -151,6 +152,55 @@ void parolaPencereleri() {
     kaydet(acma, "parola-acma");
 }
 
+// The focus ring on each kind of our controls, as Tab leaves it.
+void odakHalkalari() {
+    DuranOrtam o;
+    YerelBesleme b({{"reklam", reklam(false)}});
+    auto odakla = [](QWidget& pencere, const QString& ad) {
+        pencere.show();
+        pencere.activateWindow();
+        for (QAbstractButton* d : pencere.findChildren<QAbstractButton*>())
+            if (d->text() == ad || d->accessibleName() == ad) d->setFocus(Qt::TabFocusReason);
+    };
+    {
+        AnaGorunum ana(o.u, b.duyuru, [] {});
+        odakla(ana, "Çıkar…");
+        kaydet(ana, "odak-ana-cikar");
+        odakla(ana, "Ayarlar");
+        kaydet(ana, "odak-ana-ayarlar");
+    }
+    {
+        IlerlemeGorunum g(o.u, b.duyuru, o.masaustu, [] {});
+        Is* calisan = o.ekle(IsTuru::sikistir, {"/tmp/Fotoğraflar"}, IsDurumu::calisiyor);
+        calisan->setMesaj("Sıkıştırılıyor…");
+        calisan->setIlerleme(0.4);
+        Is* biten = o.ekle(IsTuru::ac, {"/tmp/yedek.7z"}, IsDurumu::bitti);
+        biten->setMesaj("Açıldı: yedek");
+        biten->setSonuc("/tmp/yedek");
+        odakla(g, "Durdur: “Fotoğraflar”");
+        kaydet(g, "odak-ilerleme-durdur");
+        odakla(g, "sponsor Yedekleriniz için şifreli bulut alanı: ilk yıl ücretsiz");
+        kaydet(g, "odak-ilerleme-sponsor");
+    }
+    {
+        AyarlarGorunum g(o.u, b.duyuru, sagTik(), {});
+        g.setFixedSize(540, 470);
+        g.sekmeler()->sec(1);
+        odakla(g, "Sıkıştırma");
+        kaydet(g, "odak-ayarlar-sekme");
+    }
+    {
+        GeriBildirimGorunum g(b.duyuru);
+        odakla(g, "Hata");
+        kaydet(g, "odak-geri-bildirim-tur");
+    }
+}
+
+void cikisSorusu() {
+    CikisSorusu soru;
+    kaydet(soru, "cikis-sorusu");
+}
+
 void ayarlarPenceresi() {
     DuranOrtam o;
     o.u.setBicim(ArsivBicimi::yedi);
@@ -230,6 +280,8 @@ int main(int argc, char** argv) {
     anaPencere();
     ilerlemePenceresi();
     parolaPencereleri();
+    cikisSorusu();
+    odakHalkalari();
     ayarlarPenceresi();
     hakkindaPenceresi();
     geriBildirimPenceresi();
