@@ -38,6 +38,11 @@ bool OdakliDugme::event(QEvent* olay) {
 }
 
 void OdakliDugme::keyPressEvent(QKeyEvent* olay) {
+    // A window gives its first button the focus unasked; the first key shows where it is.
+    if (!klavyeyle_) {
+        klavyeyle_ = true;
+        update();
+    }
     if (girisTusuMu(olay)) {
         if (!olay->isAutoRepeat()) click();
         return;
@@ -46,14 +51,21 @@ void OdakliDugme::keyPressEvent(QKeyEvent* olay) {
 }
 
 void OdakliDugme::focusInEvent(QFocusEvent* olay) {
-    // Focus that a window gets back keeps its look. Any other that did not come from a click is
-    // where keys go now, the first button of a window that opens included: it shows.
-    if (olay->reason() != Qt::ActiveWindowFocusReason && olay->reason() != Qt::PopupFocusReason)
-        fareyle_ = olay->reason() == Qt::MouseFocusReason;
+    switch (olay->reason()) {
+    case Qt::ActiveWindowFocusReason:  // a window opening, or coming back as it was
+    case Qt::PopupFocusReason:
+        break;
+    case Qt::MouseFocusReason:
+    case Qt::MenuBarFocusReason:
+        klavyeyle_ = false;
+        break;
+    default:  // Tab, Shift+Tab, a shortcut, or our code following the keyboard
+        klavyeyle_ = true;
+    }
     QAbstractButton::focusInEvent(olay);
 }
 
 void OdakliDugme::focusOutEvent(QFocusEvent* olay) {
-    if (olay->reason() != Qt::ActiveWindowFocusReason && olay->reason() != Qt::PopupFocusReason) fareyle_ = false;
+    if (olay->reason() != Qt::ActiveWindowFocusReason && olay->reason() != Qt::PopupFocusReason) klavyeyle_ = false;
     QAbstractButton::focusOutEvent(olay);
 }

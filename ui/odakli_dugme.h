@@ -1,7 +1,7 @@
 #pragma once
-// The base of our own buttons: it shows where the keyboard is with the theme's focus ring (Space,
-// Return and Enter press the button that has the focus), and takes the focus from the keyboard
-// only, never from a click. Main thread only.
+// The base of our own buttons: it shows where the keyboard is with the theme's focus ring once the
+// keyboard is in use (Space, Return and Enter press the button that has the focus), and takes the
+// focus from the keyboard only, never from a click. Main thread only.
 
 #include <QAbstractButton>
 
@@ -12,8 +12,9 @@ class OdakliDugme : public QAbstractButton {
 public:
     explicit OdakliDugme(QWidget* ebeveyn = nullptr);
 
-    // Whether the focus ring is due: the focus is here, and did not come from a click.
-    bool odakHalkasiVar() const { return hasFocus() && !fareyle_; }
+    // Whether the focus ring is due: the focus is here and came from the keyboard (Tab, a shortcut,
+    // a move of ours), or a key was pressed since.
+    bool odakHalkasiVar() const { return hasFocus() && klavyeyle_; }
 
 protected:
     // Draws the theme's focus ring along `alan`, a rounded rectangle of radius `yaricap`, when due.
@@ -25,5 +26,5 @@ protected:
     void focusOutEvent(QFocusEvent* olay) override;
 
 private:
-    bool fareyle_ = false;  // the focus came from a click (given by code that asked for it)
+    bool klavyeyle_ = false;  // the keyboard brought the focus here or was used since
 };

@@ -192,13 +192,16 @@ TEST(Klavye, KlavyeOdagiTemaninHalkasiylaGorunur) {
             siniflar << d->metaObject()->className();
         }
     }
-    // A window that opens gives its first button the keys: that shows as well.
+    // A window that opens gives its first button the keys unasked: it looks as drawn until a key
+    // is pressed, which shows where the keys go.
     AnaGorunum yeni(o.u, b.duyuru, [] {});
     yeni.show();
     yeni.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&yeni));
     auto* ilk = qobject_cast<OdakliDugme*>(QApplication::focusWidget());
     ASSERT_TRUE(ilk);
+    EXPECT_FALSE(ilk->odakHalkasiVar()) << durak(ilk).toStdString();
+    QTest::keyClick(ilk, Qt::Key_Shift);
     EXPECT_TRUE(ilk->odakHalkasiVar()) << durak(ilk).toStdString();
     // Every kind of button of ours was looked at (the tab and segment buttons are OdakliDugme itself).
     EXPECT_EQ(siniflar, QSet<QString>({"ZerdoDugme", "DuzDugme", "SponsorSatiri", "SimgeDugme", "OdakliDugme"}));
