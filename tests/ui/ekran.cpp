@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <cstdio>
 
 namespace {
@@ -159,8 +160,16 @@ void odakHalkalari() {
     auto odakla = [](QWidget& pencere, const QString& ad) {
         pencere.show();
         pencere.activateWindow();
-        for (QAbstractButton* d : pencere.findChildren<QAbstractButton*>())
-            if (d->text() == ad || d->accessibleName() == ad) d->setFocus(Qt::TabFocusReason);
+        // Focus given before the window is active arrives as the window's own, which draws no ring.
+        if (!QTest::qWaitForWindowActive(&pencere)) {
+            std::fprintf(stderr, "pencere etkin olmadı: %s\n", qPrintable(ad));
+            ++hata;
+        }
+        for (QAbstractButton* d : pencere.findChildren<QAbstractButton*>()) {
+            if (d->text() != ad && d->accessibleName() != ad) continue;
+            d->clearFocus();  // the window's first button has it since the window opened
+            d->setFocus(Qt::TabFocusReason);
+        }
     };
     {
         AnaGorunum ana(o.u, b.duyuru, [] {});
