@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -116,10 +117,12 @@ int masaustuCalistir(int& argc, char** argv, const std::optional<Istek>& istek) 
 
 void sorucuKaydet(std::function<std::unique_ptr<Sorucu>()> uretici) { sorucuUretici() = std::move(uretici); }
 
+bool ozTestIstendi(int argc, const char* const* argv) {
+    return std::any_of(argv, argv + argc, [](const char* arg) { return std::string_view(arg) == "--self-test"; });
+}
+
 int main(int argc, char** argv) {
-    bool ozTestMi = false;
-    for (int i = 0; i < argc; ++i) ozTestMi = ozTestMi || std::string_view(argv[i]) == "--self-test";
-    if (ozTestMi) return ozTest(argv);
+    if (ozTestIstendi(argc, argv)) return ozTest(argv);
 
     QStringList argumanlar;
     for (int i = 1; i < argc; ++i) argumanlar.append(QFile::decodeName(argv[i]));

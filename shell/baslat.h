@@ -13,6 +13,9 @@ namespace Baslat {
 // (batch mode keeps its own declining Sorucu). Call before main().
 void sorucuKaydet(std::function<std::unique_ptr<Sorucu>()> uretici);
 
+// Whether the command line asks for the self-test: "--self-test" exactly, wherever it stands.
+bool ozTestIstendi(int argc, const char* const* argv);
+
 // Returns the process's exit status.
 int main(int argc, char** argv);
 

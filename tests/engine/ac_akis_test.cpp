@@ -123,7 +123,8 @@ TEST(AcAkis, DerlemelerIkiGecisleAyniAgac) {
         const fs::path arsiv = k / (std::string("Ödevler.") + d.uzanti);
         kabuk("tar " + std::string(d.tarSecenegi) + " -cf " + tirnakla(arsiv) + " -C " + tirnakla(k / "kaynak") +
               " 'Öğrenci Ödevleri'");
-        // With a password the Part's two passes run: the control for both the tree and the watch.
+        // With a password the two passes run (the archive, then the tar it gave): the control for
+        // both the tree and the watch.
         for (std::optional<std::string> parola : {std::optional<std::string>(), std::optional<std::string>("x")}) {
             const fs::path hedef = k / (parola ? "iki" : "akis") / d.uzanti;
             fs::create_directories(hedef);

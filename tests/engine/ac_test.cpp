@@ -142,14 +142,19 @@ TEST(Ac, BozukArsivHicbirSeyBirakmaz) {
     EXPECT_TRUE(agac(k / "h").empty());
 }
 
+// Cancelled after 7zz has written into the work folder: nothing of it stays. The stand-in engine
+// extracts with the real one, says so, then runs until it is stopped.
 TEST(Ac, IptalHicbirSeyBirakmaz) {
     GeciciKlasor k;
-    yaz(k / "a.bin", std::string(400'000'000, '\0'));
+    yaz(k / "a.bin", yardimci::rastgele(200'000));
     auto arsiv = yedi(k / "a.7z", {k / "a.bin"}, {ArsivBicimi::yedi, Seviye::hizli});
     fs::remove(k / "a.bin");
-    Surec s;
+    const auto yazdi = k / "yazdi";
+    const auto motor = yardimci::betik(k / "yavas-7zz", "'" + Motor::yol().value().string() + "' \"$@\" >/dev/null\n"
+                                                      "touch '" + yazdi.string() + "'\nexec sleep 600");
+    Surec s(motor);
     std::thread iptalci([&] {
-        std::this_thread::sleep_for(150ms);
+        while (!fs::exists(yazdi)) std::this_thread::sleep_for(10ms);
         s.iptal();
     });
     EXPECT_THROW(Motor::ac(arsiv, k / "h", std::nullopt, s, {}), MotorHatasi);

@@ -91,11 +91,17 @@ TEST(Surec, DurumVeHataMetniDoner) {
 
 TEST(Surec, IlerlemeParcaParcaGelir) {
     GeciciKlasor k;
-    // Pauses keep the writes apart, so each arrives as its own chunk.
-    Surec s(betik(k / "7zz", "printf '  7%%'; sleep 0.5; printf ' 12%% + a\\b\\b\\b'; sleep 0.5; printf '250%%'; "
-                             "sleep 0.5; printf 'yüzde yok'"));
+    // Each write waits until the report of the one before has arrived, so each is its own chunk.
+    const auto bekle = [&](int n) {
+        return "; i=0; while [ ! -e '" + (k / std::to_string(n)).string() + "' ] && [ $i -lt 6000 ]; do sleep 0.01; i=$((i+1)); done; ";
+    };
+    Surec s(betik(k / "7zz", "printf '  7%%'" + bekle(1) + "printf ' 12%% + a\\b\\b\\b'" + bekle(2) + "printf '250%%'" +
+                                 bekle(3) + "printf 'yüzde yok'"));
     std::vector<double> gelen;
-    s.calistir({}, std::nullopt, [&](double f) { gelen.push_back(f); });
+    s.calistir({}, std::nullopt, [&](double f) {
+        gelen.push_back(f);
+        yardimci::yaz(k / std::to_string(gelen.size()), "");
+    });
     EXPECT_EQ(gelen, (std::vector<double>{0.07, 0.12, 1.0}));
 }
 

@@ -4,6 +4,8 @@
 #include <QThread>
 #include <algorithm>
 #include <gtest/gtest.h>
+
+#include <atomic>
 #include <stdexcept>
 
 TEST(Gorev, ArkaPlandaSonucuVeHatayiAnaIpligeGetirir) {
@@ -61,18 +63,22 @@ TEST(Gorev, KacanHataDaBitirirIcIceBeklenir) {
 }
 
 TEST(Gorev, IsSurerkenOlayDongusuCalisir) {
-    int tik = 0;
+    std::atomic<int> tik = 0;
     QTimer saat;
     QObject::connect(&saat, &QTimer::timeout, [&] { ++tik; });
     saat.start(10);
     bool bitti = false;
     auto akis = [&]() -> Gorev {
-        auto uzun = gorev::arkaPlanda([] { QThread::msleep(300); });
+        // The work lasts until the main thread's timer has fired five times (or gives up): it
+        // only ends early if the event loop runs meanwhile.
+        auto uzun = gorev::arkaPlanda([&tik] {
+            for (int i = 0; tik < 5 && i < 30000; ++i) QThread::msleep(1);
+        });
         co_await uzun;
     };
     gorev::baslat(akis(), [&] { bitti = true; });
-    ASSERT_TRUE(bekle([&] { return bitti; }));
-    EXPECT_GE(tik, 5);  // a 10 ms timer kept firing during 300 ms of work
+    ASSERT_TRUE(bekle([&] { return bitti; }, 60000));
+    EXPECT_GE(tik, 5);
 }
 
 TEST(Gorev, IlerlemeSiraylaAnaIpligeGelir) {

@@ -135,7 +135,7 @@ TEST_F(Kuyruk, TemizledenSonraBekleyenlerSiraylaCalisir) {
 TEST(KuyrukGercek, CalisanIsSureciyleIptalEdilir) {
     GeciciKlasor k;
     Uygulama u(QString::fromStdString(k.yol().string()));
-    auto betik = yardimci::betik(k / "7zz", "sleep 30");
+    auto betik = yardimci::betik(k / "7zz", "touch '" + (k / "basladi").string() + "'\nexec sleep 30");
     u.setAkis([&](Is* is) -> Gorev {
         is->surec = std::make_shared<Surec>(betik);
         is->setDurum(IsDurumu::calisiyor);
@@ -151,8 +151,7 @@ TEST(KuyrukGercek, CalisanIsSureciyleIptalEdilir) {
     });
     auto* is = new Is(IsTuru::ac, {"/a.zip"}, {}, std::filesystem::path("/"));
     u.kuyrugaEkle(is);
-    ASSERT_TRUE(bekle([&] { return is->surec != nullptr; }));
-    QThread::msleep(100);
+    ASSERT_TRUE(bekle([&] { return std::filesystem::exists(k / "basladi"); }));  // the engine runs
     u.iptal(is);
     ASSERT_TRUE(bekle([&] { return is->bitmisMi(); }, 3000));
     EXPECT_EQ(is->durum(), IsDurumu::iptal);

@@ -225,7 +225,10 @@ TEST(SikistirmaAkisi, IptalArsiviSiler) {
         o.u.sikistir({o / "buyuk.bin"}, ne == IsDurumu::calisiyor ? ArsivBicimi::yedi : ArsivBicimi::zip, false);
         Is* is = o.u.isler().front();
         ASSERT_TRUE(bekle([&] { return is->durum() == ne || is->bitmisMi(); }, 60000));
-        if (ne == IsDurumu::calisiyor) QThread::msleep(300);
+        // Cancelled once 7zz has begun to write the archive.
+        if (ne == IsDurumu::calisiyor) {
+            ASSERT_TRUE(bekle([&] { return yardimci::agac(o.k.yol()).size() > 1 || is->bitmisMi(); }, 60000));
+        }
         o.u.iptal(is);
         ASSERT_TRUE(o.bitir());
         EXPECT_EQ(is->durum(), IsDurumu::iptal) << is->mesaj().toStdString();

@@ -1,16 +1,49 @@
 // The program's front door, on the real executable without a display.
+#include "baslat.h"
 #include "istek.h"
 #include "uygulama_yardimci.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 TEST(Baslat, AnahtarHerYerdeBulunur) {
-    UygulamaOrtami o;
-    for (const QStringList& args : {QStringList{"--self-test"}, {"a.zip", "--self-test"}, {"--self-test", "b"}}) {
-        const auto s = o.calistir(args, o.ev.yol());
-        EXPECT_EQ(s.durum, 0) << args.join(' ').toStdString();
-        EXPECT_TRUE(s.cikti.endsWith("— 24 geçti, 0 kaldı\n")) << s.cikti.toStdString();
+    const struct {
+        std::vector<const char*> argv;
+        bool ozTest;
+    } durumlar[] = {
+        {{"zerdo-arsiv", "--self-test"}, true},
+        {{"zerdo-arsiv", "a.zip", "--self-test"}, true},
+        {{"zerdo-arsiv", "--self-test", "b"}, true},
+        {{"zerdo-arsiv", "--", "--self-test"}, true},
+        {{"zerdo-arsiv"}, false},
+        {{"zerdo-arsiv", "a.zip"}, false},
+        {{"zerdo-arsiv", "--Self-test"}, false},
+        {{"zerdo-arsiv", "--self-test=1"}, false},
+        {{"zerdo-arsiv", "-self-test"}, false},
+        {{"zerdo-arsiv", "--self-tests"}, false},
+        {{"zerdo-arsiv", " --self-test"}, false},
+    };
+    for (const auto& d : durumlar) {
+        std::string satir;
+        for (const char* arg : d.argv) satir += std::string(arg) + ' ';
+        EXPECT_EQ(Baslat::ozTestIstendi(int(d.argv.size()), d.argv.data()), d.ozTest) << satir;
     }
+}
+
+// The battery is a program of its own beside the executable: the launch becomes it, with every
+// argument, its output and its exit status. A stand-in beside a copy of the executable shows it.
+TEST(Baslat, OzTestProgramiAyniArgumanlarlaCalisir) {
+    UygulamaOrtami o;
+    const auto klasor = o.ev / "program";
+    std::filesystem::create_directories(klasor);
+    std::filesystem::copy_file(o.program, klasor / "zerdo-arsiv");
+    yardimci::betik(klasor / "zerdo-arsiv-oztest", "printf '%s\\n' \"$0\" \"$@\"\nexit 3");
+    o.program = klasor / "zerdo-arsiv";
+    const auto s = o.calistir({"a.zip", "--self-test", "b"}, o.ev.yol());
+    EXPECT_EQ(s.durum, 3) << s.hata.toStdString();
+    EXPECT_EQ(s.cikti, QString::fromStdString((klasor / "zerdo-arsiv-oztest").string() + "\na.zip\n--self-test\nb\n"));
 }
 
 TEST(Baslat, BenzerAnahtarlarSecmez) {
