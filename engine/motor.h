@@ -30,8 +30,10 @@ std::optional<std::filesystem::path> motorAra(const std::filesystem::path& yanin
 // --- Errors ------------------------------------------------------------------------------
 // The message for a split set that lacks some of its volumes.
 extern const std::string eksikSetMesaji;
-// The Turkish message for a failed run's standard-error text and exit status.
-std::string turkce(const std::string& metin, std::int32_t kod);
+// The Turkish message for a failed run's standard-error text and exit status; `parcali` tells
+// whether the archive is one volume of a split set (an early end then means a missing volume).
+// Never 7zz's own words: the file concerned, if any, by its name inside the archive.
+std::string turkce(const std::string& metin, std::int32_t kod, bool parcali);
 // True when the text complains of a wrong password (any letter case).
 bool parolaHatasiMi(const std::string& metin);
 // A short Turkish sentence for an operating-system error (no space, no permission, no such
@@ -51,6 +53,10 @@ std::string uzantisi(const std::filesystem::path&);
 std::string uzantisizAd(const std::filesystem::path&);
 bool arsivMi(const std::filesystem::path&);
 bool tarSikistirilmis(const std::filesystem::path&);
+// Whether `arsiv` is a volume of a split set by its name (x.001, x.partN.rar, x.r05, x.z02), or
+// the first volume of an old-style set whose next volume lies beside it (x.rar with x.r00, x.zip
+// with x.z01).
+bool parcaliMi(const std::filesystem::path& arsiv);
 // The first volume of the set `parca` belongs to, when it exists; else `parca` itself.
 std::filesystem::path ilkParca(const std::filesystem::path& parca);
 // The name the first volume of `parca`'s set has (x.001, x.part01.rar, x.rar for x.r05, x.zip

@@ -50,14 +50,15 @@ void sil(const fs::path& yol) {
     if (hata) throw dosyaHatasi(hata);
 }
 
-// A finished run: a password complaint, or a status of 2 or more, throws; 1 is only a warning.
-void yargila(const SurecSonucu& sonuc, const std::optional<std::string>& parola) {
+// A finished run of `arsiv`: a password complaint, or a status of 2 or more, throws; 1 is only a
+// warning.
+void yargila(const SurecSonucu& sonuc, const std::optional<std::string>& parola, const fs::path& arsiv) {
     const bool parolaHatasi = Motor::parolaHatasiMi(sonuc.hataMetni);
     if (sonuc.kod >= 2 || (sonuc.kod == 1 && parolaHatasi)) {
         if (parolaHatasi)
             throw MotorHatasi(parola && !parola->empty() ? MotorHatasi::Tur::yanlisParola
                                                          : MotorHatasi::Tur::parolaGerekli);
-        throw MotorHatasi::hata(Motor::turkce(sonuc.hataMetni, sonuc.kod));
+        throw MotorHatasi::hata(Motor::turkce(sonuc.hataMetni, sonuc.kod, Motor::parcaliMi(arsiv)));
     }
 }
 
@@ -67,7 +68,7 @@ void gecis(const fs::path& arsiv, const fs::path& cikis, const std::optional<std
     auto olcekli = [&](double f) {
         if (ilerleme) ilerleme(alt + f * (ust - alt));
     };
-    yargila(surec.calistir(komut.argumanlar, komut.dizin, olcekli, komut.girdi, komut.listeler), parola);
+    yargila(surec.calistir(komut.argumanlar, komut.dizin, olcekli, komut.girdi, komut.listeler), parola, arsiv);
 }
 
 // A compressed tar in one pass, decompressed into a pipe and unpacked from it: no ".tar" ever
@@ -79,8 +80,8 @@ bool akisla(const fs::path& arsiv, const fs::path& cikis, Surec& surec,
     auto sonuc = surec.calistirBoru(komut.uretici, komut.tuketici, ilerleme, komut.girdi, komut.tuketiciDizini);
     // A producer killed by a broken pipe only tells that the consumer stopped reading, past the
     // tar's end or failing: the consumer's verdict then stands alone.
-    if (sonuc.uretici.kod != 128 + SIGPIPE) yargila(sonuc.uretici, std::nullopt);
-    yargila(sonuc.tuketici, std::nullopt);
+    if (sonuc.uretici.kod != 128 + SIGPIPE) yargila(sonuc.uretici, std::nullopt, arsiv);
+    yargila(sonuc.tuketici, std::nullopt, arsiv);
     if (!girdiler(cikis).empty()) return true;
     sil(cikis / ".DS_Store");  // all that may be there
     return false;
@@ -106,12 +107,12 @@ std::set<std::string> arsivdekiler(const fs::path& arsiv, bool tar, const std::o
     if (tar) {
         auto komut = Motor::akisListeKomutu(arsiv);
         auto sonuc = surec.listeleBoru(komut.uretici, komut.tuketici, komut.girdi);
-        yargila(sonuc.tuketici, std::nullopt);
+        yargila(sonuc.tuketici, std::nullopt, arsiv);
         liste = std::move(sonuc.tuketici.cikti);
     } else {
         auto komut = Motor::listeKomutu(arsiv, parola);
         auto sonuc = surec.listele(komut.argumanlar, komut.girdi);
-        yargila(sonuc, parola);
+        yargila(sonuc, parola, arsiv);
         liste = std::move(sonuc.cikti);
     }
     return listeYollari(liste);

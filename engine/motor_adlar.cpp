@@ -125,6 +125,14 @@ std::string temelAd(const fs::path& p) {
 
 bool adDoluMu(const fs::path& arsiv, bool parcali) { return varMi(arsiv) || (parcali && !parcalar(arsiv).empty()); }
 
+bool parcaliMi(const fs::path& arsiv) {
+    if (ilkParcaAdi(arsiv)) return true;
+    const std::string uz = uzantisi(arsiv);
+    const fs::path klasor = arsiv.parent_path();
+    return (uz == "rar" && varMi(klasor / (uzantisizAd(arsiv) + ".r00"))) ||
+           (uz == "zip" && varMi(klasor / (uzantisizAd(arsiv) + ".z01")));
+}
+
 fs::path benzersiz(const fs::path& klasor, const std::string& kok, const std::string& uzanti,
                    bool parcali) {
     for (long n = 1;; ++n) {

@@ -9,7 +9,7 @@ void dogrula(const fs::path& arsiv, const std::string& parola, Surec& surec,
     Komut komut = dogrulamaKomutu(arsiv, parola);
     SurecSonucu sonuc = surec.calistir(komut.argumanlar, komut.dizin, ilerleme, komut.girdi, komut.listeler);
     if (sonuc.kod != 0)
-        throw MotorHatasi::hata("Doğrulama başarısız: " + turkce(sonuc.hataMetni, sonuc.kod));
+        throw MotorHatasi::hata("Doğrulama başarısız: " + turkce(sonuc.hataMetni, sonuc.kod, parcaliMi(arsiv)));
 }
 
 void agaciSil(const fs::path& kok) {

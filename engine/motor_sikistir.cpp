@@ -26,7 +26,7 @@ std::vector<fs::path> sikistir(const std::vector<fs::path>& ogeler, const fs::pa
     }
     if (sonuc.kod >= 2) {
         temizle(hedef, parcali);
-        throw MotorHatasi::hata(turkce(sonuc.hataMetni, sonuc.kod));
+        throw MotorHatasi::hata(turkce(sonuc.hataMetni, sonuc.kod, parcali));
     }
     auto yazilan = parcali ? parcalar(hedef) : std::vector<fs::path>{hedef};
     std::error_code yok;

@@ -1,5 +1,7 @@
 #include "is.h"
 
+#include <new>
+#include <system_error>
 #include <utility>
 
 Is::Is(IsTuru tur, std::vector<std::filesystem::path> ogeler, SikistirmaAyari ayar,
@@ -51,12 +53,12 @@ void Is::hataylaBitir(const std::exception_ptr& hata) {
             return;
         }
         metin = QString::fromStdString(h.aciklama());
-    } catch (const std::filesystem::filesystem_error& h) {
+    } catch (const std::system_error& h) {
         metin = QString::fromStdString(Motor::sistemHatasi(h.code()));  // the library's own words are English
-    } catch (const std::exception& h) {
-        metin = QString::fromStdString(h.what());
+    } catch (const std::bad_alloc&) {
+        metin = QStringLiteral("Yeterli bellek yok.");
     } catch (...) {
-        // Nothing to say beyond the generic line.
+        // Anything else speaks a library's English: the generic line says all the user can use.
     }
     setDurum(IsDurumu::hata);
     setMesaj(metin);

@@ -42,6 +42,9 @@ QString klasor(const QVariant& v, const QString& varsayilan) {
     return v.typeId() == QMetaType::QString ? v.toString() : QDir::homePath();
 }
 
+// The largest volume size 7zz accepts, in megabytes; a larger -v value is a command-line error.
+constexpr qint64 enBuyukBolumMB = (qint64{1} << 44) - 1;
+
 bool baglantiMi(const QString& yol) {
     std::error_code hata;
     return std::filesystem::is_symlink(std::filesystem::symlink_status(yol.toStdString(), hata));
@@ -85,6 +88,7 @@ void Uygulama::yukle() {
     zipSifre_ = hamDegerden<ZipSifre>(yazi(d("zipSifre"))).value_or(ZipSifre::aes);
     adlariGizle_ = mantiksal(d("adlariGizle")).value_or(true);
     bolumMB_ = tamsayi(d("bolumMB")).value_or(0);
+    if (bolumMB_ > enBuyukBolumMB) bolumMB_ = 0;  // a hand-edited size 7zz would refuse
     macCopunuAt_ = mantiksal(d("macCopunuAt")).value_or(true);
     dogrula_ = mantiksal(d("dogrula")).value_or(true);
     auto yer = [&](const char* anahtar) {

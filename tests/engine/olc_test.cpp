@@ -53,7 +53,7 @@ TEST(Dogrula, SifirDisindakiHerDurumBasarisiz) {
         Motor::dogrula(arsiv, "", uyari, {});
         ADD_FAILURE();
     } catch (const MotorHatasi& h) {
-        EXPECT_EQ(h.aciklama(), "Doğrulama başarısız: İşlem tamamlanamadı (kod 1): WARNING: bir uyarı");
+        EXPECT_EQ(h.aciklama(), "Doğrulama başarısız: İşlem tamamlanamadı (kod 1).");  // never 7zz's words
     }
     yaz(k / "bozuk.zip", std::string(100, 'x'));
     try {

@@ -78,6 +78,8 @@ std::string ac(const fs::path& arsiv, const fs::path& klasor, const std::optiona
 }
 
 const std::string eksik = "Arşiv eksik görünüyor: çok parçalı arşivlerde bütün parçalar aynı klasörde olmalı.";
+const std::string yarim =
+    "Arşiv eksik inmiş ya da bozuk: dosya beklenenden önce bitiyor. Dosyayı yeniden indirmeyi deneyin.";
 const std::string bozuk = "Arşiv bozuk (veri denetimi başarısız). Dosyayı yeniden indirmeyi deneyin.";
 const std::string taninmaz = "Bu dosya tanınan bir arşiv değil ya da bozuk.";
 const std::string gerekli = "Bu arşiv parolalı.";
@@ -277,12 +279,12 @@ TEST_F(Rar, IlkParcasiEksikSetEksikSetMesajiVerir) {
     });
 }
 
-// Damaged and foreign files named .rar: a Turkish line, nothing left behind. A cut-off archive
-// reads as incomplete ("Unexpected end of archive" comes first in 7zz's report).
+// Damaged and foreign files named .rar: a Turkish line, nothing left behind. A single archive that
+// ends early ("Unexpected end of archive") was cut short or is damaged: no volume is missing.
 TEST_F(Rar, BozukDosyalarTurkceMesajVeTemizHedef) {
     struct Durum { const char* arsiv; std::string beklenen; } durumlar[] = {
-        {"rar4/test_read_format_rar_invalid1.rar", eksik},
-        {"crafted/rar5_truncated.rar", eksik},
+        {"rar4/test_read_format_rar_invalid1.rar", yarim},
+        {"crafted/rar5_truncated.rar", yarim},
         {"crafted/rar5_bitflip.rar", bozuk},
         {"rar5/test_read_format_rar5_truncated_huff.rar", taninmaz},
         {"crafted/garbage.rar", taninmaz},

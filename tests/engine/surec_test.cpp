@@ -378,8 +378,8 @@ TEST(Surec, HataMetniSinirli) {
     EXPECT_GT(sonuc.hataMetni.size(), 100'000u);
     EXPECT_TRUE(sonuc.hataMetni.starts_with("ERROR: Dangerous link path was ignored : d/0 : ../")) << sonuc.hataMetni.substr(0, 200);
     EXPECT_NE(sonuc.hataMetni.find(" : d/2999 : ../"), std::string::npos);
-    EXPECT_TRUE(Motor::turkce(sonuc.hataMetni, sonuc.kod)
-                    .starts_with("İşlem tamamlanamadı (kod 2): ERROR: Dangerous link path was ignored : d/0 : ../"));
+    EXPECT_EQ(Motor::turkce(sonuc.hataMetni, sonuc.kod, false),
+              "Arşivdeki bir bağlantı açılan klasörün dışını gösterdiği için açılmadı: d/0.");
 }
 
 // The pipe's ends belong to the two children alone: the consumer sees the end of its input (no

@@ -140,6 +140,8 @@ TEST(Ayarlar, BicimiYanlisDegerVarsayilandaKalir) {
     const Durum durumlar[] = {
         {"seviye", "9.0"}, {"seviye", "normal"}, {"seviye", "+9"}, {"seviye", "9x"}, {"seviye", ""},
         {"bolumMB", "25MB"}, {"bolumMB", "1e3"}, {"bolumMB", "99999999999999999999"},
+        // Past the largest volume size 7zz accepts (2^44 − 1 MB; more is a command-line error).
+        {"bolumMB", "17592186044416"}, {"bolumMB", "999999999999999999"},
         {"dogrula", "no"}, {"dogrula", "evet"}, {"dogrula", "0"}, {"dogrula", "True"},
         {"adlariGizle", "0"}, {"macCopunuAt", "hayır"}, {"acincaGoster", "off"}, {"sikistirincaGoster", "1"},
         {"parolaSor", "yes"},
@@ -158,18 +160,20 @@ TEST(Ayarlar, BicimiYanlisDegerVarsayilandaKalir) {
                                "sikistirincaGoster", "parolaSor"})
             EXPECT_EQ(u.property(ad), varsayilan.property(ad)) << ad;
     }
-    // What the store writes is read back.
-    GeciciKlasor k;
-    {
+    // What the store writes is read back, the largest volume size too.
+    for (qint64 bolum : {qint64{-5}, qint64{17592186044415}}) {
+        GeciciKlasor k;
+        {
+            Uygulama u(klasor(k));
+            u.setSeviye(Seviye::enIyi);
+            u.setBolumMB(bolum);
+            u.setDogrula(false);
+        }
         Uygulama u(klasor(k));
-        u.setSeviye(Seviye::enIyi);
-        u.setBolumMB(-5);
-        u.setDogrula(false);
+        EXPECT_EQ(u.seviye(), Seviye::enIyi);
+        EXPECT_EQ(u.bolumMB(), bolum);
+        EXPECT_FALSE(u.dogrula());
     }
-    Uygulama u(klasor(k));
-    EXPECT_EQ(u.seviye(), Seviye::enIyi);
-    EXPECT_EQ(u.bolumMB(), -5);
-    EXPECT_FALSE(u.dogrula());
 }
 
 // A symbolic link at the settings or suite path is never followed: the file it points at is

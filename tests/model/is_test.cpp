@@ -2,6 +2,9 @@
 
 #include <QVariant>
 #include <gtest/gtest.h>
+#include <new>
+#include <stdexcept>
+#include <system_error>
 
 TEST(Is, Basliklar) {
     struct { IsTuru tur; std::vector<std::filesystem::path> ogeler; const char* baslik; } durumlar[] = {
@@ -61,6 +64,12 @@ TEST(Is, HataylaBitirTurkce) {
         {std::make_exception_ptr(std::filesystem::filesystem_error(
              "cannot rename", std::make_error_code(std::errc::no_space_on_device))),
          IsDurumu::hata, "Diskte yeterli boş alan yok."},
+        {std::make_exception_ptr(std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again),
+                                                   "thread")),
+         IsDurumu::hata, QString::fromStdString(Motor::sistemHatasi(std::make_error_code(std::errc::resource_unavailable_try_again)))},
+        {std::make_exception_ptr(std::bad_alloc()), IsDurumu::hata, "Yeterli bellek yok."},
+        // Another library's English never reaches the user.
+        {std::make_exception_ptr(std::runtime_error("basic_string::_M_create")), IsDurumu::hata, "İşlem tamamlanamadı."},
         {std::make_exception_ptr(42), IsDurumu::hata, "İşlem tamamlanamadı."},
     };
     for (const auto& d : durumlar) {
