@@ -69,7 +69,15 @@ std::string temelAd(const std::filesystem::path&);
 // Whether writing the archive `arsiv` would meet something already there: anything at its name
 // or, for a split archive, any numbered volume of it (arsiv.001 … arsiv.999).
 bool adDoluMu(const std::filesystem::path& arsiv, bool parcali);
-// The first "kok[ N].uzanti" in `klasor` that adDoluMu finds free.
+// Offers `dene` the names "kok", "kok 2", "kok 3", … (+ "." + uzanti when it is not empty) in
+// `klasor`, smallest first, skipping those that one pass over the folder found taken (with
+// `parcali`, also by a volume "name.NNN"), until `dene` accepts one; returns that one. `dene`
+// decides for a name taken since the pass: it must never overwrite.
+std::filesystem::path ilkBosAd(const std::filesystem::path& klasor, const std::string& kok,
+                               const std::string& uzanti, bool parcali,
+                               const std::function<bool(const std::filesystem::path&)>& dene);
+// The first "kok[ N].uzanti" in `klasor` with nothing at it (nor, for a split archive, a volume
+// of it), found in one pass over the folder.
 std::filesystem::path benzersiz(const std::filesystem::path& klasor, const std::string& kok,
                                 const std::string& uzanti, bool parcali);
 // Renames `kaynak` to `hedef` only if nothing exists at `hedef`; false when something does.

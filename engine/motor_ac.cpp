@@ -121,14 +121,11 @@ std::set<std::string> arsivdekiler(const fs::path& arsiv, bool tar, const std::o
 // Moves `kaynak` into `klasor` as "kok", "kok 2", … (+ "." + uzanti) under the first free name.
 fs::path yerlestir(const fs::path& kaynak, const fs::path& klasor, const std::string& kok,
                    const std::string& uzanti) {
-    for (long n = 1;; ++n) {
-        std::string ad = n == 1 ? kok : kok + " " + std::to_string(n);
-        if (!uzanti.empty()) ad += "." + uzanti;
-        try {
-            if (Motor::uzerineYazmadanTasi(kaynak, klasor / ad)) return klasor / ad;
-        } catch (const fs::filesystem_error& h) {
-            throw dosyaHatasi(h.code());
-        }
+    try {
+        return Motor::ilkBosAd(klasor, kok, uzanti, false,
+                               [&](const fs::path& aday) { return Motor::uzerineYazmadanTasi(kaynak, aday); });
+    } catch (const fs::filesystem_error& h) {
+        throw dosyaHatasi(h.code());
     }
 }
 

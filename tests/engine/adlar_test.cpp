@@ -2,6 +2,8 @@
 #include "yardimci.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 using yardimci::GeciciKlasor;
@@ -73,6 +75,62 @@ TEST(Adlar, BenzersizUzerineYazmaz) {
     // A dangling link still occupies its name.
     fs::create_symlink(p / "yok", p / "Bag.7z");
     EXPECT_EQ(Motor::benzersiz(p.yol(), "Bag", "7z", false), p / "Bag 2.7z");
+}
+
+// The free number comes from one pass over the folder: the smallest number no name takes, gaps
+// included; names that only look alike ("02", another extension, a longer stem) take none.
+TEST(Adlar, BenzersizTekGecisteEnKucukBosNumara) {
+    struct Durum {
+        const char* ad;
+        std::vector<std::string> var;
+        bool parcali;
+        std::string beklenen;
+    } durumlar[] = {
+        {"boşluk", {"rapor.pdf", "rapor 2.pdf", "rapor 3.pdf", "rapor 5.pdf"}, false, "rapor 4.pdf"},
+        {"benzerler", {"rapor.pdf", "rapor 02.pdf", "rapor 2.PDF", "rapor 2.pdf.bak", "rapor 2x.pdf", "raporlar 2.pdf",
+                       "rapor  2.pdf", "rapor 2"},
+         false, "rapor 2.pdf"},
+        {"yalnız numaralılar", {"rapor 2.pdf", "rapor 3.pdf"}, false, "rapor.pdf"},
+        {"parçalar", {"rapor.pdf.001", "rapor 2.pdf", "rapor 3.pdf.017", "rapor 4.pdf.12"}, true, "rapor 4.pdf"},
+        {"parçalar, tek arşiv", {"rapor.pdf.001", "rapor 2.pdf", "rapor 3.pdf.017"}, false, "rapor.pdf"},
+        {"çok büyük numara", {"rapor.pdf", "rapor 99999999999999999999.pdf"}, false, "rapor 2.pdf"},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        GeciciKlasor k;
+        for (const auto& ad : d.var) yaz(k / ad, "x");
+        EXPECT_EQ(Motor::benzersiz(k.yol(), "rapor", "pdf", d.parcali), k / d.beklenen);
+    }
+
+    // A thousand names taken: the next one, and every name offered to be tried is a free one.
+    GeciciKlasor k;
+    yaz(k / "Proje.zip", "x");
+    for (int n = 2; n <= 1000; ++n) yaz(k / ("Proje " + std::to_string(n) + ".zip"), "x");
+    int denenen = 0;
+    auto secilen = Motor::ilkBosAd(k.yol(), "Proje", "zip", false, [&](const fs::path& aday) {
+        ++denenen;
+        return !fs::exists(aday);
+    });
+    EXPECT_EQ(secilen, k / "Proje 1001.zip");
+    EXPECT_EQ(denenen, 1);
+}
+
+// A name taken after the pass (another program writing into the folder) is refused by the one
+// who tries it, and the next free one is offered: nothing is ever overwritten.
+TEST(Adlar, IlkBosAdArayaGireniAtlar) {
+    GeciciKlasor k;
+    yaz(k / "rapor.pdf", "eski");
+    yaz(k / "yeni.pdf", "yeni");
+    std::vector<std::string> denenenler;
+    auto secilen = Motor::ilkBosAd(k.yol(), "rapor", "pdf", false, [&](const fs::path& aday) {
+        denenenler.push_back(aday.filename().string());
+        if (denenenler.size() == 1) yaz(k / "rapor 2.pdf", "başkasının");  // written meanwhile
+        return Motor::uzerineYazmadanTasi(k / "yeni.pdf", aday);
+    });
+    EXPECT_EQ(secilen, k / "rapor 3.pdf");
+    EXPECT_EQ(yardimci::oku(k / "rapor 3.pdf"), "yeni");
+    EXPECT_EQ(denenenler, (std::vector<std::string>{"rapor 2.pdf", "rapor 3.pdf"}));
+    EXPECT_EQ(yardimci::oku(k / "rapor 2.pdf"), "başkasının");
 }
 
 TEST(Adlar, ParcalarYalnizcaUcRakamliSirali) {
