@@ -1,16 +1,41 @@
 #include "uzak_gorsel.h"
 
+#include "sinirli_yanit.h"
+
+#include <QBuffer>
 #include <QHash>
+#include <QImageReader>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPainter>
 #include <QPainterPath>
+#include <utility>
 
 namespace {
+
+// A sponsor's small picture: a few tens of kilobytes in practice, far less than this.
+constexpr qint64 enBuyukGorsel = 1024 * 1024;
+// Decoding may not take more memory than this (megabytes), whatever size the picture claims.
+constexpr int enBuyukCozum = 16;
+
+std::chrono::milliseconds& sure() {
+    static std::chrono::milliseconds tek{15000};
+    return tek;
+}
 
 QHash<QUrl, QImage>& saklananlar() {
     static QHash<QUrl, QImage> tek;
     return tek;
+}
+
+// The picture in `veri`, or a null image for anything that is not one or would be too large.
+QImage coz(const QByteArray& veri) {
+    QBuffer tampon;
+    tampon.setData(veri);
+    tampon.open(QIODevice::ReadOnly);
+    QImageReader okuyucu(&tampon);
+    okuyucu.setAllocationLimit(enBuyukCozum);
+    return okuyucu.read();
 }
 
 // Made on the first picture, so a window without one never starts the network stack.
@@ -25,37 +50,41 @@ UzakGorsel::UzakGorsel(QSize boyut, qreal yaricap, QWidget* ebeveyn) : QWidget(e
     setFixedSize(boyut);
 }
 
-UzakGorsel::~UzakGorsel() {
-    if (cevap_ && cevap_->isRunning()) cevap_->abort();
+UzakGorsel::~UzakGorsel() { birak(); }
+
+void UzakGorsel::birak() {
+    // Forgotten first: the aborted download ends at once, and its answer must find nobody.
+    QPointer<QNetworkReply> eski = std::exchange(cevap_, nullptr);
+    if (eski && eski->isRunning()) eski->abort();
 }
 
 void UzakGorsel::sakla(const QUrl& adres, const QImage& resim) { saklananlar().insert(adres, resim); }
 
+void UzakGorsel::sureyiDegistir(std::chrono::milliseconds yeni) { sure() = yeni; }
+
 void UzakGorsel::setAdres(const QUrl& adres) {
     if (adres == adres_) return;
     adres_ = adres;
-    if (cevap_ && cevap_->isRunning()) cevap_->abort();
+    birak();
     resim_ = saklananlar().value(adres);
     update();
     if (adres.isEmpty() || !resim_.isNull()) return;
 
     QNetworkRequest istek(adres);
-    istek.setTransferTimeout(15000);
+    istek.setTransferTimeout(static_cast<int>(sure().count()));  // the deadline, from the start
     QNetworkReply* cevap = ag().get(istek);
     cevap_ = cevap;
-    connect(cevap, &QNetworkReply::finished, this, [this, cevap] {
-        cevap->deleteLater();
+    duyuru::izle(cevap, enBuyukGorsel, this, [this, cevap](const duyuru::Yanit& y) {
         if (cevap != cevap_) return;  // an older address's answer
         cevap_ = nullptr;
-        QImage resim;
-        const bool basarili = cevap->error() == QNetworkReply::NoError && resim.loadFromData(cevap->readAll());
+        const QImage resim = y.durum == 200 && !y.cokBuyuk && y.agHatasi.isEmpty() ? coz(y.govde) : QImage();
         // A picture that cannot be had leaves the frame transparent; the row keeps its place.
-        if (basarili) {
+        if (!resim.isNull()) {
             sakla(adres_, resim);
             resim_ = resim;
             update();
         }
-        emit yuklemeBitti(basarili);
+        emit yuklemeBitti(!resim.isNull());
     });
 }
 

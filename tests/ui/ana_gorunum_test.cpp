@@ -222,6 +222,45 @@ TEST(UzakGorsel, YuklenirYaDaSaydamKalir) {
     EXPECT_EQ(sunucu.istekler.size(), istekler);
 }
 
+// A picture's download is held like the feed's: a body past the cap, one that never ends and one
+// that trickles in past the deadline counted from the start all end with a transparent frame;
+// so does a small file that claims a picture too large to decode.
+TEST(UzakGorsel, IndirmeBoyutVeSureyleSinirli) {
+    using namespace std::chrono_literals;
+    UzakGorsel::sureyiDegistir(1500ms);
+    QImage dev(3000, 3000, QImage::Format_RGB32);
+    dev.fill(Qt::red);
+    QByteArray devPng;
+    QBuffer tampon(&devPng);
+    tampon.open(QIODevice::WriteOnly);
+    dev.save(&tampon, "PNG");
+    ASSERT_LT(devPng.size(), 1024 * 1024);
+    struct {
+        const char* ad;
+        std::function<void(QTcpSocket*)> yanitla;
+        QByteArray govde;
+    } durumlar[] = {
+        {"bitmeyen-govde", akit("", QByteArray(64 * 1024, 'x'), 5), {}},
+        {"buyuk-bildirilen-boy", akit("Content-Length: 50000000\r\n", "x", 200), {}},
+        {"damla-damla", akit("Content-Length: 1000\r\n", "x", 250), {}},
+        {"cozulemeyecek-boyut", {}, devPng},
+    };
+    for (const auto& c : durumlar) {
+        SahteSunucu sunucu;
+        sunucu.yanitla = c.yanitla;
+        sunucu.govde = c.govde;
+        sunucu.tur = "image/png";
+        UzakGorsel g({40, 26}, 4);
+        std::optional<bool> sonuc;
+        QObject::connect(&g, &UzakGorsel::yuklemeBitti, [&](bool b) { sonuc = b; });
+        g.setAdres(QUrl(qEnvironmentVariable("ZERDO_SITE") + "/" + c.ad + ".png"));
+        ASSERT_TRUE(bekle([&] { return sonuc.has_value(); })) << c.ad;
+        EXPECT_FALSE(*sonuc) << c.ad;
+        EXPECT_FALSE(g.yuklendi()) << c.ad;
+    }
+    UzakGorsel::sureyiDegistir(15000ms);
+}
+
 TEST_F(AnaPencere, AltCubukAyarlarVeSiteBaglantisi) {
     const auto etiketler = ana->altCubuk()->findChildren<QLabel*>();
     ASSERT_EQ(etiketler.size(), 1);
