@@ -92,28 +92,72 @@ Kopya kopyala(const fs::path& kaynak, const fs::path& hedef) {
     return tamam ? Kopya::tamam : Kopya::yarimKaldi;
 }
 
+// Removes `yol` and everything under it, not following symbolic links, going on past what
+// cannot be removed so that only that stays (as mv does after copying). True when all went.
+bool sil(const fs::path& yol) {
+    struct stat st {};
+    if (::lstat(yol.c_str(), &st) != 0) return errno == ENOENT;
+    if (!S_ISDIR(st.st_mode)) return ::unlink(yol.c_str()) == 0;
+    bool hepsi = true;
+    std::error_code hata;
+    for (fs::directory_iterator it(yol, hata), son; !hata && it != son; it.increment(hata))
+        hepsi = sil(it->path()) && hepsi;
+    return ::rmdir(yol.c_str()) == 0 && !hata && hepsi;
+}
+
+// What is left under `kok`: its files and links, or its folders when it holds nothing else.
+std::vector<fs::path> kalanlar(const fs::path& kok) {
+    std::vector<fs::path> dosyalar, klasorler;
+    std::error_code hata;
+    if (!fs::exists(fs::symlink_status(kok, hata))) return {};
+    if (!fs::is_directory(fs::symlink_status(kok, hata))) return {kok};
+    for (fs::recursive_directory_iterator it(kok, fs::directory_options::skip_permission_denied, hata), son;
+         !hata && it != son; it.increment(hata))
+        (it->is_directory(hata) && !it->is_symlink(hata) ? klasorler : dosyalar).push_back(it->path());
+    if (!dosyalar.empty()) return dosyalar;
+    return klasorler.empty() ? std::vector<fs::path>{kok} : klasorler;
+}
+
+fs::path cozulmus(const fs::path& yol) {
+    std::error_code hata;
+    const fs::path c = fs::weakly_canonical(yol, hata);
+    return hata ? yol.lexically_normal() : c;
+}
+
 }  // namespace
 
 namespace tasima {
 
-bool tasi(const fs::path& kaynak, const fs::path& hedef) {
+bool icinde(const fs::path& yol, const fs::path& klasor) {
+    const fs::path y = cozulmus(yol), k = cozulmus(klasor);
+    auto a = y.begin();
+    for (auto b = k.begin(); b != k.end(); ++a, ++b)
+        if (a == y.end() || *a != *b) return false;
+    return true;
+}
+
+bool ayniMi(const fs::path& a, const fs::path& b) { return cozulmus(a) == cozulmus(b); }
+
+Sonuc tasi(const fs::path& kaynak, const fs::path& hedef) {
+    // A folder copied into itself would never end.
+    if (icinde(hedef, kaynak)) return {Sonuc::Durum::tasinamadi, {}};
     try {
-        return Motor::uzerineYazmadanTasi(kaynak, hedef);
+        if (Motor::uzerineYazmadanTasi(kaynak, hedef)) return {Sonuc::Durum::tasindi, {}};
+        return {Sonuc::Durum::tasinamadi, {}};
     } catch (const fs::filesystem_error& h) {
-        if (h.code() != std::errc::cross_device_link) return false;
+        if (h.code() != std::errc::cross_device_link) return {Sonuc::Durum::tasinamadi, {}};
     }
     switch (kopyala(kaynak, hedef)) {
     case Kopya::olusturulamadi:
-        return false;
+        return {Sonuc::Durum::tasinamadi, {}};
     case Kopya::yarimKaldi:
         Motor::agaciSil(hedef);  // ours, whatever modes it got; the original is still whole
-        return false;
+        return {Sonuc::Durum::tasinamadi, {}};
     case Kopya::tamam:
         break;
     }
-    std::error_code hata;
-    fs::remove_all(kaynak, hata);
-    return !hata;
+    if (sil(kaynak)) return {Sonuc::Durum::tasindi, {}};
+    return {Sonuc::Durum::kopyalandi, kalanlar(kaynak)};
 }
 
 }  // namespace tasima

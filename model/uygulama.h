@@ -167,14 +167,22 @@ private:
     void sonraki();
     Gorev calistirSikistir(Is* is);
     Gorev calistirAc(Is* is);
-    QString sonrakiEylem(SonraEylem eylem, const std::vector<std::filesystem::path>& ogeler,
-                         const std::filesystem::path& tasiKlasor, const QString& ad);
+    // What an after-action adds to its job's message, and a note when there is more to tell.
+    struct EylemSonucu {
+        QString ek;
+        QString notMetni;
+    };
+    EylemSonucu sonrakiEylem(SonraEylem eylem, const std::vector<std::filesystem::path>& ogeler,
+                             const std::filesystem::path& tasiKlasor, const QString& ad);
+    // Moves each item into `klasor` under a free name; a failed move does not stop the others.
+    EylemSonucu tasi(const std::vector<std::filesystem::path>& ogeler, const std::filesystem::path& klasor,
+                     const QString& ad);
     // A folder setting as a path: a relative value (a hand-edited ".") counts from the home
     // folder, so the check and the use of a folder always mean the same place.
     static std::filesystem::path klasorYolu(const QString& ayar);
     std::optional<QString> sikistirmaParolasiSor(ArsivBicimi bicim);
-    std::optional<std::filesystem::path> kayitYeriSor(const std::filesystem::path& ilk, const std::string& kok,
-                                                      ArsivBicimi bicim, bool parcali);
+    std::optional<std::filesystem::path> kayitYeriSor(const std::vector<std::filesystem::path>& ogeler,
+                                                      const std::string& kok, ArsivBicimi bicim, bool parcali);
     void arsivleriAc(const std::vector<std::filesystem::path>& arsivler);
 
     const QString ayarKlasoru_;

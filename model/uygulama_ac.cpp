@@ -110,8 +110,12 @@ Gorev Uygulama::calistirAc(Is* is) {
     is->setIlerleme(1);
     is->setDurum(IsDurumu::bitti);
     QString mesaj = "Açıldı: " + metin(sonuc.filename().string());
-    if (is->sonra != SonraEylem::birak)
-        mesaj += sonrakiEylem(is->sonra, parcalariniBul(arsiv), klasorYolu(acTasiKlasoru_), QStringLiteral("arşiv"));
+    if (is->sonra != SonraEylem::birak) {
+        const EylemSonucu eylem =
+            sonrakiEylem(is->sonra, parcalariniBul(arsiv), klasorYolu(acTasiKlasoru_), QStringLiteral("arşiv"));
+        mesaj += eylem.ek;
+        if (!eylem.notMetni.isEmpty()) is->setNot(eylem.notMetni);
+    }
     is->setMesaj(mesaj);
     if (acincaGoster_) masaustu_->goster({sonuc});
 }

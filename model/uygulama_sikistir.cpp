@@ -5,6 +5,7 @@
 #include "tasima.h"
 
 #include <QDir>
+#include <QStringList>
 #include <algorithm>
 #include <tuple>
 
@@ -71,8 +72,9 @@ std::optional<QString> Uygulama::sikistirmaParolasiSor(ArsivBicimi bicim) {
     }
 }
 
-std::optional<fs::path> Uygulama::kayitYeriSor(const fs::path& ilk, const std::string& kok, ArsivBicimi bicim,
-                                               bool parcali) {
+std::optional<fs::path> Uygulama::kayitYeriSor(const std::vector<fs::path>& ogeler, const std::string& kok,
+                                               ArsivBicimi bicim, bool parcali) {
+    const fs::path& ilk = ogeler.front();
     if (!sorucu_) return std::nullopt;
     const std::string uz = uzanti(bicim);
     auto secilen = sorucu_->kayitPaneli(QStringLiteral("Arşivi kaydet"), metin(kok + "." + uz), ilk.parent_path());
@@ -82,6 +84,11 @@ std::optional<fs::path> Uygulama::kayitYeriSor(const fs::path& ilk, const std::s
         // The panel confirmed another name; the one with the extension added was never shown to
         // the user, so it is not replaced but avoided.
         return Motor::benzersiz(secilenYol.parent_path(), secilenYol.filename().string(), uz, parcali);
+    }
+    if (std::any_of(ogeler.begin(), ogeler.end(), [&](const fs::path& oge) { return tasima::ayniMi(secilenYol, oge); })) {
+        // One of the sources: the archive cannot replace what it is made of; it goes beside it.
+        const std::string ad = secilenYol.filename().string();
+        return Motor::benzersiz(secilenYol.parent_path(), ad.substr(0, ad.size() - uz.size() - 1), uz, parcali);
     }
     std::error_code hata;
     // The panel has already asked whether to replace it; the Trash keeps the old one.
@@ -111,7 +118,7 @@ void Uygulama::sikistir(const std::vector<fs::path>& verilen, std::optional<Arsi
         hedef = Motor::benzersiz(klasorYolu(kayitKlasoru_), kok, uzanti(bicim), ayar.bolumMB > 0);
         break;
     case KayitYeri::sor:
-        hedef = kayitYeriSor(ogeler.front(), kok, bicim, ayar.bolumMB > 0);
+        hedef = kayitYeriSor(ogeler, kok, bicim, ayar.bolumMB > 0);
         if (!hedef) return;
         break;
     }
@@ -184,17 +191,29 @@ Gorev Uygulama::calistirSikistir(Is* is) {
     if (dosyalar.size() > 1) mesaj += " · " + QString::number(dosyalar.size()) + " parça";
     if (!ayar.parola.empty()) mesaj += " · parolalı";
     if (dogrula_) mesaj += " · doğrulandı";
+    QStringList notlar;
     if (eksikVar) {
         // The sources hold files the archive lacks: moving them away would lose those files.
-        is->setNot(QStringLiteral("Bazı dosyalar okunamadı ve arşive girmedi; kaynaklara dokunulmadı."));
+        notlar << QStringLiteral("Bazı dosyalar okunamadı ve arşive girmedi; kaynaklara dokunulmadı.");
     } else {
         if (olcum.toplam >= 1 && static_cast<double>(olcum.sikismis) / static_cast<double>(olcum.toplam) > 0.6 &&
             yuzde <= 14)
-            is->setNot(QStringLiteral("Bu dosyaların çoğu (fotoğraf, video, PDF…) zaten sıkıştırılmış biçimde; "
-                                      "kayıpsız sıkıştırmada ancak bu kadar küçülür."));
-        if (is->sonra != SonraEylem::birak && dogrula_)
-            mesaj += sonrakiEylem(is->sonra, ogeler, klasorYolu(sikistirTasiKlasoru_), QStringLiteral("dosyalar"));
+            notlar << QStringLiteral("Bu dosyaların çoğu (fotoğraf, video, PDF…) zaten sıkıştırılmış biçimde; "
+                                     "kayıpsız sıkıştırmada ancak bu kadar küçülür.");
+        const bool kaynaktaKaldi = std::any_of(dosyalar.begin(), dosyalar.end(), [&](const fs::path& dosya) {
+            return std::any_of(ogeler.begin(), ogeler.end(), [&](const fs::path& oge) { return tasima::icinde(dosya, oge); });
+        });
+        if (is->sonra != SonraEylem::birak && dogrula_ && kaynaktaKaldi) {
+            // Moving the sources would take the archive along with them.
+            notlar << QStringLiteral("Arşiv sıkıştırılan klasörün içine kaydedildi; kaynaklara dokunulmadı.");
+        } else if (is->sonra != SonraEylem::birak && dogrula_) {
+            const EylemSonucu eylem =
+                sonrakiEylem(is->sonra, ogeler, klasorYolu(sikistirTasiKlasoru_), QStringLiteral("dosyalar"));
+            mesaj += eylem.ek;
+            if (!eylem.notMetni.isEmpty()) notlar << eylem.notMetni;
+        }
     }
+    if (!notlar.isEmpty()) is->setNot(notlar.join(' '));
     is->setMesaj(mesaj);
     is->setSonuc(metin(dosyalar.front().string()));
     is->setIlerleme(1);
@@ -202,26 +221,46 @@ Gorev Uygulama::calistirSikistir(Is* is) {
     if (sikistirincaGoster_) masaustu_->goster(dosyalar);
 }
 
-QString Uygulama::sonrakiEylem(SonraEylem eylem, const std::vector<fs::path>& ogeler, const fs::path& klasor,
-                               const QString& ad) {
+Uygulama::EylemSonucu Uygulama::sonrakiEylem(SonraEylem eylem, const std::vector<fs::path>& ogeler,
+                                             const fs::path& klasor, const QString& ad) {
     switch (eylem) {
     case SonraEylem::birak:
         return {};
     case SonraEylem::cop:
         for (const auto& oge : ogeler)
-            if (!masaustu_->copeTasi(oge)) return " · " + ad + " Çöp'e taşınamadı";
-        return " · " + ad + " Çöp'e taşındı";
-    case SonraEylem::tasi: {
-        bool hepsi = true;
-        for (const auto& oge : ogeler) {
-            const fs::path temiz = Motor::ogeYolu(oge);
-            const std::string ad = temiz.filename().string(), kok = Motor::uzantisizAd(temiz);
-            const std::string uz = kok.size() < ad.size() ? ad.substr(kok.size() + 1) : "";
-            hepsi = tasima::tasi(temiz, Motor::benzersiz(klasor, kok, uz, false)) && hepsi;
-        }
-        if (!hepsi) return " · " + ad + " taşınamadı";
-        return " · " + ad + " " + metin(Motor::ogeYolu(klasor).filename().string()) + " klasörüne taşındı";
-    }
+            if (!masaustu_->copeTasi(oge)) return {" · " + ad + " Çöp'e taşınamadı", {}};
+        return {" · " + ad + " Çöp'e taşındı", {}};
+    case SonraEylem::tasi:
+        return tasi(ogeler, klasor, ad);
     }
     return {};
+}
+
+Uygulama::EylemSonucu Uygulama::tasi(const std::vector<fs::path>& ogeler, const fs::path& klasor, const QString& ad) {
+    const QString klasorAdi = metin(Motor::ogeYolu(klasor).filename().string());
+    bool tasinamayan = false;
+    std::vector<fs::path> kalanlar;  // what a complete copy left at its source, shown from the item's folder
+    for (const auto& oge : ogeler) {
+        const fs::path temiz = Motor::ogeYolu(oge);
+        const std::string adi = temiz.filename().string(), kok = Motor::uzantisizAd(temiz);
+        const std::string uz = kok.size() < adi.size() ? adi.substr(kok.size() + 1) : "";
+        const tasima::Sonuc sonuc = tasima::tasi(temiz, Motor::benzersiz(klasor, kok, uz, false));
+        tasinamayan = tasinamayan || sonuc.durum == tasima::Sonuc::Durum::tasinamadi;
+        for (const auto& kalan : sonuc.kalanlar) kalanlar.push_back(kalan.lexically_relative(temiz.parent_path()));
+    }
+    EylemSonucu s;
+    if (tasinamayan)
+        s.ek = " · " + ad + " taşınamadı";
+    else if (!kalanlar.empty())
+        s.ek = " · " + ad + " " + klasorAdi + " klasörüne kopyalandı, kaynaktan silinemeyenler kaldı";
+    else
+        s.ek = " · " + ad + " " + klasorAdi + " klasörüne taşındı";
+    if (!kalanlar.empty()) {
+        // The truth about a move that copied everything but could not clear the source.
+        s.notMetni = "Kopya " + klasorAdi + " klasöründe eksiksiz; kaynakta silinemeyen: " +
+                     metin(kalanlar.front().string());
+        if (kalanlar.size() > 1) s.notMetni += " ve " + QString::number(kalanlar.size() - 1) + " öğe daha";
+        s.notMetni += ".";
+    }
+    return s;
 }

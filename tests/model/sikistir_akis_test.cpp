@@ -1,6 +1,9 @@
 #include "model_yardimci.h"
 
 #include <QDir>
+#include <map>
+#include <set>
+#include <sys/mount.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -121,6 +124,81 @@ TEST(SikistirmaAkisi, KayitYeriKlasorVePanel) {
     EXPECT_EQ(o.u.isler()[3]->sonuc().toStdString(), (o / "kayit" / "onayli.zip").string());
     ASSERT_EQ(o.masaustu.copeGidenler, std::vector<fs::path>{o / "kayit" / "onayli.zip"});
     EXPECT_NE(yardimci::oku(o / "kayit" / "onayli.zip"), "eski onaylı");
+}
+
+// An archive saved inside what it compresses is never moved away with its sources: the Trash or
+// the move is left out and the note says why. The save panel pointing at a source itself (an
+// archive compressed again) never replaces it: the new archive goes beside it.
+TEST(SikistirmaAkisi, KaynagininIcindekiArsivKaynaklaGitmez) {
+    for (SonraEylem eylem : {SonraEylem::cop, SonraEylem::tasi}) {
+        SCOPED_TRACE(hamDeger(eylem));
+        Ortam o;
+        yaz(o / "proje" / "a.txt", "a");
+        fs::create_directories(o / "proje" / "cikti");
+        fs::create_directories(o / "Hedefler");
+        o.u.setKayitYeri(KayitYeri::klasor);
+        o.u.setKayitKlasoru(QString::fromStdString((o / "proje" / "cikti").string()));
+        o.u.setSikistirSonra(eylem);
+        o.u.setSikistirTasiKlasoru(QString::fromStdString((o / "Hedefler").string()));
+        o.u.sikistir({o / "proje"}, std::nullopt, false);
+        Is* is = o.bitir();
+        ASSERT_TRUE(is);
+        EXPECT_EQ(is->durum(), IsDurumu::bitti) << is->mesaj().toStdString();
+        EXPECT_TRUE(is->mesaj().endsWith(" · doğrulandı")) << is->mesaj().toStdString();
+        EXPECT_EQ(is->notMetni(), "Arşiv sıkıştırılan klasörün içine kaydedildi; kaynaklara dokunulmadı.");
+        EXPECT_TRUE(o.masaustu.copeGidenler.empty());
+        EXPECT_TRUE(fs::exists(o / "proje" / "a.txt"));
+        EXPECT_TRUE(fs::exists(o / "proje" / "cikti" / "proje.zip"));
+        EXPECT_TRUE(fs::is_empty(o / "Hedefler"));
+    }
+
+    Ortam o;
+    yaz(o / "notlar.zip", "bir arşiv değil, yine de kaynak");
+    o.u.setKayitYeri(KayitYeri::sor);
+    o.sorucu.panelCevaplari = {o / "notlar.zip"};
+    o.u.sikistir({o / "notlar.zip"}, std::nullopt, false);
+    Is* is = o.bitir();
+    ASSERT_TRUE(is);
+    EXPECT_EQ(is->durum(), IsDurumu::bitti) << is->mesaj().toStdString();
+    EXPECT_EQ(is->sonuc().toStdString(), (o / "notlar 2.zip").string());
+    EXPECT_TRUE(o.masaustu.copeGidenler.empty());
+    EXPECT_EQ(yardimci::oku(o / "notlar.zip"), "bir arşiv değil, yine de kaynak");
+}
+
+// Moving the sources onto another file system: when the copy is complete but part of a source
+// cannot be removed, the job tells exactly that and names what stayed behind.
+TEST(SikistirmaAkisi, TasimaKaynagiYarimSilinirseDogrusuSoylenir) {
+    Ortam o;
+    yardimci::TmpfsBaglama disk(o / "Hedefler");
+    if (!disk.bagli) GTEST_SKIP() << "tmpfs bağlanamadı (root gerekir); dosya sistemleri arası taşıma denenemedi";
+    yaz(o / "Proje" / "a.txt", "a");
+    yaz(o / "Proje" / "Salt" / "b.txt", "b");
+    yaz(o / "Proje" / "Salt" / "c.txt", "c");
+    yaz(o / "tek.txt", "tek");
+    // Root removes anything it may write to: a read-only bind mount is what stays even for root.
+    const fs::path salt = o / "Proje" / "Salt";
+    ASSERT_EQ(::mount(salt.c_str(), salt.c_str(), nullptr, MS_BIND, nullptr), 0);
+    struct Cozucu {
+        fs::path yol;
+        ~Cozucu() { ::umount2(yol.c_str(), MNT_DETACH); }
+    } cozucu{salt};
+    ASSERT_EQ(::mount(nullptr, salt.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr), 0);
+    o.u.setSikistirSonra(SonraEylem::tasi);
+    o.u.setSikistirTasiKlasoru(QString::fromStdString((o / "Hedefler").string()));
+    o.u.sikistir({o / "Proje", o / "tek.txt"}, std::nullopt, false);
+    Is* is = o.bitir();
+    ASSERT_TRUE(is);
+    EXPECT_EQ(is->durum(), IsDurumu::bitti) << is->mesaj().toStdString();
+    EXPECT_TRUE(is->mesaj().endsWith(" · dosyalar Hedefler klasörüne kopyalandı, kaynaktan silinemeyenler kaldı"))
+        << is->mesaj().toStdString();
+    EXPECT_TRUE(is->notMetni() == "Kopya Hedefler klasöründe eksiksiz; kaynakta silinemeyen: Proje/Salt/b.txt ve 1 öğe daha." ||
+                is->notMetni() == "Kopya Hedefler klasöründe eksiksiz; kaynakta silinemeyen: Proje/Salt/c.txt ve 1 öğe daha.")
+        << is->notMetni().toStdString();
+    EXPECT_EQ(yardimci::icerik(o / "Hedefler"), (std::map<std::string, std::string>{
+                                                   {"Proje/a.txt", "a"}, {"Proje/Salt/b.txt", "b"},
+                                                   {"Proje/Salt/c.txt", "c"}, {"tek.txt", "tek"}}));
+    EXPECT_EQ(yardimci::agac(o / "Proje"), (std::set<std::string>{"Salt", "Salt/b.txt", "Salt/c.txt"}));
+    EXPECT_FALSE(fs::exists(o / "tek.txt"));
 }
 
 // A split archive takes a name none of whose volumes exist; the user's numbered files stay.
