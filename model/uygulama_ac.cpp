@@ -110,7 +110,8 @@ Gorev Uygulama::calistirAc(Is* is) {
     is->setIlerleme(1);
     is->setDurum(IsDurumu::bitti);
     QString mesaj = "Açıldı: " + metin(sonuc.filename().string());
-    if (is->sonra != SonraEylem::birak) {
+    // Cancelled once the engine was done (the user quitting, for one): the archive stays put.
+    if (is->sonra != SonraEylem::birak && !surec->iptalEdildi()) {
         const EylemSonucu eylem =
             sonrakiEylem(is->sonra, parcalariniBul(arsiv), klasorYolu(acTasiKlasoru_), QStringLiteral("arşiv"));
         mesaj += eylem.ek;

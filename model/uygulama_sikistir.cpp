@@ -170,6 +170,9 @@ Gorev Uygulama::calistirSikistir(Is* is) {
                 [=, ilk = dosyalar.front()] { Motor::dogrula(ilk, ayar.parola, *surec, ilerleme); });
             co_await dogrulama;
         }
+        // Cancelled once the engine was done (the user quitting, for one): the archive is not
+        // kept and the sources are not touched, as the cancellation promises.
+        if (surec->iptalEdildi()) throw MotorHatasi(MotorHatasi::Tur::iptal);
     } catch (...) {
         hata = std::current_exception();
     }

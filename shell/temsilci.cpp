@@ -8,16 +8,19 @@
 #include "uygulama.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QPushButton>
-#include <QThread>
+#include <QTimer>
 #include <utility>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// How long quitting waits for the cancelled engine processes to stop.
-constexpr int durmaSuresi = 500;
+// The longest quitting waits for the cancelled jobs to end (the engine is killed for good 2 s
+// after it is asked to stop).
+constexpr int durmaSuresi = 5000;
 
 fs::path yol(const QUrl& adres) { return fs::path(adres.toLocalFile().toStdString()); }
 
@@ -159,14 +162,20 @@ bool Temsilci::cikilabilirMi() {
 }
 
 void Temsilci::islemleriDurdur() {
-    bool durdurulan = false;
-    for (Is* is : Uygulama::shared().isler()) {
-        if (!is->surec || is->bitmisMi()) continue;
-        is->surec->iptal();
-        durdurulan = true;
-    }
-    // The application, once gone, still waits for the engine's threads to end.
-    if (durdurulan) QThread::msleep(durmaSuresi);
+    Uygulama& model = Uygulama::shared();
+    // Waiting jobs never start; running ones have their engine stopped.
+    for (Is* is : model.isler())
+        if (!is->bitmisMi()) model.iptal(is);
+    // Each running flow then ends itself and removes the archive it was writing or testing, as
+    // the confirmation promises; nothing else is handled meanwhile.
+    QDeadlineTimer son(durmaSuresi);
+    QEventLoop dongu;
+    QTimer yoklama;
+    connect(&yoklama, &QTimer::timeout, &dongu, [&] {
+        if (!model.calisiyor() || son.hasExpired()) dongu.quit();
+    });
+    yoklama.start(20);
+    if (model.calisiyor()) dongu.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 bool Temsilci::eventFilter(QObject* nesne, QEvent* olay) {

@@ -42,8 +42,8 @@ public:
     bool cikilabilirMi();
     // Whether closing the last window quits: only when no job is unfinished.
     bool sonPencereyleCikilsinMi() const;
-    // Cancels every job's engine process and gives them a moment to stop; the engine removes what
-    // they leave. Blocks the main thread for that moment.
+    // Cancels every unfinished job and lets the running one end (a few seconds at most), so that
+    // it removes the archive it was making; handles no user input meanwhile.
     void islemleriDurdur();
 
     // Requests that arrived before launch finished, in arrival order.

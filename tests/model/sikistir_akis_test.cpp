@@ -316,6 +316,27 @@ TEST(SikistirmaAkisi, IptalArsiviSiler) {
     }
 }
 
+// Cancelled after the engine finished but before the flow went on (the user quitting at that
+// moment): the archive is not kept and the sources are not touched.
+TEST(SikistirmaAkisi, MotorBittiktenSonraIptalArsivBirakmaz) {
+    Ortam o;
+    yaz(o / "buyuk.bin", yardimci::rastgele(20'000'000));
+    o.u.setDogrula(false);
+    o.u.setSikistirSonra(SonraEylem::cop);
+    o.u.sikistir({o / "buyuk.bin"}, ArsivBicimi::yedi, false);
+    Is* is = o.u.isler().front();
+    ASSERT_TRUE(bekle([&] { return !yardimci::cocuklar(::getpid()).empty() || is->bitmisMi(); }, 60000));
+    ASSERT_FALSE(is->bitmisMi());
+    gorev::isciler().waitForDone();  // the engine is done; the flow has not gone on yet
+    ASSERT_TRUE(fs::exists(o / "buyuk.7z"));
+    o.u.iptal(is);
+    ASSERT_TRUE(o.bitir());
+    EXPECT_EQ(is->durum(), IsDurumu::iptal) << is->mesaj().toStdString();
+    EXPECT_EQ(is->mesaj(), "İptal edildi.");
+    EXPECT_EQ(yardimci::agac(o.k.yol()), std::set<std::string>{"buyuk.bin"});
+    EXPECT_TRUE(o.masaustu.copeGidenler.empty());
+}
+
 // 7zz skips files it cannot read and ends with status 1; the archive then lacks them, so the
 // sources must not be moved away. Root reads everything: this runs as an ordinary user (the
 // model_tests_yetkisiz entry).

@@ -279,3 +279,35 @@ TEST_F(Cikis, CikHerIsinMotorunuDurdururVeCikar) {
     for (int pid : motorlar) EXPECT_NE(::kill(pid, 0), 0) << "7zz " << pid << " still runs";
     EXPECT_EQ(yardimci::agac(k.yol()), std::set<std::string>{"buyuk.bin"}) << "no partial archive";
 }
+
+// Quitting while the new archive is tested: it goes too, as the confirmation promises, and the
+// sources stay. The engine compresses with the real 7zz and tests for as long as it is let.
+struct CikisDogrulamada : Cikis {
+    void SetUp() override {
+        yaz(k / "kaynak" / "a.txt", "a");
+        const fs::path motor = yardimci::betik(
+            k / "motor" / "7zz", "if [ \"$1\" = t ]; then exec sleep 600; fi\nexec /usr/bin/7zz \"$@\"");
+        ::setenv("ZERDO_7ZZ", motor.c_str(), 1);
+        t.baslatiliyor();
+        t.ac({adres(k / "kaynak" / "a.txt")});
+        t.baslatildi();
+    }
+};
+
+TEST_F(CikisDogrulamada, CikDogrulanmaktakiArsiviSiler) {
+    bool istendi = false;
+    const int durum = dongu([&] {
+        const auto is = Uygulama::shared().isler();
+        if (!istendi && !is.isEmpty() && is.front()->durum() == IsDurumu::dogrulaniyor &&
+            !yardimci::cocuklar(::getpid()).empty()) {
+            istendi = true;
+            cikmayiIste("Çık");
+        }
+        return false;
+    });
+    EXPECT_EQ(durum, 0);
+    EXPECT_TRUE(istendi);
+    soruDogru();
+    gorev::isciler().waitForDone();  // as the application does on its way out
+    EXPECT_EQ(yardimci::agac(k / "kaynak"), std::set<std::string>{"a.txt"}) << "the archive under test is gone";
+}
