@@ -126,13 +126,14 @@ QPoint ilerlemeYeri(const QWidget* pencere) {
     return {alan.x() + (alan.width() - Yerlesim::cerceveBoyutu(pencere).width()) / 2, alan.y() + ilerlemeUstBosluk};
 }
 
-// Quits when no window but the progress window is visible and the user never opened the main
-// window: a process started by a request ends with its work.
+// Quits when no window but the progress window is visible: a process started by a request ends
+// with its work; one the user opened the main window in ends too once no job runs, since no Dock
+// here keeps a process without windows within reach.
 void cikilsinMi() {
     const auto& p = durum().pencereler;
     const bool baskaGorunen =
         std::any_of(p.keyValueBegin(), p.keyValueEnd(), [](const auto& kv) { return kv.first != ilerleme && kv.second && kv.second->isVisible(); });
-    if (!baskaGorunen && !durum().anaAcildi) QCoreApplication::quit();
+    if (!baskaGorunen && (!durum().anaAcildi || !Uygulama::shared().calisanVar())) QCoreApplication::quit();
 }
 
 bool gorunur(const QWidget* w) { return w && w->isVisible(); }

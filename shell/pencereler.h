@@ -19,7 +19,8 @@ using Icerik = std::function<QWidget*()>;
 // view's size.
 void icerikKaydet(const QString& anahtar, Icerik uretici);
 
-// Shows the main window; from now on the process never quits by itself.
+// Shows the main window; from now on the process quits by itself only when no window is left and
+// no job runs.
 void anaGoster();
 // Shows the progress window above normal windows; placed near the top of the screen when it is
 // not visible yet, left where it is otherwise.

@@ -298,6 +298,26 @@ TEST_F(KuyrukSonu, AnaPencereAcildiysaGizlenirAmaCikilmaz) {
     EXPECT_TRUE(Uygulama::shared().isler().isEmpty());
 }
 
+// With no Dock here, a process the user opened the main window in ends once its last window is
+// gone and no job runs: the main window closed, then the progress window dismissed after a
+// failure, or hidden after a success. One process per case: quitting ends the windows' life.
+int anaKapaliykenSonlanir(KuyrukSonu& t, IsDurumu son) {
+    Pencereler::anaGoster();
+    Is* is = t.akislar.ekle();
+    Pencereler::pencere("ana")->close();
+    EXPECT_TRUE(KuyrukSonu::ilerlemeGorunur());
+    QObject::connect(is, &Is::durumDegisti, [is] {
+        // The user dismisses what failed; a success hides by itself.
+        if (is->durum() == IsDurumu::hata) sonra(Pencereler::ilerlemeKapat);
+    });
+    t.akislar.bitir(is, son);
+    return dongu({}, 1, 15000);
+}
+
+TEST_F(KuyrukSonu, AnaPencereKapandiysaHataKapatilincaCikilir) { EXPECT_EQ(anaKapaliykenSonlanir(*this, IsDurumu::hata), 0); }
+
+TEST_F(KuyrukSonu, AnaPencereKapandiysaBasaridanSonraCikilir) { EXPECT_EQ(anaKapaliykenSonlanir(*this, IsDurumu::bitti), 0); }
+
 TEST_F(KuyrukSonu, BasarisizIsPencereKapanincayaKadarKalir) {
     Is* is = akislar.ekle();
     akislar.bitir(is, IsDurumu::hata);
