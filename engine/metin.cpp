@@ -63,4 +63,40 @@ bool nfcMi(std::string_view s) {
 std::string nfc(std::string_view s) { return normalle(s, true); }
 std::string nfd(std::string_view s) { return normalle(s, false); }
 
+std::string gorunur(std::string_view s) {
+    static constexpr char onaltilik[] = "0123456789ABCDEF";
+    std::string sonuc;
+    sonuc.reserve(s.size());
+    const auto* p = reinterpret_cast<const uint8_t*>(s.data());
+    const int32_t n = static_cast<int32_t>(s.size());
+    for (int32_t i = 0; i < n;) {
+        const int32_t bas = i;
+        UChar32 c;
+        U8_NEXT(p, i, n, c);
+        if (c < 0) {  // each byte of a sequence that is no UTF-8 on its own
+            for (int32_t j = bas; j < i; ++j)
+                sonuc.append({'\\', 'x', onaltilik[p[j] >> 4], onaltilik[p[j] & 0xF]});
+            continue;
+        }
+        if (c == '\\') {
+            sonuc += "\\\\";
+        } else if (c == '\t') {
+            sonuc += "\\t";
+        } else if (c == '\n') {
+            sonuc += "\\n";
+        } else if (c == '\r') {
+            sonuc += "\\r";
+        } else if (c < 0x20 || c == 0x7F) {
+            sonuc.append({'\\', 'x', onaltilik[c >> 4], onaltilik[c & 0xF]});
+        } else if ((c >= 0x80 && c <= 0x9F) || c == 0x061C || c == 0x200E || c == 0x200F ||
+                   (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069)) {
+            sonuc += "\\u";
+            for (int kayma = 12; kayma >= 0; kayma -= 4) sonuc += onaltilik[(c >> kayma) & 0xF];
+        } else {
+            sonuc.append(s.substr(static_cast<std::size_t>(bas), static_cast<std::size_t>(i - bas)));
+        }
+    }
+    return sonuc;
+}
+
 }  // namespace metin

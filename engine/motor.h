@@ -3,6 +3,7 @@
 // Functions are thread-safe; the blocking operations run 7zz through the caller's Surec and
 // throw MotorHatasi with a Turkish message ready for the user.
 
+#include "arsiv_listesi.h"
 #include "motor_hatasi.h"
 #include "sikistirma_ayari.h"
 #include "surec.h"
@@ -59,6 +60,9 @@ bool tarSikistirilmis(const std::filesystem::path&);
 bool parcaliMi(const std::filesystem::path& arsiv);
 // The first volume of the set `parca` belongs to, when it exists; else `parca` itself.
 std::filesystem::path ilkParca(const std::filesystem::path& parca);
+// The volume 7zz must be given to read `parca`'s set (its first); throws eksikSetMesaji when
+// `parca` is a later volume whose first one is missing.
+std::filesystem::path acilacakParca(const std::filesystem::path& parca);
 // The name the first volume of `parca`'s set has (x.001, x.part01.rar, x.rar for x.r05, x.zip
 // for x.z02), whether or not it exists; nothing when `parca` is not named as a volume.
 std::optional<std::filesystem::path> ilkParcaAdi(const std::filesystem::path& parca);
@@ -120,7 +124,9 @@ struct AkisKomutu {
 };
 AkisKomutu akisKomutu(const std::filesystem::path& arsiv, const std::filesystem::path& cikis);
 // Lists an archive's entries with their details ("7zz l -slt"); a compressed tar from its stream.
-Komut listeKomutu(const std::filesystem::path& arsiv, const std::optional<std::string>& parola);
+// With `ozellikler`, the archive's own section (format, solid, damage found) comes first.
+Komut listeKomutu(const std::filesystem::path& arsiv, const std::optional<std::string>& parola,
+                  bool ozellikler = false);
 AkisKomutu akisListeKomutu(const std::filesystem::path& arsiv);
 
 // --- Operations (blocking; progress arrives on the calling thread) -------------------------
@@ -138,6 +144,13 @@ std::vector<std::filesystem::path> sikistir(const std::vector<std::filesystem::p
 std::filesystem::path ac(const std::filesystem::path& arsiv, const std::filesystem::path& klasor,
                          const std::optional<std::string>& parola, Surec& surec,
                          const std::function<void(double)>& ilerleme);
+// What `arsiv` (any volume of a set) holds, without extracting anything: a compressed tar's
+// inner entries, read from its stream. Throws as extraction does: parolaGerekli / yanlisParola
+// when the names are encrypted, the Turkish line for a damaged file or a missing volume,
+// arsivDegil for a file 7zz reads as no archive, iptal when `surec` is cancelled. Whatever the
+// archive claims, what is kept stays within `sinirlar` (the rest is counted: kesik()).
+ArsivListesi listele(const std::filesystem::path& arsiv, const std::optional<std::string>& parola, Surec& surec,
+                     const ListeSinirlari& sinirlar = {});
 // Tests an archive; any status but 0 throws "Doğrulama başarısız: …".
 void dogrula(const std::filesystem::path& arsiv, const std::string& parola, Surec& surec,
              const std::function<void(double)>& ilerleme);

@@ -135,9 +135,7 @@ namespace Motor {
 
 fs::path ac(const fs::path& arsiv, const fs::path& klasor, const std::optional<std::string>& parola,
             Surec& surec, const std::function<void(double)>& ilerleme) {
-    const fs::path ilk = ilkParca(arsiv);
-    // A later volume whose first one is missing: 7zz would read it as a whole, damaged archive.
-    if (auto birinci = ilkParcaAdi(arsiv); birinci && *birinci != ilk) throw MotorHatasi::hata(eksikSetMesaji);
+    const fs::path ilk = acilacakParca(arsiv);
     IsKlasoru is{klasor / isKlasoruAdi()};
     {
         std::error_code hata;

@@ -10,7 +10,8 @@ std::string aciklamasi(MotorHatasi::Tur tur) {
     case MotorHatasi::Tur::iptal: return "İptal edildi.";
     case MotorHatasi::Tur::motorYok:
         return "Sıkıştırma motoru bulunamadı. Uygulamayı yeniden indirin.";
-    case MotorHatasi::Tur::hata: break;
+    case MotorHatasi::Tur::hata:
+    case MotorHatasi::Tur::arsivDegil: break;  // their text comes with them
     }
     return "İşlem tamamlanamadı.";
 }
@@ -20,3 +21,4 @@ MotorHatasi::MotorHatasi(Tur tur) : tur_(tur), aciklama_(aciklamasi(tur)) {}
 MotorHatasi::MotorHatasi(Tur tur, std::string aciklama) : tur_(tur), aciklama_(std::move(aciklama)) {}
 
 MotorHatasi MotorHatasi::hata(std::string mesaj) { return MotorHatasi(Tur::hata, std::move(mesaj)); }
+MotorHatasi MotorHatasi::arsivDegil(std::string mesaj) { return MotorHatasi(Tur::arsivDegil, std::move(mesaj)); }

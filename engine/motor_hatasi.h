@@ -6,11 +6,14 @@
 
 class MotorHatasi : public std::exception {
 public:
-    enum class Tur { hata, parolaGerekli, yanlisParola, iptal, motorYok };
+    // arsivDegil: 7zz opens the file as no archive it knows (a listing tells it apart from damage
+    // found in an archive it recognised).
+    enum class Tur { hata, parolaGerekli, yanlisParola, iptal, motorYok, arsivDegil };
 
     explicit MotorHatasi(Tur tur);
     // A failure already phrased in Turkish (case `hata`).
     static MotorHatasi hata(std::string mesaj);
+    static MotorHatasi arsivDegil(std::string mesaj);
 
     Tur tur() const noexcept { return tur_; }
     const std::string& aciklama() const noexcept { return aciklama_; }

@@ -165,9 +165,10 @@ AkisKomutu akisKomutu(const fs::path& arsiv, const fs::path& cikis) {
     return k;
 }
 
-Komut listeKomutu(const fs::path& arsiv, const std::optional<std::string>& parola) {
+Komut listeKomutu(const fs::path& arsiv, const std::optional<std::string>& parola, bool ozellikler) {
     Komut k;
-    k.argumanlar = {"l", "-slt", "-ba", "-bso1", "-bse2", "-spd", "--", arsivYolu(arsiv)};
+    k.argumanlar = {"l", "-slt", "-bso1", "-bse2", "-spd", "--", arsivYolu(arsiv)};
+    if (!ozellikler) k.argumanlar.insert(k.argumanlar.begin() + 2, "-ba");
     k.girdi = parolaSatiri(parola && !parola->empty() ? *parola : bosParola);
     return k;
 }

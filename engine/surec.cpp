@@ -80,12 +80,14 @@ SurecSonucu Surec::calistir(const std::vector<std::string>& argumanlar,
     return std::move(yurut(cocuklar, ilerleme, listeler).front());
 }
 
-SurecSonucu Surec::listele(const std::vector<std::string>& argumanlar, const std::optional<std::string>& girdi) {
+SurecSonucu Surec::listele(const std::vector<std::string>& argumanlar, const std::optional<std::string>& girdi,
+                           const std::function<void(std::string_view)>& alici) {
     std::vector<SurecCocugu> cocuklar(1);
     cocuklar[0].argumanlar = &argumanlar;
     cocuklar[0].girdi = girdi ? &*girdi : nullptr;
     cocuklar[0].cikis = SurecCocugu::Cikis::bize;
     cocuklar[0].ciktiTut = true;
+    cocuklar[0].alici = alici ? &alici : nullptr;
     return std::move(yurut(cocuklar, {}).front());
 }
 
@@ -97,13 +99,15 @@ BoruSonucu Surec::calistirBoru(const std::vector<std::string>& uretici, const st
 }
 
 BoruSonucu Surec::listeleBoru(const std::vector<std::string>& uretici, const std::vector<std::string>& tuketici,
-                              const std::optional<std::string>& girdi) {
-    return boru(uretici, tuketici, {}, girdi, std::nullopt, true);
+                              const std::optional<std::string>& girdi,
+                              const std::function<void(std::string_view)>& alici) {
+    return boru(uretici, tuketici, {}, girdi, std::nullopt, true, alici);
 }
 
 BoruSonucu Surec::boru(const std::vector<std::string>& uretici, const std::vector<std::string>& tuketici,
                        const std::function<void(double)>& ilerleme, const std::optional<std::string>& girdi,
-                       const std::optional<std::filesystem::path>& tuketiciDizini, bool tuketiciCiktisi) {
+                       const std::optional<std::filesystem::path>& tuketiciDizini, bool tuketiciCiktisi,
+                       const std::function<void(std::string_view)>& alici) {
     std::vector<SurecCocugu> cocuklar(2);
     cocuklar[0].argumanlar = &uretici;
     cocuklar[0].girdi = girdi ? &*girdi : nullptr;
@@ -113,6 +117,7 @@ BoruSonucu Surec::boru(const std::vector<std::string>& uretici, const std::vecto
     cocuklar[1].dizin = tuketiciDizini ? &*tuketiciDizini : nullptr;
     cocuklar[1].cikis = tuketiciCiktisi ? SurecCocugu::Cikis::bize : SurecCocugu::Cikis::hicbir;
     cocuklar[1].ciktiTut = tuketiciCiktisi;
+    cocuklar[1].alici = alici ? &alici : nullptr;
     auto sonuc = yurut(cocuklar, ilerleme);
     return {std::move(sonuc[0]), std::move(sonuc[1])};
 }

@@ -49,9 +49,11 @@ public:
                          const std::vector<std::string>& listeler = {});
 
     // Like calistir, but keeps the child's whole standard output in `cikti` (a listing) instead
-    // of reading progress from it.
+    // of reading progress from it; or, with `alici`, hands it over chunk by chunk on this thread
+    // as it comes and keeps none of it (a listing of any length in bounded memory).
     SurecSonucu listele(const std::vector<std::string>& argumanlar,
-                        const std::optional<std::string>& girdi = std::nullopt);
+                        const std::optional<std::string>& girdi = std::nullopt,
+                        const std::function<void(std::string_view)>& alici = {});
 
     // Runs `uretici | tuketici` as one run: the producer's standard output feeds the consumer's
     // standard input through a pipe that only those two ends hold. `girdi` is the producer's
@@ -64,9 +66,11 @@ public:
                             const std::function<void(double)>& ilerleme = {},
                             const std::optional<std::string>& girdi = std::nullopt,
                             const std::optional<std::filesystem::path>& tuketiciDizini = std::nullopt);
-    // The same pipe, keeping the consumer's whole standard output (a listing of the stream).
+    // The same pipe, keeping the consumer's whole standard output (a listing of the stream), or
+    // handing it to `alici` as listele does.
     BoruSonucu listeleBoru(const std::vector<std::string>& uretici, const std::vector<std::string>& tuketici,
-                           const std::optional<std::string>& girdi = std::nullopt);
+                           const std::optional<std::string>& girdi = std::nullopt,
+                           const std::function<void(std::string_view)>& alici = {});
 
     // Every child started from now on also holds `tanimlayici` (after the lists), until this is
     // called with -1: a lock on it then outlives us for as long as a child of ours may still
@@ -86,7 +90,8 @@ private:
                                    const std::vector<std::string>& listeler = {});
     BoruSonucu boru(const std::vector<std::string>& uretici, const std::vector<std::string>& tuketici,
                     const std::function<void(double)>& ilerleme, const std::optional<std::string>& girdi,
-                    const std::optional<std::filesystem::path>& tuketiciDizini, bool tuketiciCiktisi);
+                    const std::optional<std::filesystem::path>& tuketiciDizini, bool tuketiciCiktisi,
+                    const std::function<void(std::string_view)>& alici = {});
     // The reading loop: returns once every output has ended, every child's end descriptor has
     // become readable and `bitti` holds; kills the group 2 s after a cancellation.
     void oku(std::vector<SurecCocugu>& cocuklar, int uyanma, const std::atomic<bool>& bitti,

@@ -5,6 +5,7 @@
 #include "sinirli_metin.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <sys/types.h>
@@ -22,6 +23,7 @@ struct SurecCocugu {
     Cikis cikis = Cikis::bize;
     bool ilerlemeHatada = false;                   // progress percentages ride on standard error
     bool ciktiTut = false;                         // standard output (to us) is kept, not read for progress
+    const std::function<void(std::string_view)>* alici = nullptr;  // takes what ciktiTut keeps, when given
 
     // The run's state. Every descriptor is close-on-exec; -1 once closed.
     int uc[3] = {-1, -1, -1};                      // the child's ends of fd 0, 1, 2; -1: /dev/null

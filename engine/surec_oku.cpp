@@ -100,7 +100,10 @@ void Surec::oku(std::vector<SurecCocugu>& cocuklar, int uyanma, const std::atomi
             }
             std::string_view parca(tampon, static_cast<std::size_t>(okunan));
             if (c->ciktiTut && fd == &c->cikisOku) {  // a listing: names are bytes, kept as they came
-                c->cikti.append(parca);
+                if (c->alici)
+                    (*c->alici)(parca);
+                else
+                    c->cikti.append(parca);
                 continue;
             }
             if (!metin::utf8Gecerli(parca)) continue;  // a chunk cut inside a character is dropped

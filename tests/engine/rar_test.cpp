@@ -325,3 +325,104 @@ TEST(RarMotorlar, HerMotorlaTekOgeYaDaTemizHata) {
         EXPECT_GT(sayi, 10);
     }
 }
+
+namespace {
+
+// A listing with the bundled engine: each kept entry by path ("klasör", "bağ" or its size), or
+// the error's Turkish line.
+std::map<std::string, std::string> listesi(const fs::path& arsiv, const std::optional<std::string>& parola,
+                                           ArsivListesi* liste = nullptr) {
+    Surec s(paketli);
+    std::map<std::string, std::string> m;
+    try {
+        ArsivListesi l = Motor::listele(arsiv, parola, s);
+        for (const auto& g : l.girdiler)
+            m[std::string(l.ad(g))] = g.klasor ? "klasör" : g.bag ? "bağ" : std::to_string(g.boyut);
+        if (liste) *liste = std::move(l);
+    } catch (const MotorHatasi& h) {
+        m["hata"] = h.aciklama();
+    }
+    return m;
+}
+
+}  // namespace
+
+// RAR4 and RAR5 sets list every entry of the whole set whichever volume is opened, a middle one
+// included, with their sizes, folders, links and the format's solid fact.
+TEST_F(Rar, ListeHerParcadanButunSet) {
+    using Girdiler = std::map<std::string, std::string>;
+    const Girdiler rar4{{"ppmd_lzss_conversion_test.txt", "241647978"},
+                        {"LibarchiveAddingTest.html", "20111"},
+                        {"testlink", "bağ"},
+                        {"testdir/test.txt", "20"},
+                        {"testdir/LibarchiveAddingTest.html", "20111"},
+                        {"testdir", "klasör"},
+                        {"testemptydir", "klasör"}};
+    const Girdiler rar5{{"home/antek/temp/build/unrar5/libarchive/bin/bsdcat_test", "144608"},
+                        {"home/antek/temp/build/unrar5/libarchive/bin/bsdtar_test", "365672"}};
+    const Girdiler kati{{"cebula.txt", "814"},  {"test.bin", "1200"},  {"test1.bin", "4096"},
+                        {"test2.bin", "4096"},  {"test3.bin", "4096"}, {"test4.bin", "4096"},
+                        {"test5.bin", "4096"},  {"test6.bin", "4096"}, {"elf-Linux-ARMv7-ls", "90808"}};
+    struct Durum { const char* arsiv; const char* bicim; bool kati; const Girdiler& girdiler; } durumlar[] = {
+        {"rar4/test_read_format_rar_multivolume.part0001.rar", "Rar", false, rar4},
+        {"rar4/test_read_format_rar_multivolume.part0003.rar", "Rar", false, rar4},
+        {"rar4/test_read_format_rar_multivolume.part0004.rar", "Rar", false, rar4},
+        {"rar5/test_read_format_rar5_multiarchive.part05.rar", "Rar5", false, rar5},
+        {"rar5/test_read_format_rar5_multiarchive.part08.rar", "Rar5", false, rar5},
+        {"rar5/test_read_format_rar5_multiarchive_solid.part02.rar", "Rar5", true, kati},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.arsiv);
+        ArsivListesi l;
+        Girdiler g = listesi(kok / d.arsiv, std::nullopt, &l);
+        EXPECT_EQ(g, d.girdiler);
+        EXPECT_EQ(l.bicim, d.bicim);
+        EXPECT_EQ(l.kati, d.kati);
+        EXPECT_FALSE(l.kesik());
+    }
+    // Old-style volume names, from a middle one.
+    EXPECT_EQ(listesi(kok / "crafted/oldstyle/multi.r02", std::nullopt),
+              (Girdiler{{"LibarchiveAddingTest2.html", "20111"}, {"LibarchiveAddingTest.html", "20111"}}));
+}
+
+// Encrypted names, RAR4 and RAR5: no password asks for it, a wrong one is wrong, the right one
+// lists. Encrypted data under plain names lists without one, the encrypted entries marked.
+TEST_F(Rar, ListeParolaKurallari) {
+    for (const char* arsiv : {"rar4/test_read_format_rar4_encrypted_filenames.rar",
+                              "rar5/test_read_format_rar5_encrypted_filenames.rar"}) {
+        SCOPED_TRACE(arsiv);
+        EXPECT_EQ(listesi(kok / arsiv, std::nullopt)["hata"], gerekli);
+        EXPECT_EQ(listesi(kok / arsiv, "yanlış")["hata"], yanlis);
+        ArsivListesi l;
+        EXPECT_EQ(listesi(kok / arsiv, "password", &l),
+                  (std::map<std::string, std::string>{{"a.txt", "18"}, {"b.txt", "18"}, {"c.txt", "18"}, {"d.txt", "18"}}));
+        EXPECT_TRUE(l.adlarGizli);
+        EXPECT_TRUE(l.parolali);
+    }
+    for (const char* arsiv : {"rar4/test_read_format_rar4_encrypted.rar", "rar5/test_read_format_rar5_encrypted.rar"}) {
+        SCOPED_TRACE(arsiv);
+        ArsivListesi l;
+        EXPECT_EQ(listesi(kok / arsiv, std::nullopt, &l).size(), 4u);
+        EXPECT_FALSE(l.adlarGizli);
+        std::map<std::string, bool> parolali;
+        for (const auto& g : l.girdiler) parolali[std::string(l.ad(g))] = g.parolali;
+        EXPECT_EQ(parolali, (std::map<std::string, bool>{{"a.txt", false}, {"b.txt", true}, {"c.txt", false},
+                                                         {"d.txt", true}}));
+    }
+}
+
+// Damaged RAR files end with extraction's lines; a set missing its first volume too.
+TEST_F(Rar, ListeBozukDosyalarAcmaninMesajiyla) {
+    for (const char* arsiv : {"rar5/test_read_format_rar5_truncated_huff.rar", "crafted/garbage.rar",
+                              "crafted/zeros.rar", "crafted/rar5_truncated.rar"}) {
+        SCOPED_TRACE(arsiv);
+        GeciciKlasor k;
+        const std::string mesaj = listesi(kok / arsiv, std::nullopt)["hata"];
+        EXPECT_FALSE(mesaj.empty());
+        EXPECT_EQ(mesaj, ac(kok / arsiv, k.yol(), std::nullopt));
+    }
+    GeciciKlasor k;
+    for (const char* parca : {"test_rar_multivolume_single_file.part2.rar", "test_rar_multivolume_single_file.part3.rar"})
+        fs::copy_file(kok / "rar4" / parca, k / parca);
+    EXPECT_EQ(listesi(k / "test_rar_multivolume_single_file.part2.rar", std::nullopt)["hata"], eksik);
+}
