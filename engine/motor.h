@@ -111,8 +111,10 @@ extern const std::string bosParola;
 bool zipParolasiUygunMu(const std::string& parola);
 Komut sikistirmaKomutu(const std::vector<std::filesystem::path>& ogeler,
                        const std::filesystem::path& hedef, const SikistirmaAyari& ayar);
+// With `secilenler`, only those entries (paths as the archive spells them; a folder with its
+// contents) are extracted.
 Komut acmaKomutu(const std::filesystem::path& arsiv, const std::filesystem::path& cikis,
-                 const std::optional<std::string>& parola);
+                 const std::optional<std::string>& parola, const std::vector<std::string>& secilenler = {});
 Komut dogrulamaKomutu(const std::filesystem::path& arsiv, const std::string& parola);
 // A compressed tar in one streamed pass: `uretici` decompresses the archive to its standard
 // output, `tuketici` unpacks that tar stream into `cikis`. `girdi`, the producer's standard
@@ -122,7 +124,8 @@ struct AkisKomutu {
     std::filesystem::path tuketiciDizini;  // where the consumer unpacks: its working directory
     std::string girdi;
 };
-AkisKomutu akisKomutu(const std::filesystem::path& arsiv, const std::filesystem::path& cikis);
+AkisKomutu akisKomutu(const std::filesystem::path& arsiv, const std::filesystem::path& cikis,
+                      const std::vector<std::string>& secilenler = {});
 // Lists an archive's entries with their details ("7zz l -slt"); a compressed tar from its stream.
 // With `ozellikler`, the archive's own section (format, solid, damage found) comes first.
 Komut listeKomutu(const std::filesystem::path& arsiv, const std::optional<std::string>& parola,
@@ -141,9 +144,12 @@ std::vector<std::filesystem::path> sikistir(const std::vector<std::filesystem::p
                                             bool* eksikVar = nullptr);
 // Extracts `arsiv` (any volume) into `klasor` without overwriting anything and returns the one
 // new item there. Throws parolaGerekli / yanlisParola so the caller can ask and call again.
+// With `secilenler` (paths as a listing gives them), only those entries, folders with their
+// contents, and always gathered in one new folder named after the archive.
 std::filesystem::path ac(const std::filesystem::path& arsiv, const std::filesystem::path& klasor,
                          const std::optional<std::string>& parola, Surec& surec,
-                         const std::function<void(double)>& ilerleme);
+                         const std::function<void(double)>& ilerleme,
+                         const std::vector<std::string>& secilenler = {});
 // What `arsiv` (any volume of a set) holds, without extracting anything: a compressed tar's
 // inner entries, read from its stream. Throws as extraction does: parolaGerekli / yanlisParola
 // when the names are encrypted, the Turkish line for a damaged file or a missing volume,

@@ -31,6 +31,10 @@ struct IsKlasoru {
     }
 };
 
+// The most bytes of selected names a streamed extraction takes on its command line; a longer
+// selection goes through the two passes, whose second reads its names from a list file.
+constexpr std::size_t enUzunAkisSecimi = 64u << 10;
+
 // A file step's failure, as the user reads it.
 MotorHatasi dosyaHatasi(const std::error_code& hata) { return MotorHatasi::hata(Motor::sistemHatasi(hata)); }
 
@@ -63,8 +67,9 @@ void yargila(const SurecSonucu& sonuc, const std::optional<std::string>& parola,
 }
 
 void gecis(const fs::path& arsiv, const fs::path& cikis, const std::optional<std::string>& parola,
-           Surec& surec, const std::function<void(double)>& ilerleme, double alt, double ust) {
-    auto komut = Motor::acmaKomutu(arsiv, cikis, parola);
+           Surec& surec, const std::function<void(double)>& ilerleme, double alt, double ust,
+           const std::vector<std::string>& secilenler = {}) {
+    auto komut = Motor::acmaKomutu(arsiv, cikis, parola, secilenler);
     auto olcekli = [&](double f) {
         if (ilerleme) ilerleme(alt + f * (ust - alt));
     };
@@ -75,8 +80,8 @@ void gecis(const fs::path& arsiv, const fs::path& cikis, const std::optional<std
 // lands on the disk. False when nothing came out: 7zz reads any stream as a tar and finds no
 // entries in what is not one, so only the two passes can tell an empty tar from other data.
 bool akisla(const fs::path& arsiv, const fs::path& cikis, Surec& surec,
-            const std::function<void(double)>& ilerleme) {
-    auto komut = Motor::akisKomutu(arsiv, cikis);
+            const std::function<void(double)>& ilerleme, const std::vector<std::string>& secilenler) {
+    auto komut = Motor::akisKomutu(arsiv, cikis, secilenler);
     auto sonuc = surec.calistirBoru(komut.uretici, komut.tuketici, ilerleme, komut.girdi, komut.tuketiciDizini);
     // A producer killed by a broken pipe only tells that the consumer stopped reading, past the
     // tar's end or failing: the consumer's verdict then stands alone.
@@ -90,11 +95,11 @@ bool akisla(const fs::path& arsiv, const fs::path& cikis, Surec& surec,
 // The second of the two passes: unpacks `tar` into a folder of its own beside it, deletes it and
 // returns that folder. Its entries are never merged back, so no name inside can clash.
 fs::path tariAc(const fs::path& tar, const std::optional<std::string>& parola, Surec& surec,
-                const std::function<void(double)>& ilerleme) {
+                const std::function<void(double)>& ilerleme, const std::vector<std::string>& secilenler) {
     const fs::path ic = tar.parent_path() / ".tar-ic";
     std::error_code hata;
     if (!fs::create_directory(ic, hata)) throw dosyaHatasi(hata ? hata : std::make_error_code(std::errc::file_exists));
-    gecis(tar, ic, parola, surec, ilerleme, 0.5, 1);
+    gecis(tar, ic, parola, surec, ilerleme, 0.5, 1, secilenler);
     sil(tar);
     return ic;
 }
@@ -134,7 +139,7 @@ fs::path yerlestir(const fs::path& kaynak, const fs::path& klasor, const std::st
 namespace Motor {
 
 fs::path ac(const fs::path& arsiv, const fs::path& klasor, const std::optional<std::string>& parola,
-            Surec& surec, const std::function<void(double)>& ilerleme) {
+            Surec& surec, const std::function<void(double)>& ilerleme, const std::vector<std::string>& secilenler) {
     const fs::path ilk = acilacakParca(arsiv);
     IsKlasoru is{klasor / isKlasoruAdi()};
     {
@@ -150,20 +155,26 @@ fs::path ac(const fs::path& arsiv, const fs::path& klasor, const std::optional<s
     // it goes through the two passes: the archive into the work folder, then the tar it gave.
     const bool tar = tarSikistirilmis(ilk);
     fs::path kaynak = is.yol;  // where the extracted entries are
-    if (!tar || (parola && !parola->empty()) || !akisla(ilk, is.yol, surec, ilerleme)) {
-        gecis(ilk, is.yol, parola, surec, ilerleme, 0, tar ? 0.5 : 1);
+    // A selection rides on the stream's command line while it is short.
+    std::size_t secimBoyu = 0;
+    for (const auto& ad : secilenler) secimBoyu += ad.size() + 1;
+    const bool akis = tar && !(parola && !parola->empty()) && secimBoyu <= enUzunAkisSecimi;
+    if (!akis || !akisla(ilk, is.yol, surec, ilerleme, secilenler)) {
+        // A compressed tar's selection names the inner tar's entries: its first pass takes all.
+        gecis(ilk, is.yol, parola, surec, ilerleme, 0, tar ? 0.5 : 1, tar ? std::vector<std::string>{} : secilenler);
         auto icerik = girdiler(is.yol);
         std::error_code yok;  // an entry that cannot be examined is no tar to unpack
         if (tar && icerik.size() == 1 && uzantisi(icerik.front()) == "tar" &&
             fs::is_regular_file(fs::symlink_status(icerik.front(), yok)))
-            kaynak = tariAc(icerik.front(), parola, surec, ilerleme);
+            kaynak = tariAc(icerik.front(), parola, surec, ilerleme, secilenler);
     }
     if (auto adaylar = cikisiDuzelt(kaynak); !adaylar.empty())
         tekrarlananlariAdlandir(kaynak, std::move(adaylar), arsivdekiler(ilk, tar, parola, surec));
 
     auto icerik = girdiler(kaynak);
-    if (icerik.empty()) throw MotorHatasi::hata("Arşiv boş.");
-    if (icerik.size() == 1) {
+    if (icerik.empty())
+        throw MotorHatasi::hata(secilenler.empty() ? "Arşiv boş." : "Seçilen öğeler arşivde bulunamadı.");
+    if (icerik.size() == 1 && secilenler.empty()) {
         const fs::path& tek = icerik.front();
         const std::string ad = tek.filename().string();
         // A folder keeps its whole name ("Proje.eski" → "Proje.eski 2"). An entry that cannot be

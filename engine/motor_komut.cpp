@@ -39,6 +39,26 @@ bool listedeAynenMi(const std::string& ad) {
            ad.find("\xEF\xBF\xBE") == std::string::npos && metin::utf8Gecerli(ad);
 }
 
+// Names for 7zz to take literally, as the command's last arguments, in any number: in a list file
+// those it carries unchanged, after "--" a rare few it cannot (the list comes first, as 7zz reads
+// no list file after "--").
+void adlariEkle(Motor::Komut& k, const std::vector<std::string>& adlar) {
+    std::string liste;
+    std::vector<std::string> disarida;
+    for (const auto& ad : adlar) {
+        if (listedeAynenMi(ad))
+            liste += ad + "\n";
+        else
+            disarida.push_back(ad);
+    }
+    if (!liste.empty()) {
+        k.argumanlar.push_back("@" + listeYolu(k.listeler.size()));
+        k.listeler.push_back(std::move(liste));
+    }
+    k.argumanlar.push_back("--");
+    ekle(k.argumanlar, disarida);
+}
+
 // The archive's path as 7zz must see it among names: absolute, so it never starts with "-" or "@".
 std::string arsivYolu(const fs::path& arsiv) {
     std::error_code hata;
@@ -120,22 +140,7 @@ Komut sikistirmaKomutu(const std::vector<fs::path>& ogeler, const fs::path& hede
 
     const Yerlesim y = yerlesim(ogeler);
     k.dizin = y.dizin;
-    // A name the list cannot carry goes after "--" (a rare few); the list comes before it, as
-    // 7zz reads no list file after "--".
-    std::string liste;
-    std::vector<std::string> disarida;
-    for (const auto& ad : y.adlar) {
-        if (listedeAynenMi(ad))
-            liste += ad + "\n";
-        else
-            disarida.push_back(ad);
-    }
-    if (!liste.empty()) {
-        k.argumanlar.push_back("@" + listeYolu(k.listeler.size()));
-        k.listeler.push_back(std::move(liste));
-    }
-    k.argumanlar.push_back("--");
-    ekle(k.argumanlar, disarida);
+    adlariEkle(k, y.adlar);
     return k;
 }
 
@@ -144,22 +149,35 @@ Komut sikistirmaKomutu(const std::vector<fs::path>& ogeler, const fs::path& hede
 // wherever they point: 7zz still writes nothing through a link, and extraction works in a folder
 // of its own. An entry whose name is taken (the archive repeats it) is renamed, never written
 // over (-aou).
-Komut acmaKomutu(const fs::path& arsiv, const fs::path& cikis, const std::optional<std::string>& parola) {
+Komut acmaKomutu(const fs::path& arsiv, const fs::path& cikis, const std::optional<std::string>& parola,
+                 const std::vector<std::string>& secilenler) {
     Komut k;
     k.argumanlar = {"x", "-y"};
     ekle(k.argumanlar, cikisAnahtarlari);
-    ekle(k.argumanlar, {"-spd", "-snld20", "-aou", "-xr!__MACOSX", "--", arsivYolu(arsiv)});
+    ekle(k.argumanlar, {"-spd", "-snld20", "-aou", "-xr!__MACOSX"});
+    if (secilenler.empty()) {
+        ekle(k.argumanlar, {"--", arsivYolu(arsiv)});
+    } else {
+        // The archive first (an absolute path is never read as a switch), then the names: in a
+        // list file where it carries them unchanged, the rest after "--".
+        k.argumanlar.push_back(arsivYolu(arsiv));
+        adlariEkle(k, secilenler);
+    }
     k.dizin = cikis;
     k.girdi = parolaSatiri(parola && !parola->empty() ? *parola : bosParola);
     return k;
 }
 
-AkisKomutu akisKomutu(const fs::path& arsiv, const fs::path& cikis) {
+AkisKomutu akisKomutu(const fs::path& arsiv, const fs::path& cikis, const std::vector<std::string>& secilenler) {
     AkisKomutu k;
     // -so: the data on standard output, so progress goes to standard error (-bsp2) beside the
     // messages.
     k.uretici = {"x", "-so", "-y", "-bsp2", "-bso0", "-bse2", "-spd", "--", arsivYolu(arsiv)};
     k.tuketici = {"x", "-si", "-ttar", "-y", "-bsp0", "-bso0", "-bse2", "-spd", "-snld20", "-aou", "-xr!__MACOSX"};
+    if (!secilenler.empty()) {
+        k.tuketici.push_back("--");  // with -si every name is an entry's
+        ekle(k.tuketici, secilenler);
+    }
     k.tuketiciDizini = cikis;
     k.girdi = parolaSatiri(bosParola);
     return k;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <map>
 #include <sys/mount.h>
 #include <thread>
 
@@ -316,4 +317,71 @@ TEST(Ac, AyniAdliGirdilerUzerineYazmaz) {
         EXPECT_EQ(icerik(Motor::ac(k / ad, h.yol(), std::nullopt, s, {})),
                   (std::map<std::string, std::string>{{"not.txt", "eski"}, {"not 2.txt", "yeni\n"}, {"b.txt", "b\n"}}));
     }
+}
+
+// Only the selected entries come out, named as a listing gives them (folders with their contents,
+// names with Turkish letters, spaces and "*" taken literally), always in one new folder named
+// after the archive that never takes an existing name; from a 7z, a zip and a streamed tar.gz.
+TEST(AcSecili, YalnizSecilenlerTekYeniKlasoreCikar) {
+    GeciciKlasor k;
+    yaz(k / "kaynak" / "Proje" / "Klasör Ğ" / "şu *.txt", "a");
+    yaz(k / "kaynak" / "Proje" / "Klasör Ğ" / "alt" / "b.txt", "b");
+    yaz(k / "kaynak" / "Proje" / "c.txt", "c");
+    yaz(k / "kaynak" / "Proje" / "*", "yıldız");
+    Surec s;
+    Motor::sikistir({k / "kaynak" / "Proje"}, k / "Proje.7z", {ArsivBicimi::yedi}, s, {});
+    Motor::sikistir({k / "kaynak" / "Proje"}, k / "Proje.zip", {ArsivBicimi::zip}, s, {});
+    ASSERT_EQ(yardimci::kabuk("tar -czf '" + (k / "Proje.tar.gz").string() + "' -C '" + (k / "kaynak").string() +
+                              "' Proje"),
+              0);
+    ASSERT_EQ(yardimci::kabuk("tar -czf '" + (k / "Nokta.tgz").string() + "' -C '" + (k / "kaynak").string() + "' ."), 0);
+    yaz(k / "hedef" / "Proje" / "eski.txt", "eski");  // the archive's name is taken already
+
+    struct Durum {
+        const char* arsiv;
+        std::vector<std::string> secilenler;
+        const char* sonuc;
+        std::map<std::string, std::string> cikan;
+    } durumlar[] = {
+        {"Proje.7z", {"Proje/c.txt"}, "Proje 2", {{"Proje/c.txt", "c"}}},
+        {"Proje.zip", {"Proje/Klasör Ğ"}, "Proje 3", {{"Proje/Klasör Ğ/şu *.txt", "a"}, {"Proje/Klasör Ğ/alt/b.txt", "b"}}},
+        {"Proje.7z", {"Proje/*", "Proje/Klasör Ğ/alt"}, "Proje 4", {{"Proje/*", "yıldız"}, {"Proje/Klasör Ğ/alt/b.txt", "b"}}},
+        {"Proje.tar.gz", {"Proje/Klasör Ğ/şu *.txt", "Proje/c.txt"}, "Proje 5",
+         {{"Proje/Klasör Ğ/şu *.txt", "a"}, {"Proje/c.txt", "c"}}},
+        {"Nokta.tgz", {"./Proje/c.txt"}, "Nokta", {{"Proje/c.txt", "c"}}},
+        {"Nokta.tgz", {"./Proje/c.txt"}, "Nokta 2", {{"Proje/c.txt", "c"}}},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.arsiv);
+        EXPECT_EQ(Motor::ac(k / d.arsiv, k / "hedef", std::nullopt, s, {}, d.secilenler), k / "hedef" / d.sonuc);
+        EXPECT_EQ(icerik(k / "hedef" / d.sonuc), d.cikan);
+    }
+    EXPECT_EQ(yardimci::oku(k / "hedef" / "Proje" / "eski.txt"), "eski");
+    EXPECT_EQ(agac(k / "hedef").count("Proje/c.txt"), 0u);
+}
+
+// A selection found nowhere in the archive says so and leaves nothing behind; a password is asked
+// for as for the whole archive.
+TEST(AcSecili, BulunamayanVeParolali) {
+    GeciciKlasor k;
+    yaz(k / "kaynak" / "a.txt", "a");
+    yaz(k / "kaynak" / "b.txt", "b");
+    Surec s;
+    Motor::sikistir({k / "kaynak" / "a.txt", k / "kaynak" / "b.txt"}, k / "g.7z",
+                    {ArsivBicimi::yedi, Seviye::normal, "parola", ZipSifre::aes, true}, s, {});
+    try {
+        Motor::ac(k / "g.7z", k / "h", "parola", s, {}, {"yok.txt"});
+        ADD_FAILURE() << "açıldı";
+    } catch (const MotorHatasi& h) {
+        EXPECT_EQ(h.aciklama(), "Seçilen öğeler arşivde bulunamadı.");
+    }
+    try {
+        Motor::ac(k / "g.7z", k / "h", std::nullopt, s, {}, {"a.txt"});
+        ADD_FAILURE() << "açıldı";
+    } catch (const MotorHatasi& h) {
+        EXPECT_EQ(h.tur(), MotorHatasi::Tur::parolaGerekli);
+    }
+    EXPECT_TRUE(agac(k / "h").empty());
+    EXPECT_EQ(Motor::ac(k / "g.7z", k / "h", "parola", s, {}, {"b.txt"}), k / "h" / "g");
+    EXPECT_EQ(icerik(k / "h" / "g"), (std::map<std::string, std::string>{{"b.txt", "b"}}));
 }
