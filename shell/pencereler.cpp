@@ -5,6 +5,7 @@
 #include "uygulama.h"
 #include "yerlesim.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
@@ -74,12 +75,26 @@ QWidget* yerTutucu(const QString& anahtar) {
     return yer;
 }
 
+// Screen readers find a window's title on a window: a plain top-level widget would be a filler.
+const char* const pencereOzelligi = "zerdoPenceresi";
+QAccessibleInterface* pencereErisimi(const QString& sinif, QObject* nesne) {
+    if (sinif != QLatin1String("QWidget") || !nesne || !nesne->property(pencereOzelligi).toBool()) return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(nesne), QAccessible::Window);
+}
+
 QWidget* olustur(const QString& anahtar) {
     // Titled, closable and minimisable; never resized by the user.
     Qt::WindowFlags bayraklar = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                 Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint;
     if (anahtar == ilerleme) bayraklar |= Qt::WindowStaysOnTopHint;  // floats above normal windows
+    static const bool erisimKuruldu = [] {
+        QAccessible::installFactory(pencereErisimi);
+        return true;
+    }();
+    Q_UNUSED(erisimKuruldu);
     auto* pencere = new QWidget(nullptr, bayraklar);
+    // Before the title: Qt keeps what it first learnt about a widget.
+    pencere->setProperty(pencereOzelligi, true);
     pencere->setWindowTitle(baslik(anahtar));
     auto* duzen = new QVBoxLayout(pencere);
     duzen->setContentsMargins(0, 0, 0, 0);

@@ -3,6 +3,7 @@
 #include "kabuk_yardimci.h"
 #include "pencereler.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -57,6 +58,10 @@ TEST(Pencereler, HerPencereKendiBasligiBoyutuVeBicimiyle) {
         ASSERT_TRUE(p);
         EXPECT_TRUE(p->isVisible());
         EXPECT_EQ(p->windowTitle(), QString::fromUtf8(d.baslik));
+        // A screen reader takes it for a window and reads its title.
+        QAccessibleInterface* erisim = QAccessible::queryAccessibleInterface(p);
+        EXPECT_EQ(erisim->role(), QAccessible::Window);
+        EXPECT_EQ(erisim->text(QAccessible::Name), QString::fromUtf8(d.baslik));
         const Qt::WindowFlags f = p->windowFlags();
         EXPECT_TRUE(f.testFlag(Qt::WindowTitleHint) && f.testFlag(Qt::WindowCloseButtonHint) &&
                     f.testFlag(Qt::WindowMinimizeButtonHint));
