@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <utility>
 
 IsSatiri::IsSatiri(Is& is, Uygulama& u, Masaustu& masaustu, QWidget* ebeveyn)
     : QWidget(ebeveyn), i_(is), u_(u), masaustu_(masaustu) {
@@ -114,13 +115,10 @@ void IsSatiri::yenile() {
     else if (!i_.bitmisMi())
         dugmeSimgesi = QStringLiteral("xmark.circle.fill");
     if (dugme_ && dugme_->ad() == dugmeSimgesi) return;
-    if (dugme_) {
-        // It may be the button whose click brought us here.
-        dugme_->hide();
-        dugme_->deleteLater();
-        dugme_ = nullptr;
-    }
+    SimgeDugme* const eski = std::exchange(dugme_, nullptr);
     if (dugmeSimgesi.isEmpty()) {
+        // Without a successor the focus goes on to the next stop.
+        if (eski) eskiDugmeyiKaldir(eski);
         emit dugmeDegisti();
         return;
     }
@@ -136,5 +134,16 @@ void IsSatiri::yenile() {
     dugme_->setAccessibleName(dugme_->toolTip() + ": “" + i_.baslik() + "”");
     static_cast<QHBoxLayout*>(layout())->addWidget(dugme_, 0, Qt::AlignTop);
     dugme_->show();
+    if (eski) {
+        // The new button takes the place in the Tab chain and the keyboard, looking as the old did.
+        if (eski->hasFocus()) dugme_->odagiDevral(*eski);
+        eskiDugmeyiKaldir(eski);
+    }
     emit dugmeDegisti();
+}
+
+void IsSatiri::eskiDugmeyiKaldir(SimgeDugme* eski) {
+    // It may be the button whose click brought us here.
+    eski->hide();
+    eski->deleteLater();
 }

@@ -38,6 +38,7 @@ signals:
 
 private:
     void yenile();
+    void eskiDugmeyiKaldir(SimgeDugme* eski);
     QString sonek() const;
 
     Is& i_;

@@ -65,6 +65,13 @@ void OdakliDugme::focusInEvent(QFocusEvent* olay) {
     QAbstractButton::focusInEvent(olay);
 }
 
+void OdakliDugme::odagiDevral(const OdakliDugme& onceki) {
+    const bool klavyeyle = onceki.klavyeyle_;  // before it loses the focus, and with it its look
+    setFocus(Qt::OtherFocusReason);
+    klavyeyle_ = klavyeyle;
+    update();
+}
+
 void OdakliDugme::focusOutEvent(QFocusEvent* olay) {
     if (olay->reason() != Qt::ActiveWindowFocusReason && olay->reason() != Qt::PopupFocusReason) klavyeyle_ = false;
     QAbstractButton::focusOutEvent(olay);

@@ -15,6 +15,9 @@ public:
     // Whether the focus ring is due: the focus is here and came from the keyboard (Tab, a shortcut,
     // a move of ours), or a key was pressed since.
     bool odakHalkasiVar() const { return hasFocus() && klavyeyle_; }
+    // Takes the keyboard focus from `onceki`, the button this one replaces, with its look: a
+    // focus our code moves is no keyboard user's unless it was before.
+    void odagiDevral(const OdakliDugme& onceki);
 
 protected:
     // Draws the theme's focus ring along `alan`, a rounded rectangle of radius `yaricap`, when due.

@@ -207,6 +207,37 @@ TEST(Klavye, KlavyeOdagiTemaninHalkasiylaGorunur) {
     EXPECT_EQ(siniflar, QSet<QString>({"ZerdoDugme", "DuzDugme", "SponsorSatiri", "SimgeDugme", "OdakliDugme"}));
 }
 
+TEST(Klavye, BitenIsinDugmesiOdagiGorunusuyleDevralir) {
+    // The row's "Durdur" has the keys when its job ends with a result: the magnifier that comes
+    // in its place takes them, and shows the ring only if a keyboard user had put them there.
+    for (const bool klavyeyle : {false, true}) {
+        SCOPED_TRACE(klavyeyle ? "moved there by Tab" : "given by the opening window");
+        DuranOrtam o;
+        Besleme b;
+        IlerlemeGorunum g(o.u, b.duyuru, o.masaustu, [] {});
+        Is* is = o.ekle(IsTuru::ac, {"/tmp/yedek.7z"}, IsDurumu::calisiyor);
+        o.ekle(IsTuru::sikistir, {"/tmp/Buyuk"}, IsDurumu::sirada);
+        g.show();
+        g.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&g));
+        SimgeDugme* durdur = g.satirlar()[0]->dugme();
+        ASSERT_EQ(QApplication::focusWidget(), durdur);
+        if (klavyeyle) {
+            QTest::keyClick(durdur, Qt::Key_Tab);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+            ASSERT_EQ(QApplication::focusWidget(), durdur);
+        }
+        ASSERT_EQ(durdur->odakHalkasiVar(), klavyeyle);
+        is->setSonuc("/tmp/yedek");
+        is->setDurum(IsDurumu::bitti);
+        SimgeDugme* goster = g.satirlar()[0]->dugme();
+        ASSERT_NE(goster, durdur);
+        EXPECT_EQ(QApplication::focusWidget(), goster);
+        EXPECT_EQ(goster->odakHalkasiVar(), klavyeyle);
+        EXPECT_FALSE(g.satirlar()[1]->dugme()->odakHalkasiVar());
+    }
+}
+
 TEST(Klavye, GirisTusuOdaktakiDugmeyeBasar) {
     DuranOrtam o;
     Besleme b;
