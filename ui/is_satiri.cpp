@@ -136,7 +136,8 @@ void IsSatiri::yenile() {
     dugme_->show();
     if (eski) {
         // The new button takes the place in the Tab chain and the keyboard, looking as the old did.
-        if (eski->hasFocus()) dugme_->odagiDevral(*eski);
+        // Also while the window is in the background, where the user is likely to be.
+        if (window()->focusWidget() == eski) dugme_->odagiDevral(*eski);
         eskiDugmeyiKaldir(eski);
     }
     emit dugmeDegisti();

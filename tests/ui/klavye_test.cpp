@@ -28,6 +28,8 @@
 #include <QTest>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -209,9 +211,11 @@ TEST(Klavye, KlavyeOdagiTemaninHalkasiylaGorunur) {
 
 TEST(Klavye, BitenIsinDugmesiOdagiGorunusuyleDevralir) {
     // The row's "Durdur" has the keys when its job ends with a result: the magnifier that comes
-    // in its place takes them, and shows the ring only if a keyboard user had put them there.
-    for (const bool klavyeyle : {false, true}) {
-        SCOPED_TRACE(klavyeyle ? "moved there by Tab" : "given by the opening window");
+    // in its place takes them, and shows the ring only if a keyboard user had put them there;
+    // so too while the user works in another window.
+    for (const auto& [klavyeyle, arkada] : {std::pair{false, false}, {true, false}, {false, true}, {true, true}}) {
+        SCOPED_TRACE(std::string(klavyeyle ? "moved there by Tab" : "given by the opening window") +
+                     (arkada ? ", in the background" : ""));
         DuranOrtam o;
         Besleme b;
         IlerlemeGorunum g(o.u, b.duyuru, o.masaustu, [] {});
@@ -228,8 +232,18 @@ TEST(Klavye, BitenIsinDugmesiOdagiGorunusuyleDevralir) {
             ASSERT_EQ(QApplication::focusWidget(), durdur);
         }
         ASSERT_EQ(durdur->odakHalkasiVar(), klavyeyle);
+        QWidget baska;
+        if (arkada) {
+            baska.show();
+            baska.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&baska));
+        }
         is->setSonuc("/tmp/yedek");
         is->setDurum(IsDurumu::bitti);
+        if (arkada) {
+            g.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&g));
+        }
         SimgeDugme* goster = g.satirlar()[0]->dugme();
         ASSERT_NE(goster, durdur);
         EXPECT_EQ(QApplication::focusWidget(), goster);
