@@ -15,6 +15,7 @@
 #include <set>
 #include <string>
 #include <system_error>
+#include <unordered_map>
 #include <vector>
 
 namespace Motor {
@@ -106,11 +107,35 @@ struct Yerlesim {
     std::vector<std::string> adlar;             // one per source, as 7zz gets it
 };
 Yerlesim yerlesim(const std::vector<std::filesystem::path>& ogeler);
+
+// What the sources hold that the command line must know, found by one walk that never follows a
+// link. Paths are the entries' names in the archive ("Proje/alt/x.txt").
+struct Tarama {
+    // Sources left out: gone, or a FIFO, a socket or a device (7zz would block on them or store
+    // them as empty files). Indexes into Yerlesim::ogeler.
+    std::vector<std::size_t> atlanan;
+    std::vector<std::string> haric;  // entries below the sources left out for the same reasons
+    // The entries whose own name is not in NFC, with the NFC name they get in the archive. A name
+    // that would then meet another of its folder stays as it is.
+    std::unordered_map<std::string, std::string> yeniAdlar;
+    bool eksikVar() const { return !atlanan.empty() || !haric.empty(); }
+};
+Tarama tara(const Yerlesim& yerlesim);
+// The name an entry gets in the archive: `yol` with each renamed component in its NFC form.
+std::string yeniYol(const Tarama& tarama, const std::string& yol);
 // The dummy password given when the caller has none: U+0001 "negk-icuwtpwnt" U+0001.
 extern const std::string bosParola;
 bool zipParolasiUygunMu(const std::string& parola);
 Komut sikistirmaKomutu(const std::vector<std::filesystem::path>& ogeler,
                        const std::filesystem::path& hedef, const SikistirmaAyari& ayar);
+// The same for sources already placed and walked: what the walk left out stays out, and when
+// names are to be renamed the archive is written whole (no volumes) and, for 7z, with a plain
+// header, so that its names can be rewritten before it gets its final form.
+Komut sikistirmaKomutu(const Yerlesim& yerlesim, const Tarama& tarama, const std::filesystem::path& hedef,
+                       const SikistirmaAyari& ayar);
+// Has 7zz write a 7z archive anew as it stands, giving its header the final form the settings ask
+// for (compressed; encrypted with `ayar.adlariGizle`) after its names were rewritten.
+Komut baslikKomutu(const std::filesystem::path& arsiv, const SikistirmaAyari& ayar);
 // With `secilenler`, only those entries (paths as the archive spells them; a folder with its
 // contents) are extracted.
 Komut acmaKomutu(const std::filesystem::path& arsiv, const std::filesystem::path& cikis,

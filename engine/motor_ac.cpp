@@ -1,26 +1,15 @@
 // Extraction: into a private work folder inside the target, then one new item placed there under
 // a free name. File-step failures reach the caller as Turkish MotorHatasi lines.
 #include "cikis_duzelt.h"
+#include "gecici_ad.h"
 #include "motor.h"
 
 #include <csignal>
-#include <cstdio>
 #include <set>
-#include <sys/random.h>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// ".zerdo-dervel-" + 8 upper-case hexadecimal digits, as the first group of a random UUID.
-std::string isKlasoruAdi() {
-    unsigned char bayt[4] = {};
-    if (::getrandom(bayt, sizeof bayt, 0) != sizeof bayt)
-        throw MotorHatasi::hata("Bu konuma yazma izni yok. Ayarlardan başka bir açma yeri seçin.");
-    char ad[32];
-    std::snprintf(ad, sizeof ad, ".zerdo-dervel-%02X%02X%02X%02X", bayt[0], bayt[1], bayt[2], bayt[3]);
-    return ad;
-}
 
 // Removes the work folder however the extraction ends.
 struct IsKlasoru {
@@ -141,7 +130,7 @@ namespace Motor {
 fs::path ac(const fs::path& arsiv, const fs::path& klasor, const std::optional<std::string>& parola,
             Surec& surec, const std::function<void(double)>& ilerleme, const std::vector<std::string>& secilenler) {
     const fs::path ilk = acilacakParca(arsiv);
-    IsKlasoru is{klasor / isKlasoruAdi()};
+    IsKlasoru is{klasor / geciciAd("Bu konuma yazma izni yok. Ayarlardan başka bir açma yeri seçin.")};
     {
         std::error_code hata;
         fs::create_directories(klasor, hata);

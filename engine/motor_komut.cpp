@@ -114,33 +114,70 @@ bool zipParolasiUygunMu(const std::string& parola) {
     });
 }
 
-Komut sikistirmaKomutu(const std::vector<fs::path>& ogeler, const fs::path& hedef,
-                       const SikistirmaAyari& ayar) {
+Komut sikistirmaKomutu(const std::vector<fs::path>& ogeler, const fs::path& hedef, const SikistirmaAyari& ayar) {
+    return sikistirmaKomutu(yerlesim(ogeler), Tarama{}, hedef, ayar);
+}
+
+Komut sikistirmaKomutu(const Yerlesim& y, const Tarama& t, const fs::path& hedef, const SikistirmaAyari& ayar) {
     const bool zip = ayar.bicim == ArsivBicimi::zip;
     if (zip && !ayar.parola.empty() && !zipParolasiUygunMu(ayar.parola))
         throw MotorHatasi::hata("ZIP parolasında Türkçe karakter (ç ğ ı ö ş ü) kullanılamaz. "
                                 "Parolayı değiştirin ya da 7Z biçimini seçin.");
+    const bool adlandirilacak = !t.yeniAdlar.empty();
     Komut k;
     k.argumanlar = {"a", "-t" + hamDeger(ayar.bicim), "-mx=" + std::to_string(hamDeger(ayar.seviye)), "-y"};
     ekle(k.argumanlar, cikisAnahtarlari);
-    ekle(k.argumanlar, {"-ssp", "-spd", "-scsUTF-8"});
+    // Links are stored as links (-snl), never followed into what they point at.
+    ekle(k.argumanlar, {"-ssp", "-spd", "-scsUTF-8", "-snl"});
     if (zip) k.argumanlar.push_back("-mcu=on");
     if (!ayar.parola.empty()) {
         k.girdi = parolaSatiri(ayar.parola);
         k.argumanlar.push_back("-p");
-        if (!zip && ayar.adlariGizle) k.argumanlar.push_back("-mhe=on");
+        if (!zip && ayar.adlariGizle && !adlandirilacak) k.argumanlar.push_back("-mhe=on");
         if (zip) k.argumanlar.push_back(ayar.zipSifre == ZipSifre::aes ? "-mem=AES256" : "-mem=ZipCrypto");
     }
-    if (ayar.bolumMB > 0) k.argumanlar.push_back("-v" + std::to_string(ayar.bolumMB) + "m");
+    // Names to rewrite: a 7z header stays plain (compressed and encrypted once they are rewritten).
+    if (adlandirilacak && !zip) k.argumanlar.push_back("-mhc=off");
+    if (ayar.bolumMB > 0 && !adlandirilacak) k.argumanlar.push_back("-v" + std::to_string(ayar.bolumMB) + "m");
     // Only "._*" is a pattern; "w" keeps its wildcard while -spd makes every name literal.
     if (ayar.macCopunuAt)
         ekle(k.argumanlar, {"-xr!.DS_Store", "-xrw!._*", "-xr!__MACOSX", "-xr!.Spotlight-V100",
                             "-xr!.Trashes", "-xr!.fseventsd"});
+    // Lists come before "--", after which 7zz reads no list; what a list line cannot carry as it
+    // stands (a rare few) is an argument of its own.
+    std::string haricListesi;
+    for (const auto& yol : t.haric) {
+        if (listedeAynenMi(yol))
+            haricListesi += yol + "\n";
+        else
+            k.argumanlar.push_back("-x!" + yol);
+    }
+    if (!haricListesi.empty()) {
+        k.argumanlar.push_back("-x@" + listeYolu(k.listeler.size()));
+        k.listeler.push_back(std::move(haricListesi));
+    }
     k.argumanlar.push_back(arsivYolu(hedef));
 
-    const Yerlesim y = yerlesim(ogeler);
     k.dizin = y.dizin;
-    adlariEkle(k, y.adlar);
+    std::vector<std::string> adlar;
+    for (std::size_t i = 0; i < y.adlar.size(); ++i)
+        if (std::find(t.atlanan.begin(), t.atlanan.end(), i) == t.atlanan.end()) adlar.push_back(y.adlar[i]);
+    adlariEkle(k, adlar);
+    return k;
+}
+
+Komut baslikKomutu(const fs::path& arsiv, const SikistirmaAyari& ayar) {
+    Komut k;
+    k.argumanlar = {"rn", "-mx=" + std::to_string(hamDeger(ayar.seviye))};
+    ekle(k.argumanlar, cikisAnahtarlari);
+    k.argumanlar.push_back("-spd");
+    if (!ayar.parola.empty()) {
+        k.girdi = parolaSatiri(ayar.parola);
+        k.argumanlar.push_back("-p");
+        if (ayar.adlariGizle) k.argumanlar.push_back("-mhe=on");
+    }
+    // Renaming a name to itself changes nothing, so the archive is only written anew.
+    ekle(k.argumanlar, {arsivYolu(arsiv), "--", "\x01", "\x01"});
     return k;
 }
 

@@ -1,4 +1,5 @@
 // Names reach 7zz as they are: never as patterns, switches or list files, however many there are.
+#include "metin.h"
 #include "motor.h"
 #include "yardimci.h"
 
@@ -48,8 +49,9 @@ TEST(Aynen, JokerVeAnahtarBenzeriAdlar) {
     }
 }
 
-// A selection of any size reaches 7zz whole: 2 × 25,000 files under long folder names are far
-// more than the kernel lets one command line carry.
+// A selection of any size reaches 7zz whole: 2 × 33,000 files under long folder names are far
+// more than the kernel lets one command line carry. One decomposed name among them is stored in
+// NFC, in an archive with more entries than a plain ZIP directory counts (ZIP64).
 TEST(Aynen, BuyukSecimTamGecer) {
     GeciciKlasor k;
     const std::string uzun(120, 'u');
@@ -57,25 +59,32 @@ TEST(Aynen, BuyukSecimTamGecer) {
     for (const char* onek : {"bir", "iki"}) {
         const fs::path klasor = k / (onek + uzun) / uzun;
         fs::create_directories(klasor);
-        for (int i = 0; i < 25'000; ++i) {
+        for (int i = 0; i < 33'000; ++i) {
             ogeler.push_back(klasor / (std::string(onek) + "-" + std::to_string(i) + ".txt"));
             std::ofstream(ogeler.back()) << i;
         }
     }
+    yaz(ogeler.back().parent_path() / metin::nfd("Ödev.txt"), "ödev");
+    ogeler.push_back(ogeler.back().parent_path() / metin::nfd("Ödev.txt"));
     const auto arsiv = k / "Büyük.zip";
     Surec s;
     Motor::sikistir(ogeler, arsiv, {ArsivBicimi::zip, Seviye::paketle}, s, {});
     auto liste = s.listele({"l", "-ba", "-spd", "--", arsiv.string()});
     ASSERT_EQ(liste.kod, 0) << liste.hataMetni;
-    EXPECT_EQ(std::count(liste.cikti.begin(), liste.cikti.end(), '\n'), 50'000);
+    EXPECT_EQ(std::count(liste.cikti.begin(), liste.cikti.end(), '\n'), 66'001);
+    EXPECT_NE(liste.cikti.find(" Ödev.txt\n"), std::string::npos);
+    EXPECT_NO_THROW(Motor::dogrula(arsiv, "", s, {}));
 }
 
-// Two sources with one name from different folders both reach the archive, under their paths
-// from the folder that holds them all; a source given twice is archived once.
+// Two sources with one name (in NFC) from different folders both reach the archive, under their
+// paths from the folder that holds them all; a source given twice is archived once.
 TEST(Aynen, AyniAdliKaynaklarIkisiDeGirer) {
     GeciciKlasor k;
+    const std::string nfd = metin::nfd("Ödev.txt"), nfc = "Ödev.txt";
     yaz(k / "proje" / "d1" / "x.txt", "bir");
     yaz(k / "proje" / "d2" / "x.txt", "iki");
+    yaz(k / "proje" / "d2" / "alt" / nfd, "ayrışık");
+    yaz(k / "proje" / "d1" / nfc, "birleşik");
     yaz(k / "proje" / "tek.txt", "tek");
     const auto p = k / "proje";
     struct Durum {
@@ -85,6 +94,8 @@ TEST(Aynen, AyniAdliKaynaklarIkisiDeGirer) {
     } durumlar[] = {
         {"aynı ad", {p / "d1" / "x.txt", p / "d2" / "x.txt", p / "tek.txt"},
          {{"d1/x.txt", "bir"}, {"d2/x.txt", "iki"}, {"tek.txt", "tek"}}},
+        {"NFC'de aynı ad", {p / "d2" / "alt" / nfd, p / "d1" / nfc},
+         {{"d2/alt/" + nfc, "ayrışık"}, {"d1/" + nfc, "birleşik"}}},
         {"iki kez verilen", {p / "d1" / "x.txt", p / "d2" / ".." / "d1" / "x.txt", p / "tek.txt"},
          {{"x.txt", "bir"}, {"tek.txt", "tek"}}},
     };

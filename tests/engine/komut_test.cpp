@@ -24,7 +24,7 @@ TEST(Komut, Sikistirma) {
         std::optional<std::string> girdi;
         V listeler;
     };
-    const V bas{"-y", "-bsp1", "-bso0", "-bse2", "-ssp", "-spd", "-scsUTF-8"};
+    const V bas{"-y", "-bsp1", "-bso0", "-bse2", "-ssp", "-spd", "-scsUTF-8", "-snl"};
     const V liste{"@/proc/self/fd/3", "--"};
     Durum durumlar[] = {
         {"iki dosya bir klasör", {"/k/a.txt", "/k/./b.txt"}, {},
@@ -74,6 +74,36 @@ TEST(Komut, Sikistirma) {
         EXPECT_EQ(k.girdi, d.girdi);
         EXPECT_EQ(k.listeler, d.listeler);
     }
+}
+
+// What the walk found shapes the command: special files stay out, and names to rewrite keep the
+// archive whole (no volumes) and a 7z header plain and unencrypted until they are rewritten.
+TEST(Komut, TaramaylaSikistirma) {
+    const Motor::Yerlesim y = Motor::yerlesim({"/k/d", "/k/fifo", "/k/ a"});
+    Motor::Tarama t;
+    t.atlanan = {1};
+    t.haric = {"d/soket", "d/aygıt ", "d/-x"};
+    t.yeniAdlar = {{"d/ö", "ö"}};
+    const SikistirmaAyari yedi{ArsivBicimi::yedi, Seviye::normal, "p", ZipSifre::aes, true, 2, false};
+    auto k = Motor::sikistirmaKomutu(y, t, "/o/A.7z", yedi);
+    EXPECT_EQ(k.argumanlar, (V{"a", "-t7z", "-mx=5", "-y", "-bsp1", "-bso0", "-bse2", "-ssp", "-spd", "-scsUTF-8", "-snl",
+                               "-p", "-mhc=off", "-x!d/aygıt ", "-x@/proc/self/fd/3", "/o/A.7z", "@/proc/self/fd/4",
+                               "--", " a"}));
+    EXPECT_EQ(k.listeler, (V{"d/soket\nd/-x\n", "d\n"}));
+    EXPECT_EQ(k.dizin, fs::path("/k"));
+    SikistirmaAyari zip = yedi;
+    zip.bicim = ArsivBicimi::zip;
+    auto z = Motor::sikistirmaKomutu(y, t, "/o/A.zip", zip);
+    EXPECT_EQ(std::count(z.argumanlar.begin(), z.argumanlar.end(), "-mhc=off"), 0);
+    EXPECT_EQ(std::count(z.argumanlar.begin(), z.argumanlar.end(), "-v2m"), 0);
+    // Without names to rewrite, the settings stand as they are.
+    t.yeniAdlar.clear();
+    auto d = Motor::sikistirmaKomutu(y, t, "/o/A.7z", yedi);
+    EXPECT_EQ(std::count(d.argumanlar.begin(), d.argumanlar.end(), "-mhe=on"), 1);
+    EXPECT_EQ(std::count(d.argumanlar.begin(), d.argumanlar.end(), "-v2m"), 1);
+    EXPECT_EQ(Motor::baslikKomutu("/o/A.7z", yedi).argumanlar,
+              (V{"rn", "-mx=5", "-bsp1", "-bso0", "-bse2", "-spd", "-p", "-mhe=on", "/o/A.7z", "--", "\x01", "\x01"}));
+    EXPECT_EQ(Motor::baslikKomutu("/o/A.7z", yedi).girdi, "p\n");
 }
 
 TEST(Komut, ZipParolasi) {

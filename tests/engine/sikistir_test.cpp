@@ -1,9 +1,15 @@
+#include "cikis_duzelt.h"
 #include "motor.h"
 #include "yardimci.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <future>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <thread>
 #include <unicode/normalizer2.h>
 #include <unicode/unistr.h>
@@ -11,6 +17,7 @@
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using yardimci::agac;
 using yardimci::GeciciKlasor;
 using yardimci::icerik;
 using yardimci::yaz;
@@ -52,6 +59,32 @@ MotorHatasi::Tur acmaHatasi(const fs::path& arsiv, const fs::path& klasor, std::
     }
     ADD_FAILURE() << "açıldı: " << arsiv;
     return MotorHatasi::Tur::hata;
+}
+
+// Compresses with a minute at most: a run that blocks is cancelled and counts as a failure.
+std::vector<fs::path> dakikada(const std::vector<fs::path>& ogeler, const fs::path& hedef, const SikistirmaAyari& ayar,
+                               bool* eksikVar = nullptr) {
+    Surec s;
+    auto is = std::async(std::launch::async, [&] { return Motor::sikistir(ogeler, hedef, ayar, s, {}, eksikVar); });
+    if (is.wait_for(60s) != std::future_status::ready) {
+        ADD_FAILURE() << "sıkıştırma bir dakikada bitmedi";
+        s.iptal();
+    }
+    return is.get();
+}
+
+// A stand-in 7zz's part that writes the archive it is asked for: the one among its arguments
+// under our temporary name.
+const std::string arsiviYap = "for a; do case \"$a\" in */.zerdo-dervel-*) touch \"$a\" ;; esac; done";
+
+// A listening socket at `yol`, as a running program leaves one.
+void soketKur(const fs::path& yol) {
+    int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un adres{};
+    adres.sun_family = AF_UNIX;
+    std::snprintf(adres.sun_path, sizeof adres.sun_path, "%s", yol.c_str());
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&adres), sizeof adres), 0);
+    ::close(fd);
 }
 
 }  // namespace
@@ -110,7 +143,7 @@ TEST(Sikistir, ParolaArgumanlardaGorunmez) {
     yaz(k / "a.txt", "x");
     auto kayit = k / "kayit";
     Surec s(yardimci::betik(k / "7zz", "printf '%s\\n' \"$@\" > '" + kayit.string() + "'; cat >> '" +
-                                            kayit.string() + "'; touch '" + (k / "A.7z").string() + "'"));
+                                            kayit.string() + "'; " + arsiviYap));
     Motor::sikistir({k / "a.txt"}, k / "A.7z", {ArsivBicimi::yedi, Seviye::normal, "çok gizli", ZipSifre::aes, true, 0, true}, s, {});
     auto yazilan = yardimci::oku(kayit);
     const std::string satir = "çok gizli\n";
@@ -126,12 +159,12 @@ TEST(Sikistir, DurumlaraGoreSonuc) {
     yaz(k / "a.txt", "x");
     const auto hedef = k / "A.zip";
     // Status 1 is a warning: the archive counts as written.
-    Surec uyari(yardimci::betik(k / "uyari", "touch '" + hedef.string() + "'; exit 1"));
+    Surec uyari(yardimci::betik(k / "uyari", arsiviYap + "; exit 1"));
     bool eksikVar = false;
     EXPECT_EQ(Motor::sikistir({k / "a.txt"}, hedef, {}, uyari, {}, &eksikVar), std::vector<fs::path>{hedef});
     EXPECT_TRUE(eksikVar);  // the caller must know some sources are missing from it
     fs::remove(hedef);
-    Surec temiz(yardimci::betik(k / "temiz", "touch '" + hedef.string() + "'; exit 0"));
+    Surec temiz(yardimci::betik(k / "temiz", arsiviYap + "; exit 0"));
     Motor::sikistir({k / "a.txt"}, hedef, {}, temiz, {}, &eksikVar);
     EXPECT_FALSE(eksikVar);
     fs::remove(hedef);
@@ -144,14 +177,15 @@ TEST(Sikistir, DurumlaraGoreSonuc) {
         EXPECT_EQ(h.aciklama(), "Arşiv oluşturulamadı.");
     }
     // Status 2: the message, and the partial archive removed.
-    Surec hata(yardimci::betik(k / "hata", "touch '" + hedef.string() + "'; echo 'E: No space left' >&2; exit 2"));
+    Surec hata(yardimci::betik(k / "hata", arsiviYap + "; echo 'E: No space left' >&2; exit 2"));
     try {
         Motor::sikistir({k / "a.txt"}, hedef, {}, hata, {});
         ADD_FAILURE();
     } catch (const MotorHatasi& h) {
         EXPECT_EQ(h.aciklama(), "Diskte yeterli boş alan yok.");
     }
-    EXPECT_FALSE(fs::exists(hedef));
+    // Neither the archive nor its temporary name is left.
+    EXPECT_EQ(agac(k.yol()), (std::set<std::string>{"a.txt", "uyari", "temiz", "bos", "hata"}));
 }
 
 TEST(Sikistir, VarOlanArsivaDokunmaz) {
@@ -216,40 +250,111 @@ TEST(Sikistir, IptalHicbirSeyBirakmaz) {
     }
 }
 
+// Decomposed (NFD) names enter the archive precomposed (NFC) in every format, split, with
+// passwords and hidden names too; two names of one folder that are one name in NFC stay as
+// they are, so neither is lost. The user's names and times are untouched.
 TEST(Sikistir, NfdAdlarArsiveNfcGirer) {
     GeciciKlasor k;
-    GeciciKlasor gecici;
-    ::setenv("TMPDIR", gecici.yol().c_str(), 1);
-    const std::string klasor = nfd("Ödevler"), dosya = nfd("Öğrenci şöyle ığdır.txt");
-    yaz(k / klasor / dosya, "içerik");
-    yaz(k / klasor / "düz.txt", "düz");
-    fs::last_write_time(k / klasor, fs::file_time_type(std::chrono::seconds(1'600'000'000)));
-    const auto zaman = fs::last_write_time(k / klasor);
-    Surec s;
-    Motor::sikistir({k / klasor}, k / "A.zip", {}, s, {});
-    ::unsetenv("TMPDIR");
-    EXPECT_TRUE(yardimci::agac(gecici.yol()).empty());  // the view is gone
-    EXPECT_TRUE(fs::exists(k / klasor / dosya));        // the user's names are untouched
-    auto cikan = Motor::ac(k / "A.zip", k / "ac", std::nullopt, s, {});
-    EXPECT_EQ(cikan.filename(), "Ödevler");
-    EXPECT_EQ(icerik(cikan), (std::map<std::string, std::string>{{"Öğrenci şöyle ığdır.txt", "içerik"}, {"düz.txt", "düz"}}));
-    EXPECT_EQ(fs::last_write_time(cikan), zaman);  // folder times survive the view
+    const auto klasor = k / nfd("Ödevler");
+    yaz(klasor / nfd("Öğrenci şöyle ığdır.txt"), "içerik");
+    yaz(klasor / "düz.txt", "düz");
+    yaz(klasor / "İçerik", "birleşik");
+    yaz(klasor / nfd("İçerik"), "ayrışık");
+    yaz(klasor / "büyük.bin", yardimci::rastgele(1'500'000, 5));
+    fs::create_directories(klasor / nfd("Alt") / nfd("boş"));
+    fs::create_symlink(nfd("Öğrenci şöyle ığdır.txt"), klasor / nfd("bağ"));
+    fs::last_write_time(klasor, fs::file_time_type(std::chrono::seconds(1'600'000'000)));
+    const auto zaman = fs::last_write_time(klasor);
+    const auto once = agac(k.yol());
+    const std::set<std::string> beklenen{
+        "Ödevler", "Ödevler/Öğrenci şöyle ığdır.txt", "Ödevler/düz.txt", "Ödevler/İçerik", "Ödevler/" + nfd("İçerik"),
+        "Ödevler/büyük.bin", "Ödevler/Alt", "Ödevler/Alt/boş", "Ödevler/bağ"};
+    struct Durum { const char* ad; SikistirmaAyari ayar; } durumlar[] = {
+        {"zip", {}},
+        {"zip parolalı parçalı", {ArsivBicimi::zip, Seviye::hizli, "p", ZipSifre::aes, true, 1, true}},
+        {"7z", {ArsivBicimi::yedi}},
+        {"7z adlar gizli parçalı", {ArsivBicimi::yedi, Seviye::hizli, "çay", ZipSifre::aes, true, 1, true}},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        GeciciKlasor h;
+        Surec s;
+        auto dosyalar = Motor::sikistir({klasor}, h / ("A." + uzanti(d.ayar.bicim)), d.ayar, s, {});
+        EXPECT_EQ(dosyalar.size() > 1, d.ayar.bolumMB > 0);
+        EXPECT_EQ(agac(k.yol()), once);  // nothing renamed or left beside the sources
+        auto liste = Motor::listeKomutu(dosyalar.front(), d.ayar.parola);
+        auto sonuc = s.listele(liste.argumanlar, liste.girdi);
+        ASSERT_EQ(sonuc.kod, 0) << sonuc.hataMetni;
+        EXPECT_EQ(listeYollari(sonuc.cikti), beklenen);
+        ASSERT_NO_THROW(Motor::dogrula(dosyalar.front(), d.ayar.parola, s, {}));
+        auto cikan = Motor::ac(dosyalar.back(), h / "ac", d.ayar.parola, s, {});
+        EXPECT_EQ(cikan.filename(), "Ödevler");
+        EXPECT_EQ(yardimci::oku(cikan / "Öğrenci şöyle ığdır.txt"), "içerik");
+        EXPECT_EQ(yardimci::oku(cikan / nfd("İçerik")), "ayrışık");
+        EXPECT_EQ(fs::read_symlink(cikan / "bağ"), nfd("Öğrenci şöyle ığdır.txt"));  // a target is not a name
+        EXPECT_EQ(fs::last_write_time(cikan), zaman);
+        EXPECT_EQ(agac(h.yol()).size(), dosyalar.size() + 1 + beklenen.size());  // no temporary files left
+    }
 }
 
-// Root removes any folder whatever its mode, so this runs as an ordinary user (the
-// engine_tests_yetkisiz entry): the NFC view of a read-only folder must still go entirely.
-TEST(Yetkisiz, SaltOkunurKlasorunNfcGorunumuKalmaz) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root her klasörü siler; bu deneme engine_tests_yetkisiz girdisinde yetkisiz kullanıcıyla koşar";
+// Runs as an ordinary user (the engine_tests_yetkisiz entry; root may do anything): a read-only
+// folder with decomposed names compresses with NFC names, and nothing temporary stays anywhere.
+TEST(Yetkisiz, SaltOkunurNfdKlasorSikisir) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root her klasöre yazar; bu deneme engine_tests_yetkisiz girdisinde yetkisiz kullanıcıyla koşar";
     GeciciKlasor k;
     GeciciKlasor gecici;
     const std::string eski = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "";
     ::setenv("TMPDIR", gecici.yol().c_str(), 1);
     const fs::path klasor = k / nfd("Ödevler");
     yaz(klasor / "Salt" / nfd("ödev.txt"), "ödev");
-    fs::permissions(klasor / "Salt", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                                         fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    const auto salt = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read | fs::perms::group_exec |
+                      fs::perms::others_read | fs::perms::others_exec;
+    fs::permissions(klasor / "Salt", salt);
+    fs::permissions(klasor, salt);
     Surec s;
     EXPECT_NO_THROW(Motor::sikistir({klasor}, k / "A.zip", {}, s, {}));
-    EXPECT_TRUE(yardimci::agac(gecici.yol()).empty());
+    EXPECT_EQ(icerik(Motor::ac(k / "A.zip", k / "ac", std::nullopt, s, {})),
+              (std::map<std::string, std::string>{{"Salt/ödev.txt", "ödev"}}));
+    EXPECT_TRUE(agac(gecici.yol()).empty());
+    std::set<std::string> yan;
+    for (const auto& g : fs::directory_iterator(k.yol())) yan.insert(g.path().filename().string());
+    EXPECT_EQ(yan, (std::set<std::string>{nfd("Ödevler"), "A.zip", "ac"}));
     ::setenv("TMPDIR", eski.c_str(), 1);
+}
+
+// Links are stored as links, whatever they point at (a file outside, the folder itself, a
+// device); FIFOs, sockets and device nodes are left out like unreadable files, and nothing
+// blocks on them.
+TEST(Sikistir, BaglarBagOlarakOzelDosyalarDisarida) {
+    GeciciKlasor k;
+    yaz(k / "disarida.txt", "dışarıda");
+    const auto d = k / "kaynak" / "d";
+    yaz(d / "a.txt", "a");
+    const std::map<std::string, std::string> baglar{
+        {"ana", (k / "disarida.txt").string()}, {"dongu", "."}, {"sifir", "/dev/zero"}, {"yakin", "a.txt"}};
+    for (const auto& [ad, hedef] : baglar) fs::create_symlink(hedef, d / ad);
+    ASSERT_EQ(::mkfifo((d / "fifo").c_str(), 0644), 0);
+    soketKur(d / "soket");
+    const bool aygitVar = ::mknod((d / "aygit").c_str(), S_IFCHR | 0644, ::makedev(1, 5)) == 0;  // /dev/zero; root only
+    for (const auto& ayar : {SikistirmaAyari{}, SikistirmaAyari{ArsivBicimi::yedi}}) {
+        SCOPED_TRACE(uzanti(ayar.bicim));
+        GeciciKlasor h;
+        bool eksikVar = false;
+        auto dosyalar = dakikada({d}, h / ("A." + uzanti(ayar.bicim)), ayar, &eksikVar);
+        EXPECT_TRUE(eksikVar);  // the caller says some files stayed out and leaves the sources be
+        Surec s;
+        auto cikan = Motor::ac(dosyalar.front(), h / "ac", std::nullopt, s, {});
+        std::set<std::string> beklenen{"a.txt"};
+        for (const auto& [ad, hedef] : baglar) {
+            beklenen.insert(ad);
+            ASSERT_TRUE(fs::is_symlink(cikan / ad)) << ad;
+            EXPECT_EQ(fs::read_symlink(cikan / ad), hedef) << ad;
+        }
+        EXPECT_EQ(agac(cikan), beklenen);
+        // A source that is such a file itself is left out the same way.
+        bool yalnizOzel = false;
+        dakikada({d / "a.txt", d / "fifo"}, h / ("B." + uzanti(ayar.bicim)), ayar, &yalnizOzel);
+        EXPECT_TRUE(yalnizOzel);
+    }
+    if (!aygitVar) GTEST_SKIP() << "aygıt düğümü yalnızca root yapabilir; bağlar, FIFO ve soket denendi";
 }
