@@ -178,8 +178,9 @@ Gorev Uygulama::calistirSikistir(Is* is) {
     }
     if (hata) {
         // The engine has already removed what a failed or cancelled compression left; a finished
-        // archive that failed its test goes too.
-        if (yazildi) Motor::temizle(hedef, parcali);
+        // archive that failed its test goes too, under the names it got.
+        if (yazildi)
+            for (const auto& dosya : dosyalar) Motor::temizle(dosya, false);
         is->hataylaBitir(hata);
         co_return;
     }
@@ -197,7 +198,8 @@ Gorev Uygulama::calistirSikistir(Is* is) {
     QStringList notlar;
     if (eksikVar) {
         // The sources hold files the archive lacks: moving them away would lose those files.
-        notlar << QStringLiteral("Bazı dosyalar okunamadı ve arşive girmedi; kaynaklara dokunulmadı.");
+        notlar << QStringLiteral("Bazı dosyalar (okunamayanlar ya da aygıt, FIFO, soket gibi özel dosyalar) arşive "
+                                 "girmedi; kaynaklara dokunulmadı.");
     } else {
         if (olcum.toplam >= 1 && static_cast<double>(olcum.sikismis) / static_cast<double>(olcum.toplam) > 0.6 &&
             yuzde <= 14)

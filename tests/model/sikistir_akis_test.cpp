@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -13,6 +14,8 @@ using yardimci::yaz;
 
 namespace {
 QString boyut(std::int64_t b) { return QString::fromStdString(Motor::boyut(b)); }
+const QString ozelNotu = QStringLiteral(
+    "Bazı dosyalar (okunamayanlar ya da aygıt, FIFO, soket gibi özel dosyalar) arşive girmedi; kaynaklara dokunulmadı.");
 std::int64_t toplam(const std::vector<fs::path>& dosyalar) {
     std::int64_t t = 0;
     for (const auto& d : dosyalar) t += static_cast<std::int64_t>(fs::file_size(d));
@@ -352,9 +355,25 @@ TEST(Yetkisiz, OkunamayanDosyaVarsaKaynaklaraDokunulmaz) {
     ASSERT_TRUE(is);
     EXPECT_EQ(is->durum(), IsDurumu::bitti) << is->mesaj().toStdString();
     EXPECT_TRUE(is->mesaj().endsWith(" küçüldü · doğrulandı")) << is->mesaj().toStdString();
-    EXPECT_EQ(is->notMetni(), "Bazı dosyalar okunamadı ve arşive girmedi; kaynaklara dokunulmadı.");
+    EXPECT_EQ(is->notMetni(), ozelNotu);
     EXPECT_TRUE(o.masaustu.copeGidenler.empty());
     EXPECT_TRUE(fs::exists(o / "Belgeler" / "a.txt"));
     EXPECT_TRUE(fs::exists(o / "Belgeler" / "gizli.txt"));
     EXPECT_TRUE(fs::exists(o / "Belgeler.zip"));
+}
+
+// A FIFO in a folder neither blocks the job nor enters the archive; the job says so, and the
+// sources stay where they are (the archive lacks a part of them).
+TEST(SikistirmaAkisi, OzelDosyaDisardaKaynaklarYerinde) {
+    Ortam o;
+    yaz(o / "Belgeler" / "a.txt", "a");
+    ASSERT_EQ(::mkfifo((o / "Belgeler" / "boru").c_str(), 0644), 0);
+    o.u.setSikistirSonra(SonraEylem::cop);
+    o.u.sikistir({o / "Belgeler"}, std::nullopt, false);
+    Is* is = o.bitir();
+    ASSERT_TRUE(is);
+    EXPECT_EQ(is->durum(), IsDurumu::bitti) << is->mesaj().toStdString();
+    EXPECT_EQ(is->notMetni(), ozelNotu);
+    EXPECT_TRUE(o.masaustu.copeGidenler.empty());
+    EXPECT_TRUE(fs::exists(o / "Belgeler" / "boru"));
 }
