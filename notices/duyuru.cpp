@@ -188,4 +188,7 @@ std::optional<QUrl> Duyuru::https(const QJsonValue& deger) {
     return adres;
 }
 
-QString Duyuru::metin(const QJsonValue& deger, int n) { return duyuru::kes(tekSatir(yaziBicimi(deger)), n); }
+QString Duyuru::metin(const QJsonValue& deger, int n) {
+    // Trimmed again after the cut, which may end just past a space.
+    return duyuru::kirp(duyuru::kes(tekSatir(yaziBicimi(deger)), n));
+}

@@ -41,6 +41,9 @@ TEST(Duyuru, MetinVeBaglantiKurallari) {
     const QString e = QString::fromUtf8("e\u0301");
     EXPECT_EQ(Duyuru::metin(aile + aile + "x", 2), aile + aile);
     EXPECT_EQ(Duyuru::metin(e + e + e, 2), e + e);
+    // A cut that falls just after a space (or a control character turned into one) leaves none at the end.
+    EXPECT_EQ(Duyuru::metin(QString("2026-12-01\x01\x02 eski"), 11), "2026-12-01");
+    EXPECT_EQ(Duyuru::metin(QString("Destek  çok"), 8), "Destek");
     EXPECT_EQ(Duyuru::https(QString("https://zerdo.example/indir")), QUrl("https://zerdo.example/indir"));
     for (auto kotu : {"http://zerdo.example/", "HTTPS://zerdo.example/", "https://", "https:///yol", "ftp://x", ""})
         EXPECT_FALSE(Duyuru::https(QString(kotu))) << kotu;
