@@ -127,19 +127,21 @@ void Duyuru::denetle(std::function<void(bool)> bitti) {
         QString hata = y.agHatasi;
         if (hata.isEmpty() && (y.cokBuyuk || y.durum != 200)) hata = gecersizYanit;
         if (hata.isEmpty()) {
-            QJsonParseError ayristirma{};
-            const QJsonDocument belge = QJsonDocument::fromJson(y.govde, &ayristirma);
-            if (ayristirma.error != QJsonParseError::NoError || !belge.isObject())
-                hata = gecersizYanit;
+            if (const auto t = teklifler(y.govde))
+                uygula(*t);
             else
-                uygula(belge.object());
+                hata = gecersizYanit;
         }
         bitir(hata);
         if (bitti) bitti(hata.isEmpty());
     });
 }
 
-void Duyuru::uygula(const QJsonObject& belge) {
+std::optional<Duyuru::Teklifler> Duyuru::teklifler(const QByteArray& govde) {
+    QJsonParseError ayristirma{};
+    const QJsonDocument json = QJsonDocument::fromJson(govde, &ayristirma);
+    if (ayristirma.error != QJsonParseError::NoError || !json.isObject()) return std::nullopt;
+    const QJsonObject belge = json.object();
     std::optional<Guncelleme> guncelleme;
     const QJsonValue yeniSurum = belge.value("surum");
     if (yeniSurum.isString() && yeniMi(yeniSurum.toString(), surum())) {
@@ -159,9 +161,13 @@ void Duyuru::uygula(const QJsonObject& belge) {
             reklam = Reklam{metin(etiket, 20), yazi, gorsel, *hedef};
         }
     }
-    guncelleme_ = guncelleme;
+    return Teklifler{guncelleme, reklam};
+}
+
+void Duyuru::uygula(const Teklifler& t) {
+    guncelleme_ = t.guncelleme;
     emit guncellemeDegisti();
-    reklam_ = reklam;
+    reklam_ = t.reklam;
     emit reklamDegisti();
 }
 

@@ -2,6 +2,7 @@
 // The notice feed (update offer and sponsor line from the vendor's server) and the feedback
 // submission, plus the product's address constants. Main thread only; requests never block it.
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -75,6 +76,13 @@ public:
     QNetworkRequest duyuruIstegi() const;
     QNetworkRequest geriBildirimIstegi() const;
 
+    // What a feed offers: an update newer than this version, a sponsor line.
+    struct Teklifler {
+        std::optional<Guncelleme> guncelleme;
+        std::optional<Reklam> reklam;
+    };
+    // The feed's body read by the feed's rules; nothing when it is no JSON object.
+    static std::optional<Teklifler> teklifler(const QByteArray& govde);
     // Whether version a is newer than b (dotted numbers; a piece that is no number counts 0).
     static bool yeniMi(const QString& a, const QString& b);
     // The value as a link when it is an absolute https URL with a host.
@@ -90,7 +98,7 @@ signals:
     void hataDegisti();
 
 private:
-    void uygula(const QJsonObject& belge);
+    void uygula(const Teklifler& t);
     void bitir(const QString& hata);
 
     // Made at the first request: until then start-up and idle time do not pay for its set-up.
