@@ -144,8 +144,10 @@ std::optional<Duyuru::Teklifler> Duyuru::teklifler(const QByteArray& govde) {
     const QJsonObject belge = json.object();
     std::optional<Guncelleme> guncelleme;
     const QJsonValue yeniSurum = belge.value("surum");
-    if (yeniSurum.isString() && yeniMi(yeniSurum.toString(), surum())) {
-        Guncelleme g{metin(yeniSurum, 20), metin(belge.value("tarih"), 20), {}, https(belge.value("indir")).value_or(QUrl(sayfa()))};
+    // Judged as it will be shown: what reads newer only past the shown text is not offered.
+    const QString gosterilen = metin(yeniSurum, 20);
+    if (yeniSurum.isString() && yeniMi(gosterilen, surum())) {
+        Guncelleme g{gosterilen, metin(belge.value("tarih"), 20), {}, https(belge.value("indir")).value_or(QUrl(sayfa()))};
         const QJsonArray notlar = belge.value("notlar").toArray();
         for (qsizetype i = 0; i < notlar.size() && i < 8; ++i) g.notlar << metin(notlar[i], 200);
         guncelleme = g;

@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <gtest/gtest.h>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -98,6 +99,23 @@ TEST(Duyuru, BeslemeUygulanir) {
     belge["surum"] = Duyuru::surum();  // no longer newer: the offer goes
     ASSERT_TRUE(denetle(d, s, json(belge)));
     EXPECT_FALSE(d.guncelleme());
+}
+
+// The version shown is the one judged newer: a version that reads newer only past what is shown
+// (after control characters, beyond 20 characters) offered "1.0" to a user of 1.0.0.
+TEST(Duyuru, SunulanSurumGosterilenSurumdur) {
+    struct { const char* ad; QString surum; std::optional<QString> gosterilen; } durumlar[] = {
+        {"yeni", "1.0.1", "1.0.1"},
+        {"boşlukla çevrili yeni", " 1.2\t", "1.2"},
+        {"denetim karakterlerinden sonra yeni", "1.0" + QString(30, QChar(0)) + ".4", std::nullopt},
+        {"yirmi karakterden sonra yeni", "1.0.0.0.0.0.0.0.0.0.0.1", std::nullopt},
+        {"aynı", "1.0.0", std::nullopt},
+    };
+    for (const auto& d : durumlar) {
+        const auto t = Duyuru::teklifler(json({{"surum", d.surum}}));
+        ASSERT_TRUE(t) << d.ad;
+        EXPECT_EQ(t->guncelleme ? std::optional(t->guncelleme->surum) : std::nullopt, d.gosterilen) << d.ad;
+    }
 }
 
 TEST(Duyuru, SponsorSatiriKurallari) {
