@@ -79,7 +79,8 @@ std::string kisaAd(std::string yol) {
     }
     const std::size_t n = karakterSayisi(yol);
     if (n > enUzunAd) yol = karakterler(yol, 0, enUzunAd - 16) + "…" + karakterler(yol, n - 15, 15);
-    return yol;
+    // The name's bytes reach a window: control characters and bytes that are no UTF-8 as escapes.
+    return metin::gorunur(yol);
 }
 
 // The first line whose lower-cased text holds `ifade`, as 7zz wrote it; empty when none does.

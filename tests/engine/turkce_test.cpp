@@ -75,6 +75,11 @@ TEST(Turkce, YediZipinGercekSatirlari) {
          false, "Arşivdeki sabit bağlantı oluşturulamadı: dir/bag.txt. Dosya ya da klasör bulunamadı."},
         {"tehlikeli bağlantı", "ERROR: Dangerous link path was ignored : dir/kotu : ../../../../etc/passwd\n", false,
          "Arşivdeki bir bağlantı açılan klasörün dışını gösterdiği için açılmadı: dir/kotu."},
+        // A name's control characters and bytes that are no UTF-8 are shown as escapes, never sent
+        // to the window as they are.
+        {"denetim karakterli ad",
+         "ERROR: Dangerous link path was ignored : dir/k\x1b" "[2J\x01" "ötü\xff" " : ../x\n", false,
+         "Arşivdeki bir bağlantı açılan klasörün dışını gösterdiği için açılmadı: dir/k\\x1B[2J\\x01ötü\\xFF."},
         {"çok uzun ad", "ERROR: Cannot open output file : errno=36 : File name too long : ./dir/" + uzunAd + "\n",
          false,
          "Dosya yazılamadı: " + std::string(44, 'b') + "…" + std::string(11, 'b') + ".txt. Dosya adı çok uzun."},
