@@ -116,7 +116,44 @@ std::optional<int> hataNo(std::string_view metin) {
     return no;
 }
 
-std::string sistemCumlesi(int no) { return Motor::sistemHatasi(std::error_code(no, std::generic_category())); }
+// Our sentence for an operating-system error; nullptr for one we have none for.
+const char* bilinenSistemHatasi(const std::error_code& hata) {
+    static const std::pair<std::errc, const char*> cumleler[] = {
+        {std::errc::no_space_on_device, "Diskte yeterli boş alan yok."},
+        {std::errc::permission_denied, "Erişim izni yok."},
+        {std::errc::operation_not_permitted, "Bu işleme izin verilmiyor."},
+        {std::errc::read_only_file_system, "Disk salt okunur; üzerine yazılamıyor."},
+        {std::errc::no_such_file_or_directory, "Dosya ya da klasör bulunamadı."},
+        {std::errc::filename_too_long, "Dosya adı çok uzun."},
+        {std::errc::too_many_files_open, "Açık dosya sınırına ulaşıldı."},
+        {std::errc::too_many_files_open_in_system, "Açık dosya sınırına ulaşıldı."},
+        {std::errc::file_exists, "Bu adda bir öğe zaten var."},
+        {std::errc::directory_not_empty, "Bu adda bir öğe zaten var."},
+        {std::errc::cross_device_link, "Öğe başka bir diske taşınamıyor."},
+        {std::errc::io_error, "Disk okunurken ya da yazılırken bir hata oldu."},
+        {std::errc::file_too_large, "Dosya bu disk için çok büyük."},
+        {std::errc::not_a_directory, "Yoldaki bir öğe klasör değil."},
+        {std::errc::is_a_directory, "Bu adda bir klasör var."},
+        {std::errc::too_many_symbolic_link_levels, "Sembolik bağlantılar çok iç içe ya da döngü oluşturuyor."},
+        {std::errc::too_many_links, "Bağlantı sınırına ulaşıldı."},
+        {std::errc::not_enough_memory, "Yeterli bellek yok."},
+        {std::errc::device_or_resource_busy, "Öğe şu anda kullanımda."},
+        {std::errc::text_file_busy, "Dosya şu anda kullanımda."},
+    };
+    for (const auto& [kosul, cumle] : cumleler)
+        if (hata == kosul) return cumle;
+    // Disk quota: no portable condition names it.
+    if (hata.category() == std::generic_category() || hata.category() == std::system_category())
+        if (hata.value() == EDQUOT) return "Disk kotanız doldu.";
+    return nullptr;
+}
+
+// A system error that 7zz names by its number: our sentence, else the number alone (the system's
+// own words are English).
+std::string sistemCumlesi(int no) {
+    const char* cumle = bilinenSistemHatasi(std::error_code(no, std::generic_category()));
+    return cumle ? cumle : "Sistem hatası (kod " + std::to_string(no) + ").";
+}
 
 // The path that follows the system's words on a line with an errno field ("errno=N : words :
 // path"); a line without one has the path right after the first field.
@@ -200,33 +237,7 @@ bool parolaHatasiMi(const std::string& metin) {
 }
 
 std::string sistemHatasi(const std::error_code& hata) {
-    static const std::pair<std::errc, const char*> cumleler[] = {
-        {std::errc::no_space_on_device, "Diskte yeterli boş alan yok."},
-        {std::errc::permission_denied, "Erişim izni yok."},
-        {std::errc::operation_not_permitted, "Bu işleme izin verilmiyor."},
-        {std::errc::read_only_file_system, "Disk salt okunur; üzerine yazılamıyor."},
-        {std::errc::no_such_file_or_directory, "Dosya ya da klasör bulunamadı."},
-        {std::errc::filename_too_long, "Dosya adı çok uzun."},
-        {std::errc::too_many_files_open, "Açık dosya sınırına ulaşıldı."},
-        {std::errc::too_many_files_open_in_system, "Açık dosya sınırına ulaşıldı."},
-        {std::errc::file_exists, "Bu adda bir öğe zaten var."},
-        {std::errc::directory_not_empty, "Bu adda bir öğe zaten var."},
-        {std::errc::cross_device_link, "Öğe başka bir diske taşınamıyor."},
-        {std::errc::io_error, "Disk okunurken ya da yazılırken bir hata oldu."},
-        {std::errc::file_too_large, "Dosya bu disk için çok büyük."},
-        {std::errc::not_a_directory, "Yoldaki bir öğe klasör değil."},
-        {std::errc::is_a_directory, "Bu adda bir klasör var."},
-        {std::errc::too_many_symbolic_link_levels, "Sembolik bağlantılar çok iç içe ya da döngü oluşturuyor."},
-        {std::errc::too_many_links, "Bağlantı sınırına ulaşıldı."},
-        {std::errc::not_enough_memory, "Yeterli bellek yok."},
-        {std::errc::device_or_resource_busy, "Öğe şu anda kullanımda."},
-        {std::errc::text_file_busy, "Dosya şu anda kullanımda."},
-    };
-    for (const auto& [kosul, cumle] : cumleler)
-        if (hata == kosul) return cumle;
-    // Disk quota: no portable condition names it.
-    if (hata.category() == std::generic_category() || hata.category() == std::system_category())
-        if (hata.value() == EDQUOT) return "Disk kotanız doldu.";
+    if (const char* cumle = bilinenSistemHatasi(hata)) return cumle;
     return "Sistem hatası: " + hata.message();
 }
 

@@ -56,6 +56,9 @@ TEST(Turkce, YediZipinGercekSatirlari) {
          "7-Zip bu ayarları kabul etmedi. Ayarları gözden geçirip yeniden deneyin."},
         {"kayıt yeri dolu", "\n\nSystem ERROR:\nerrno=28 : No space left on device\n", false,
          "Diskte yeterli boş alan yok."},
+        // An error we have no sentence for is told by its number: the system's words are English.
+        {"bilinmeyen sistem hatası", "\n\nSystem ERROR:\nerrno=116 : Stale file handle\n", false,
+         "Sistem hatası (kod 116)."},
         {"salt okunur disk",
          "\nError:\ncannot open file\nro/a.zip\nerrno=30 : Read-only file system\n\n\nSystem ERROR:\nerrno=30 : "
          "Read-only file system\n",
