@@ -6,8 +6,10 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <map>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <unordered_map>
 
 namespace fs = std::filesystem;
 
@@ -75,7 +77,7 @@ Tarama tara(const Yerlesim& y) {
     Tarama t;
     // The folders of the archive that the sources themselves make: the top, and the folders on
     // the way when they sit under paths.
-    std::map<std::string, std::vector<std::string>> ustler;
+    std::map<std::string, std::set<std::string>> ustler;
     std::vector<std::pair<std::size_t, std::string>> klasorler;
     for (std::size_t i = 0; i < y.ogeler.size(); ++i) {
         struct stat st {};
@@ -86,14 +88,12 @@ Tarama tara(const Yerlesim& y) {
         const std::string ad = y.dizin ? y.adlar[i] : fs::path(y.adlar[i]).filename().string();
         std::string ust;
         for (const auto& parca : fs::path(ad)) {
-            auto& kardesler = ustler[ust];
-            if (std::find(kardesler.begin(), kardesler.end(), parca.string()) == kardesler.end())
-                kardesler.push_back(parca.string());
+            ustler[ust].insert(parca.string());
             ust = altYol(ust, parca.string());
         }
         if (S_ISDIR(st.st_mode)) klasorler.emplace_back(i, ad);
     }
-    for (const auto& [ust, adlar] : ustler) adlariKarar(ust, adlar, t);
+    for (const auto& [ust, adlar] : ustler) adlariKarar(ust, {adlar.begin(), adlar.end()}, t);
     // A folder's own entries decide last: they are all the names it holds.
     for (const auto& [i, ad] : klasorler) {
         int fd = ::open(y.ogeler[i].c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
