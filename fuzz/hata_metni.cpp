@@ -4,6 +4,7 @@
 // input line longer than a name may be shown is in it); and no English words of the operating
 // system stand in for a Turkish sentence.
 
+#include "metin.h"
 #include "motor.h"
 #include "ozellik.h"
 
@@ -57,9 +58,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* veri, std::size_t boy)
         if (karakterler(s) > 60) OZELLIK(satir.find(s) == std::string::npos, "7zz'nin bir satırı iletide");
         bas = son + 1;
     }
+    // Unless 7zz's text holds them itself, as a name shown (escaped) may.
+    const std::string gorunen = metin::gorunur(metin);
     for (int no = 1; no < 134; ++no) {
         const char* ingilizce = std::strerror(no);
-        if (metin.find(ingilizce) == std::string::npos)
+        if (gorunen.find(ingilizce) == std::string::npos && metin.find(ingilizce) == std::string::npos)
             OZELLIK(satir.find(ingilizce) == std::string::npos, "iletide sistemin İngilizce sözleri");
     }
     return 0;
