@@ -1,7 +1,7 @@
 # The set-up commands of the README. Both prepare the machine and the build first.
 BUILD := build
 
-.PHONY: run test ekran deb hazirla
+.PHONY: run test test-asan test-tsan ekran deb hazirla
 
 hazirla:
 	./scripts/bootstrap
@@ -15,6 +15,15 @@ run: hazirla
 test: hazirla
 	cd $(BUILD) && ctest --output-on-failure --timeout 600 -j2
 	./$(BUILD)/zerdo-arsiv --self-test
+
+# The whole suite and the self-test under AddressSanitizer (leaks too) with UndefinedBehaviorSanitizer;
+# the tests where our threads meet under ThreadSanitizer. Each built in a folder of its own
+# (build-asan/, build-tsan/); any report fails the run.
+test-asan:
+	./scripts/sanitizer asan
+
+test-tsan:
+	./scripts/sanitizer tsan
 
 # Every window in the states worth looking at, as PNG files in build/ekran/ (offscreen, Manrope).
 ekran: hazirla
