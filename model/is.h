@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 enum class IsTuru { sikistir, ac };
@@ -41,6 +42,7 @@ public:
     // Not published; set by the creator and the flows.
     std::optional<std::filesystem::path> hedef;  // archive to write, or folder to extract into
     std::optional<std::string> parola;           // extraction: the password typed in the prompt
+    std::vector<std::string> secilenler;         // extraction: only these entries (empty: all)
     std::shared_ptr<Surec> surec;                // set when the job starts; used to cancel
     SonraEylem sonra = SonraEylem::birak;
 

@@ -123,11 +123,17 @@ public:
                   bool parolaSor);
     // One extraction job for the archive (any volume); `sor` forces the folder panel.
     void arsivAc(const std::filesystem::path& arsiv, bool sor, std::optional<SonraEylem> sonra);
+    // One extraction job for the given entries of the archive (paths as its listing gives them),
+    // gathered in one new folder inside `klasor`; the archive itself stays where it is.
+    void secilenleriAc(const std::filesystem::path& arsiv, std::vector<std::string> secilenler,
+                       const std::filesystem::path& klasor, const std::optional<std::string>& parola);
     // Archives are extracted, everything else is compressed in one job (all of it when
     // `zorlaSikistir`). Items that no longer exist are dropped.
     void ekle(const std::vector<std::filesystem::path>& ogeler, bool zorlaSikistir);
     // The open panels behind the main window's buttons and the menu commands.
     void panelleSikistir(bool parolali);
+    // The open panel of "İçine Bak…": the archives chosen (other files are left out).
+    std::vector<std::filesystem::path> icineBakilacaklar();
     void panelleAc();
     // A zerdodervel: request from the file-manager extension; anything that fails a check is
     // ignored without a word.
@@ -159,6 +165,8 @@ signals:
     void acTasiKlasoruDegisti();
     void acincaGosterDegisti();
     void islerDegisti();
+    // The file manager's "Zerdo ile İçine Bak" for an archive: its contents window is wanted.
+    void icineBakIstendi(const QString& arsiv);
 
 private:
     void yukle();

@@ -60,6 +60,14 @@ void Uygulama::arsivAc(const fs::path& verilen, bool sor, std::optional<SonraEyl
     kuyrugaEkle(is);
 }
 
+void Uygulama::secilenleriAc(const fs::path& arsiv, std::vector<std::string> secilenler, const fs::path& klasor,
+                             const std::optional<std::string>& parola) {
+    auto* is = new Is(IsTuru::ac, {mutlakYol(arsiv)}, SikistirmaAyari{}, mutlakYol(klasor));
+    is->secilenler = std::move(secilenler);
+    is->parola = parola;
+    kuyrugaEkle(is);  // never an after-action: the rest of the archive is still in it
+}
+
 Gorev Uygulama::calistirAc(Is* is) {
     if (!is->hedef || is->ogeler.empty()) co_return;
     const fs::path arsiv = is->ogeler.front();
@@ -76,7 +84,9 @@ Gorev Uygulama::calistirAc(Is* is) {
         std::exception_ptr hata;
         try {
             auto acma = gorev::arkaPlanda(
-                [=, parola = is->parola] { return Motor::ac(arsiv, klasor, parola, *surec, ilerleme); });
+                [=, parola = is->parola, secilenler = is->secilenler] {
+                    return Motor::ac(arsiv, klasor, parola, *surec, ilerleme, secilenler);
+                });
             sonuc = co_await acma;
             break;
         } catch (...) {

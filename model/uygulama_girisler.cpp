@@ -58,6 +58,13 @@ void Uygulama::panelleAc() {
     arsivleriAc(sorucu_->dosyaPaneli(QStringLiteral("Açılacak arşivi seçin"), QStringLiteral("Aç"), false));
 }
 
+std::vector<fs::path> Uygulama::icineBakilacaklar() {
+    if (!sorucu_) return {};
+    auto secilen = sorucu_->dosyaPaneli(QStringLiteral("İçine bakılacak arşivi seçin"), QStringLiteral("İçine Bak"), false);
+    std::erase_if(secilen, [](const fs::path& yol) { return !Motor::arsivMi(yol); });
+    return secilen;
+}
+
 void Uygulama::islemAdresi(const QUrl& adres) {
     // Every failed check ends here silently: a forged or stale request simply does nothing.
     if (!adres.isValid() || adres.scheme() != QLatin1String("zerdodervel")) return;
@@ -91,6 +98,9 @@ void Uygulama::islemAdresi(const QUrl& adres) {
         std::copy_if(yollar.begin(), yollar.end(), std::back_inserter(arsivler),
                      [](const fs::path& y) { return Motor::arsivMi(y); });
         arsivleriAc(arsivler);
+    } else if (tur == "icinebak") {
+        for (const fs::path& y : yollar)
+            if (Motor::arsivMi(y)) emit icineBakIstendi(QString::fromStdString(y.string()));
     }
 }
 

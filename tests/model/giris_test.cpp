@@ -177,3 +177,21 @@ TEST(EklentiAnahtari, BirKezYapilirSaklanirKisaysaYenilenir) {
     yaz(k / "dosya", "klasör değil");  // a suite that cannot be written gives no key
     EXPECT_EQ(Uygulama::eklentiAnahtari(QString::fromStdString((k / "dosya" / "grup.ini").string())), "");
 }
+
+// "Zerdo ile İçine Bak" from the file manager and the "İçine Bak…" panel: archives only, and no
+// job: the contents windows are asked for instead.
+TEST_F(Girisler, IcineBakIsYapmaz) {
+    yaz(*this / "not.txt", "n");
+    yaz(*this / "a.zip", "z");
+    yaz(*this / "b.7z", "y");
+    std::vector<QString> istenen;
+    QObject::connect(&u, &Uygulama::icineBakIstendi, [&](const QString& a) { istenen.push_back(a); });
+    u.islemAdresi(adres("icinebak", u.eklentiAnahtari(), {*this / "a.zip", *this / "not.txt", *this / "b.7z"}));
+    u.islemAdresi(adres("icinebak", "yanlis", {*this / "a.zip"}));
+    EXPECT_EQ(istenen, (std::vector<QString>{QString::fromStdString((*this / "a.zip").string()),
+                                             QString::fromStdString((*this / "b.7z").string())}));
+    sorucu.dosyalar = {*this / "not.txt", *this / "b.7z"};
+    EXPECT_EQ(u.icineBakilacaklar(), std::vector<fs::path>{*this / "b.7z"});
+    EXPECT_EQ(std::get<0>(sorucu.dosyaSorulari.back()), "İçine bakılacak arşivi seçin");
+    EXPECT_TRUE(u.isler().isEmpty());
+}
