@@ -2,6 +2,7 @@
 
 #include "baslatici_girdisi.h"
 #include "bildirimler.h"
+#include "icerik_dokumu.h"
 #include "is_haberleri.h"
 #include "istek.h"
 #include "masaustu.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QUrl>
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -22,6 +24,7 @@
 #include <filesystem>
 #include <string_view>
 #include <unistd.h>
+#include <vector>
 
 namespace Baslat {
 
@@ -53,6 +56,24 @@ std::unique_ptr<Sinyaller> sinyalleriYakala(Temsilci& temsilci) {
         temsilci.islemleriDurdur();
         QCoreApplication::exit(128 + sinyal);
     });
+}
+
+// The archives of "--icine-bak ARŞİV…" as the bytes they were given in (a name need not be
+// UTF-8): the arguments after the option, "--" once skipped, file: URIs taken as their paths.
+std::vector<std::filesystem::path> icineBakilacaklar(int argc, char** argv) {
+    std::vector<std::filesystem::path> yollar;
+    bool secenekler = true;
+    for (int i = 2; i < argc; ++i) {
+        const std::string_view a = argv[i];
+        if (secenekler && a == "--") {
+            secenekler = false;
+        } else if (a.starts_with("file:")) {
+            yollar.emplace_back(QFile::encodeName(QUrl(QString::fromUtf8(a)).toLocalFile()).toStdString());
+        } else if (!a.empty()) {
+            yollar.emplace_back(a);
+        }
+    }
+    return yollar;
 }
 
 int topluCalistir(int& argc, char** argv, const Istek& istek) {
@@ -131,6 +152,9 @@ int main(int argc, char** argv) {
         yaz(stderr, komut.hata + "\n\n" + kullanim());
         return 2;
     }
+    // Without a display the contents are printed instead of shown.
+    if (komut.istek && komut.istek->tur == Istek::Tur::icineBak && !ekranVar())
+        return IcerikDokumu::yaz(icineBakilacaklar(argc, argv), stdout, stderr);
     // Qt sees only the program's name: a file called "-style" is ours, not a Qt option.
     static int qtArgc = 1;
     if (!ekranVar()) {

@@ -10,6 +10,7 @@ namespace {
 
 const QString sikistirSecenegi = QStringLiteral("--servis-sikistir");
 const QString acSecenegi = QStringLiteral("--servis-ac");
+const QString icineBakSecenegi = QStringLiteral("--icine-bak");
 const QString paketImi = QStringLiteral("zerdo-arsiv istek 1");
 
 // One item of the command line as a URL. A name such as "notlar:2024.txt" may be a file in the
@@ -32,9 +33,11 @@ KomutSatiri komutSatiriOku(const QStringList& argumanlar, const QString& dizin) 
         const QString& a = argumanlar[i];
         if (secenekler && a == "--") {
             secenekler = false;
-        } else if (secenekler && (a == sikistirSecenegi || a == acSecenegi)) {
+        } else if (secenekler && (a == sikistirSecenegi || a == acSecenegi || a == icineBakSecenegi)) {
             if (i != 0) return {std::nullopt, QStringLiteral("%1 ilk argüman olmalı.").arg(a)};
-            istek.tur = a == sikistirSecenegi ? Istek::Tur::sikistirServisi : Istek::Tur::acServisi;
+            istek.tur = a == sikistirSecenegi ? Istek::Tur::sikistirServisi
+                        : a == acSecenegi     ? Istek::Tur::acServisi
+                                              : Istek::Tur::icineBak;
             istekVar = true;
         } else if (secenekler && a.startsWith('-')) {
             return {std::nullopt, QStringLiteral("Bilinmeyen seçenek: %1").arg(a)};
@@ -57,12 +60,16 @@ QString kullanim() {
         "      Verilenlerin hepsini tek arşive sıkıştırır.\n"
         "  zerdo-arsiv --servis-ac YOL…\n"
         "      Verilenlerden arşiv olanları çıkarır.\n"
+        "  zerdo-arsiv --icine-bak ARŞİV…\n"
+        "      Arşivlerin içindekileri gösterir, hiçbir şey çıkarmaz.\n"
         "  zerdo-arsiv --self-test\n"
         "      Sıkıştırma motorunu uçtan uca dener.\n"
         "\n"
         "Ekran yoksa (DISPLAY ve WAYLAND_DISPLAY boş) istek sonuna kadar çalışır: sorular geri\n"
         "çevrilir, biten her iş bir satır yazar. Çıkış durumu: 0 bütün işler bitti, 1 biri\n"
-        "tamamlanamadı, 2 istekten iş çıkmadı.\n");
+        "tamamlanamadı, 2 istekten iş çıkmadı. --icine-bak her öğeyi bir satıra yazar (boyut,\n"
+        "değiştirilme zamanı, yol); çıkış durumu: 0 listelendi, 1 arşiv bozuk ya da parolalı,\n"
+        "2 arşiv değil.\n");
 }
 
 QByteArray paketle(const std::optional<Istek>& istek) {
@@ -86,7 +93,7 @@ std::optional<std::optional<Istek>> paketiAc(const QByteArray& paket) {
         qint32 tur = -1;
         Istek istek;
         s >> tur >> istek.adresler;
-        if (tur < 0 || tur > static_cast<qint32>(Istek::Tur::acServisi)) return std::nullopt;
+        if (tur < 0 || tur > static_cast<qint32>(Istek::Tur::icineBak)) return std::nullopt;
         istek.tur = static_cast<Istek::Tur>(tur);
         sonuc = istek;
     }

@@ -15,6 +15,7 @@ struct Istek {
         ac,               // the desktop's "open these files and URLs"
         sikistirServisi,  // --servis-sikistir
         acServisi,        // --servis-ac
+        icineBak,         // --icine-bak: the archives' contents shown, nothing extracted
     };
     Tur tur = Tur::ac;
     // In the order given: file URLs for paths, other URLs exactly as written.

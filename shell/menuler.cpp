@@ -23,6 +23,7 @@ struct Eylemler {
     QAction* sikistir;
     QAction* parolayla;
     QAction* cikar;
+    QAction* icineBak;
     QAction* ana;
     // Help.
     QAction* sayfa;
@@ -50,10 +51,13 @@ const Eylemler& hazirla() {
         y.parolayla = eylem(QStringLiteral("Parolayla Sıkıştır…"), QKeySequence(QStringLiteral("Ctrl+Shift+N")),
                             [] { Uygulama::shared().panelleSikistir(true); });
         y.cikar = eylem(QStringLiteral("Çıkar…"), QKeySequence(QStringLiteral("Ctrl+O")), [] { Uygulama::shared().panelleAc(); });
+        y.icineBak = eylem(QStringLiteral("İçine Bak…"), QKeySequence(QStringLiteral("Ctrl+I")), [] {
+            for (const auto& arsiv : Uygulama::shared().icineBakilacaklar()) Pencereler::icineBak(arsiv);
+        });
         y.ana = eylem(QStringLiteral("Zerdo Arşiv Penceresi"), QKeySequence(QStringLiteral("Ctrl+1")), Pencereler::anaGoster);
         y.sayfa = eylem(QStringLiteral("Zerdo Arşiv web sayfası"), {}, [] { QDesktopServices::openUrl(QUrl(Duyuru::sayfa())); });
         y.geriBildirim = eylem(QStringLiteral("Geri Bildirim Gönder…"), {}, Pencereler::geriBildirimAc);
-        y.hepsi = {y.hakkinda, y.ayarlar, y.cik, y.sikistir, y.parolayla, y.cikar, y.ana, y.sayfa, y.geriBildirim};
+        y.hepsi = {y.hakkinda, y.ayarlar, y.cik, y.sikistir, y.parolayla, y.cikar, y.icineBak, y.ana, y.sayfa, y.geriBildirim};
         return y;
     }();
     return e;
@@ -71,7 +75,7 @@ QMenuBar* menuCubugu(QWidget* pencere) {
     uygulama->addSeparator();
     uygulama->addAction(e.cik);
     QMenu* dosya = cubuk->addMenu(QStringLiteral("Dosya"));
-    dosya->addActions({e.sikistir, e.parolayla, e.cikar});
+    dosya->addActions({e.sikistir, e.parolayla, e.cikar, e.icineBak});
     dosya->addSeparator();
     dosya->addAction(e.ana);
     QMenu* yardim = cubuk->addMenu(QStringLiteral("Yardım"));

@@ -35,6 +35,7 @@ constexpr int kuyrukSonuBekleme = 2500;    // ms the last success stays on scree
 
 struct Durum {
     QHash<QString, QPointer<QWidget>> pencereler;  // the only owner of each window
+    QHash<QString, QPointer<QWidget>> icerikler;   // the contents windows, by archive path
     bool anaAcildi = false;
     Yerlesim::EkrandaTut* ilerlemeyiTutan = nullptr;  // owned by the progress window, made with it
 };
@@ -52,7 +53,9 @@ Durum& durum() {
         // The windows go before the application object does.
         QObject::connect(qApp, &QCoreApplication::aboutToQuit, [yeni] {
             for (const auto& p : std::as_const(yeni->pencereler)) delete p;
+            for (const auto& p : std::as_const(yeni->icerikler)) delete p;
             yeni->pencereler.clear();
+            yeni->icerikler.clear();
         });
         return yeni;
     }();
@@ -146,8 +149,10 @@ QPoint ilerlemeYeri(const QWidget* pencere) {
 // here keeps a process without windows within reach.
 void cikilsinMi() {
     const auto& p = durum().pencereler;
+    const auto& ic = durum().icerikler;
     const bool baskaGorunen =
-        std::any_of(p.keyValueBegin(), p.keyValueEnd(), [](const auto& kv) { return kv.first != ilerleme && kv.second && kv.second->isVisible(); });
+        std::any_of(p.keyValueBegin(), p.keyValueEnd(), [](const auto& kv) { return kv.first != ilerleme && kv.second && kv.second->isVisible(); }) ||
+        std::any_of(ic.begin(), ic.end(), [](const QPointer<QWidget>& w) { return w && w->isVisible(); });
     if (!baskaGorunen && (!durum().anaAcildi || !Uygulama::shared().calisanVar())) QCoreApplication::quit();
 }
 
@@ -171,6 +176,30 @@ bool hepsiBitti() {
 }  // namespace
 
 void icerikKaydet(const QString& anahtar, Icerik uretici) { icerikler().insert(anahtar, std::move(uretici)); }
+
+namespace {
+IcerikPenceresi& icineBakUretici() {
+    static IcerikPenceresi tek;
+    return tek;
+}
+}  // namespace
+
+void icineBakKaydet(IcerikPenceresi uretici) { icineBakUretici() = std::move(uretici); }
+
+void icineBak(const std::filesystem::path& arsiv) {
+    auto& acik = durum().icerikler;
+    const QString anahtar = QString::fromStdString(arsiv.string());
+    if (QWidget* var = acik.value(anahtar)) return oneGetir(var);
+    if (!icineBakUretici()) return;
+    QWidget* pencere = icineBakUretici()(arsiv);
+    pencere->setWindowFlag(Qt::Window);
+    pencere->addActions(Menuler::eylemler());
+    for (const QKeySequence& tus : {QKeySequence(Qt::Key_Escape), QKeySequence(QStringLiteral("Ctrl+W"))})
+        QObject::connect(new QShortcut(tus, pencere), &QShortcut::activated, pencere, &QWidget::close);
+    Yerlesim::ortala(pencere);
+    acik.insert(anahtar, pencere);
+    oneGetir(pencere);
+}
 
 void anaGoster() {
     durum().anaAcildi = true;
@@ -253,8 +282,10 @@ bool anaAcildi() { return durum().anaAcildi; }
 QWidget* pencere(const QString& anahtar) { return durum().pencereler.value(anahtar); }
 
 bool gorunenVar() {
+    const auto gorunen = [](const QPointer<QWidget>& w) { return w && w->isVisible(); };
     const auto& p = durum().pencereler;
-    return std::any_of(p.begin(), p.end(), [](const QPointer<QWidget>& w) { return w && w->isVisible(); });
+    const auto& ic = durum().icerikler;
+    return std::any_of(p.begin(), p.end(), gorunen) || std::any_of(ic.begin(), ic.end(), gorunen);
 }
 
 void sagTikEtkinlestir(std::function<void(bool)> tamam) { sagTik().etkinlestir(std::move(tamam)); }

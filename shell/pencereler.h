@@ -4,6 +4,7 @@
 // arrived from outside. Main thread only.
 
 #include <QString>
+#include <filesystem>
 #include <functional>
 #include <optional>
 
@@ -18,6 +19,12 @@ using Icerik = std::function<QWidget*()>;
 // before that window is first shown. Without one the window holds a plain placeholder of its
 // view's size.
 void icerikKaydet(const QString& anahtar, Icerik uretici);
+
+// The contents window of an archive, made by `uretici` (the view registers it, before the
+// first one is asked for): one window per archive; asked again, the open one comes forward.
+using IcerikPenceresi = std::function<QWidget*(const std::filesystem::path& arsiv)>;
+void icineBakKaydet(IcerikPenceresi uretici);
+void icineBak(const std::filesystem::path& arsiv);
 
 // Shows the main window; from now on the process quits by itself only when no window is left and
 // no job runs.

@@ -33,6 +33,8 @@ Temsilci::Temsilci(Toplu* toplu, QObject* ebeveyn) : QObject(ebeveyn), toplu_(to
     qApp->installEventFilter(this);
     // The last-window rule is ours: Qt's would quit while a job runs.
     QGuiApplication::setQuitOnLastWindowClosed(false);
+    connect(&Uygulama::shared(), &Uygulama::icineBakIstendi, this,
+            [](const QString& arsiv) { Pencereler::icineBak(arsiv.toStdString()); });
     connect(qApp, &QGuiApplication::lastWindowClosed, this, [this] {
         // Decided once the current event is done: a dialog that closes before its job is queued
         // must not end the process on its own.
@@ -81,6 +83,7 @@ void Temsilci::istek(const Istek& istek) {
     case Istek::Tur::ac: return ac(istek.adresler);
     case Istek::Tur::sikistirServisi: return sikistirServisi(istek.adresler);
     case Istek::Tur::acServisi: return acServisi(istek.adresler);
+    case Istek::Tur::icineBak: return icineBak(istek.adresler);
     }
 }
 
@@ -111,6 +114,12 @@ void Temsilci::isle(const QList<QUrl>& adresler) {
     });
 }
 
+void Temsilci::icineBak(const QList<QUrl>& adresler) {
+    isGeldi_ = true;
+    for (const QUrl& adres : adresler)
+        if (adres.isLocalFile()) Pencereler::icineBak(mutlakYol(yol(adres)));
+}
+
 void Temsilci::sikistirServisi(const QList<QUrl>& adresler) { servis(adresler, true); }
 
 void Temsilci::acServisi(const QList<QUrl>& adresler) { servis(adresler, false); }
@@ -129,7 +138,9 @@ void Temsilci::servis(const QList<QUrl>& adresler, bool zorlaSikistir) {
 void Temsilci::istekIslendi() {
     if (toplu_) return toplu_->istekIslendi();
     // A request that made no job never leaves the application running without a window.
-    if (Uygulama::shared().isler().isEmpty() && !Pencereler::anaAcildi()) Pencereler::anaGoster();
+    // A contents window it opened is a window.
+    if (Uygulama::shared().isler().isEmpty() && !Pencereler::anaAcildi() && !Pencereler::gorunenVar())
+        Pencereler::anaGoster();
 }
 
 void Temsilci::yenidenAcildi() {

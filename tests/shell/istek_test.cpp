@@ -41,6 +41,8 @@ TEST(Istek, KomutSatiriOkunur) {
         {"sıkıştırma servisi", {"--servis-sikistir", "a.zip", "b"},
          Istek{Istek::Tur::sikistirServisi, {dosya(k / "a.zip"), dosya(k / "b")}}},
         {"açma servisi, dosyasız", {"--servis-ac"}, Istek{Istek::Tur::acServisi, {}}},
+        {"içine bak", {"--icine-bak", "a.zip", "--", "-b.7z"},
+         Istek{Istek::Tur::icineBak, {dosya(k / "a.zip"), dosya(k / "-b.7z")}}},
         {"seçenek sonundan sonra tire ile başlayan ad", {"--servis-ac", "--", "-x.zip", "--servis-ac"},
          Istek{Istek::Tur::acServisi, {dosya(k / "-x.zip"), dosya(k / "--servis-ac")}}},
     };
@@ -62,6 +64,7 @@ TEST(Istek, YanlisKomutSatiriHataVerir) {
         {{"-x"}, "Bilinmeyen seçenek: -x"},
         {{"a.zip", "--servis-ac"}, "--servis-ac ilk argüman olmalı."},
         {{"--servis-sikistir", "--servis-ac"}, "--servis-ac ilk argüman olmalı."},
+        {{"a.zip", "--icine-bak"}, "--icine-bak ilk argüman olmalı."},
     };
     for (const auto& [argumanlar, hata] : durumlar) {
         const KomutSatiri okunan = komutSatiriOku(argumanlar, "/tmp");
@@ -76,6 +79,7 @@ TEST(Istek, PaketGidipGelir) {
         std::nullopt,
         Istek{Istek::Tur::ac, {QUrl::fromLocalFile("/tmp/ş ğ.zip"), QUrl("zerdodervel://islem?tur=cikar&p=%2B")}},
         Istek{Istek::Tur::acServisi, {}},
+        Istek{Istek::Tur::icineBak, {QUrl::fromLocalFile("/tmp/a.rar")}},
     };
     for (const auto& istek : durumlar) {
         const auto acilan = paketiAc(paketle(istek));

@@ -43,6 +43,8 @@ TEST(Menuler, KisayollarHerPenceredeCalisir) {
         {"Parolayla Sıkıştır…", QKeySequence("Ctrl+Shift+N"),
          [&] { return sorucu.dosyaSorulari.back() == Soru{"Parolayla sıkıştırılacak dosyaları seçin", "Sıkıştır", true}; }},
         {"Çıkar…", QKeySequence("Ctrl+O"), [&] { return sorucu.dosyaSorulari.back() == Soru{"Açılacak arşivi seçin", "Aç", false}; }},
+        {"İçine Bak…", QKeySequence("Ctrl+I"),
+         [&] { return sorucu.dosyaSorulari.back() == Soru{"İçine bakılacak arşivi seçin", "İçine Bak", false}; }},
         {"Zerdo Arşiv Penceresi", QKeySequence("Ctrl+1"), [] { return gorunur("ana") && Pencereler::anaAcildi(); }},
     };
     for (const auto& d : durumlar) {
@@ -52,7 +54,7 @@ TEST(Menuler, KisayollarHerPenceredeCalisir) {
         QTest::keySequence(ilerleme, d.kisayol);
         EXPECT_TRUE(bekle(d.oldu, 5000));
     }
-    EXPECT_EQ(sorucu.dosyaSorulari.size(), 3u);
+    EXPECT_EQ(sorucu.dosyaSorulari.size(), 4u);
 }
 
 TEST(Menuler, UygulamaVeYardimKomutlari) {

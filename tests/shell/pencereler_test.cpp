@@ -69,7 +69,7 @@ TEST(Pencereler, HerPencereKendiBasligiBoyutuVeBicimiyle) {
         EXPECT_EQ(p->minimumSize(), p->maximumSize());  // the user cannot resize it
         const int menu = d.anahtar == std::string("ana") ? p->findChild<QMenuBar*>()->height() : 0;
         EXPECT_EQ(p->size(), d.icerik + QSize(0, menu));
-        EXPECT_EQ(p->actions().size(), 9) << "every menu command, so its shortcut works here";
+        EXPECT_EQ(p->actions().size(), 10) << "every menu command, so its shortcut works here";
     }
     EXPECT_TRUE(Pencereler::anaAcildi());
 }
@@ -189,7 +189,7 @@ TEST(Pencereler, MenulerAnaPencereninIcerigininUstunde) {
     }
     EXPECT_EQ(menuler, QStringList({
                            "Zerdo Arşiv: Zerdo Arşiv Hakkında|, Ayarlar…|Ctrl+,, —, Zerdo Arşiv'den Çık|Ctrl+Q",
-                           "Dosya: Sıkıştır…|Ctrl+N, Parolayla Sıkıştır…|Ctrl+Shift+N, Çıkar…|Ctrl+O, —, "
+                           "Dosya: Sıkıştır…|Ctrl+N, Parolayla Sıkıştır…|Ctrl+Shift+N, Çıkar…|Ctrl+O, İçine Bak…|Ctrl+I, —, "
                            "Zerdo Arşiv Penceresi|Ctrl+1",
                            "Yardım: Zerdo Arşiv web sayfası|, Geri Bildirim Gönder…|",
                        }));

@@ -311,3 +311,32 @@ TEST_F(CikisDogrulamada, CikDogrulanmaktakiArsiviSiler) {
     gorev::isciler().waitForDone();  // as the application does on its way out
     EXPECT_EQ(yardimci::agac(k / "kaynak"), std::set<std::string>{"a.txt"}) << "the archive under test is gone";
 }
+
+// "--icine-bak" and the file manager's "Zerdo ile İçine Bak" open one contents window per archive
+// (asked again, the same one comes forward), make no job and show no main window; the process
+// stays while such a window is open.
+TEST(Temsilci, IcineBakPencereAcarIsYapmaz) {
+    GeciciKlasor k;
+    const auto a = arsivYap(k / "a.zip"), b = arsivYap(k / "b.zip");
+    std::vector<fs::path> yapilan;
+    Pencereler::icineBakKaydet([&](const fs::path& arsiv) {
+        yapilan.push_back(arsiv);
+        return new QWidget;
+    });
+    Temsilci t;
+    t.baslatiliyor();
+    t.istek(Istek{Istek::Tur::icineBak, {adres(a), adres(b), QUrl("https://ornek.example/")}});
+    t.baslatildi();
+    EXPECT_TRUE(t.isGeldi());
+    t.istek(Istek{Istek::Tur::icineBak, {adres(a)}});
+    EXPECT_EQ(yapilan, (std::vector<fs::path>{a, b}));
+    QUrl url = islemAdresi("icinebak", {b}, Uygulama::shared().eklentiAnahtari());
+    t.ac({url});
+    bool islendi = false;  // posted after the request's own task
+    QMetaObject::invokeMethod(qApp, [&] { islendi = true; }, Qt::QueuedConnection);
+    EXPECT_TRUE(bekle([&] { return islendi; }));
+    EXPECT_EQ(yapilan.size(), 2u);
+    EXPECT_TRUE(Pencereler::gorunenVar());
+    EXPECT_TRUE(Uygulama::shared().isler().isEmpty());
+    EXPECT_FALSE(Pencereler::anaAcildi());
+}

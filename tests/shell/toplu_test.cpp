@@ -99,3 +99,67 @@ TEST_F(Toplu, Durdurulunca7zzKalmazYarimArsivKalmaz) {
     for (int pid : motor) EXPECT_NE(::kill(pid, 0), 0) << "7zz " << pid << " still runs";
     EXPECT_EQ(yardimci::agac(k.yol()), std::set<std::string>{"buyuk.bin"});
 }
+
+// "--icine-bak" lists without extracting: one line per entry (size, time, path), names that could
+// drive a terminal or are no UTF-8 escaped, folders marked; nothing written anywhere.
+TEST_F(Toplu, IcineBakHerOgeyiBirSatiraYazar) {
+    yaz(k / "kaynak" / "Klasör Ğ" / "şu *.txt", "a");
+    yaz(k / "kaynak" / "renk\x1B[31m.txt", "bb");
+    yaz(k / "kaynak" / "bad\xFF.bin", std::string(1234, 'c'));
+    ASSERT_EQ(yardimci::kabuk("cd '" + (k / "kaynak").string() + "' && find . -exec touch -d '2021-03-04 05:06:08' {} +"), 0);
+    Surec s;
+    Motor::sikistir({k / "kaynak" / "Klasör Ğ", k / "kaynak" / "renk\x1B[31m.txt", k / "kaynak" / "bad\xFF.bin"},
+                    k / "Arşiv.7z", {ArsivBicimi::yedi}, s, {});
+    fs::remove_all(k / "kaynak");
+    const auto oncesi = yardimci::agac(k.yol());
+
+    const auto c = o.calistir({"--icine-bak", "Arşiv.7z"}, k.yol());
+    EXPECT_EQ(c.durum, 0) << c.hata.toStdString();
+    EXPECT_EQ(c.hata, "");
+    QStringList satirlar = c.cikti.split('\n', Qt::SkipEmptyParts);
+    satirlar.sort();
+    EXPECT_EQ(satirlar, (QStringList{"           -  2021-03-04 05:06:08  Klasör Ğ/",
+                                     "           1  2021-03-04 05:06:08  Klasör Ğ/şu *.txt",
+                                     "           2  2021-03-04 05:06:08  renk\\x1B[31m.txt",
+                                     "        1234  2021-03-04 05:06:08  bad\\xFF.bin"}));
+    EXPECT_EQ(yardimci::agac(k.yol()), oncesi);
+}
+
+// The exit status tells how the listings went: 1 for a damaged archive or one whose names need a
+// password nobody can give here, 2 for a file that is no archive or is missing, the highest of
+// several; each archive under its own heading, each failure on standard error in Turkish.
+TEST_F(Toplu, IcineBakCikisDurumlari) {
+    yaz(k / "kaynak" / "a.bin", yardimci::rastgele(100'000));
+    yaz(k / "kaynak" / "b.bin", yardimci::rastgele(100'000, 8));
+    Surec s;
+    Motor::sikistir({k / "kaynak" / "a.bin", k / "kaynak" / "b.bin"}, k / "tam.7z", {ArsivBicimi::yedi}, s, {});
+    Motor::sikistir({k / "kaynak" / "a.bin"}, k / "gizli.7z",
+                    {ArsivBicimi::yedi, Seviye::normal, "parola", ZipSifre::aes, true}, s, {});
+    const std::string tam = yardimci::oku(k / "tam.7z");
+    yaz(k / "kesik.7z", tam.substr(0, tam.size() - 100));
+    yaz(k / "metin.zip", "düz metin\n");
+    struct Durum { QStringList arsivler; int durum; } durumlar[] = {
+        {{"tam.7z"}, 0},
+        {{"kesik.7z"}, 1},
+        {{"gizli.7z"}, 1},
+        {{"metin.zip"}, 2},
+        {{"yok.7z"}, 2},
+        {{"tam.7z", "kesik.7z"}, 1},
+        {{"metin.zip", "tam.7z", "kesik.7z"}, 2},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.arsivler.join(' ').toStdString());
+        const auto c = o.calistir(QStringList{"--icine-bak"} + d.arsivler, k.yol());
+        EXPECT_EQ(c.durum, d.durum) << c.hata.toStdString();
+        EXPECT_EQ(c.hata.count('\n'), d.arsivler.size() - d.arsivler.count("tam.7z")) << c.hata.toStdString();
+        if (d.arsivler.contains("tam.7z")) {
+            EXPECT_TRUE(c.cikti.contains("  a.bin\n")) << c.cikti.toStdString();
+        }
+        for (const QString& a : d.arsivler) {
+            EXPECT_EQ(c.cikti.contains(a + ":\n"), d.arsivler.size() > 1) << c.cikti.toStdString();
+        }
+    }
+    EXPECT_TRUE(o.calistir({"--icine-bak", "gizli.7z"}, k.yol()).hata.contains("gizli.7z: Bu arşiv parolalı."));
+    EXPECT_TRUE(o.calistir({"--icine-bak", "metin.zip"}, k.yol())
+                    .hata.contains("metin.zip: Bu dosya tanınan bir arşiv değil ya da bozuk."));
+}
