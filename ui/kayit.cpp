@@ -6,6 +6,7 @@
 #include "duyuru.h"
 #include "geri_bildirim_gorunum.h"
 #include "hakkinda_gorunum.h"
+#include "icerik_gorunum.h"
 #include "ilerleme_gorunum.h"
 #include "masaustu.h"
 #include "masaustu_sorucu.h"
@@ -14,6 +15,8 @@
 #include "uygulama.h"
 
 #include <QCoreApplication>
+#include <QDesktopServices>
+#include <QUrl>
 
 namespace ui {
 
@@ -33,6 +36,12 @@ void kaydet() {
     });
     Pencereler::icerikKaydet("hakkinda", [] { return new HakkindaGorunum(QCoreApplication::applicationDirPath()); });
     Pencereler::icerikKaydet("geri", [] { return new GeriBildirimGorunum(Duyuru::shared()); });
+    Pencereler::icineBakKaydet([](const std::filesystem::path& arsiv) -> QWidget* {
+        static MasaustuSorucu sorucu;
+        return new IcerikGorunum(arsiv, Uygulama::shared(), sorucu, [](const std::filesystem::path& dosya) {
+            QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(dosya.string())));
+        });
+    });
     Baslat::sorucuKaydet([] { return std::make_unique<MasaustuSorucu>(); });
 }
 

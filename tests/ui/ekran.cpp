@@ -7,6 +7,8 @@
 #include "birakma_alani.h"
 #include "geri_bildirim_gorunum.h"
 #include "hakkinda_gorunum.h"
+#include "icerik_gorunum.h"
+#include "icerik_modeli.h"
 #include "parcali_secici.h"
 #include "sag_tik.h"
 #include "sekme_cubugu.h"
@@ -27,6 +29,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTreeView>
 #include <cstdio>
 
 namespace {
@@ -271,6 +274,62 @@ void geriBildirimPenceresi() {
     }
 }
 
+// The contents window: a small archive with its folders open, one of 100,000 entries, the same
+// filtered, and the password question over it.
+void icerikPenceresi() {
+    struct ParolayiCizenSorucu : SahteSorucu {
+        IcerikGorunum* pencere = nullptr;
+        std::optional<QString> acmaParolasi(const QString& mesaj, const QString& bilgi) override {
+            if (pencere) kaydet(*pencere, "icerik-parola-bekleniyor");
+            ParolaPenceresi soru(mesaj, bilgi, "Aç", false);
+            kaydet(soru, "icerik-parola-sorusu");
+            return QStringLiteral("gizli söz");
+        }
+    };
+    Ortam o;
+    ParolayiCizenSorucu sorucu;
+    auto ac = [&](const std::filesystem::path& arsiv) {
+        auto* g = new IcerikGorunum(arsiv, o.u, sorucu, {});
+        g->resize(g->sizeHint());
+        sorucu.pencere = g;
+        g->show();
+        if (!bekle([&] { return g->listelendi(); }, 120000)) ++hata;
+        return g;
+    };
+    yardimci::yaz(o / "Proje" / "Belgeler" / "Teklif — Şubat.pdf", std::string(182000, 't'));
+    yardimci::yaz(o / "Proje" / "Belgeler" / "notlar.txt", "notlar");
+    yardimci::yaz(o / "Proje" / "Görseller" / "kapak çizimi.png", yardimci::rastgele(640000));
+    yardimci::yaz(o / "Proje" / "Görseller" / "logo.svg", std::string(5400, 's'));
+    yardimci::yaz(o / "Proje" / "bütçe 2026.xlsx", std::string(48000, 'b'));
+    yardimci::yaz(o / "Proje" / "OKUBENİ.md", "okubeni");
+    Surec s;
+    Motor::sikistir({o / "Proje"}, o / "Proje.7z", {ArsivBicimi::yedi}, s, {});
+    Motor::sikistir({o / "Proje"}, o / "Gizli.7z", {ArsivBicimi::yedi, Seviye::normal, "gizli söz", ZipSifre::aes, true}, s, {});
+    {
+        std::unique_ptr<IcerikGorunum> g(ac(o / "Proje.7z"));
+        g->agac()->expandAll();
+        kaydet(*g, "icerik-kucuk");
+    }
+    {
+        std::unique_ptr<IcerikGorunum> g(ac(o / "Gizli.7z"));
+        g->agac()->expandAll();
+        kaydet(*g, "icerik-parola-sonrasi");
+    }
+    // 100,000 entries in 100 folders, written straight into a ZIP.
+    const std::filesystem::path buyuk = o / "Yüz bin öğe.zip";
+    yardimci::kabuk("python3 -c \"import sys, zipfile\n"
+                    "with zipfile.ZipFile(sys.argv[1], 'w') as z:\n"
+                    "    for i in range(100000): z.writestr(f'klasör {i % 100:02d}/dosya {i}.txt', str(i))\" '" +
+                    buyuk.string() + "'");
+    {
+        std::unique_ptr<IcerikGorunum> g(ac(buyuk));
+        g->agac()->expand(g->model()->index(0, 0));
+        kaydet(*g, "icerik-yuz-bin");
+        QTest::keyClicks(g->arama(), "dosya 4242");
+        kaydet(*g, "icerik-yuz-bin-suzgecli");
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -294,5 +353,6 @@ int main(int argc, char** argv) {
     ayarlarPenceresi();
     hakkindaPenceresi();
     geriBildirimPenceresi();
+    icerikPenceresi();
     return hata ? 1 : 0;
 }
