@@ -84,7 +84,8 @@ endforeach()
 
 configure_file(${CMAKE_SOURCE_DIR}/packaging/uygulama.desktop.in ${ZERDO_URETILEN}/${ZERDO_KIMLIK}.desktop @ONLY)
 configure_file(${CMAKE_SOURCE_DIR}/packaging/eski_kimlik.desktop.in ${ZERDO_URETILEN}/zerdo-arsiv.desktop @ONLY)
-foreach(dosya dolphin/zerdo-arsiv-sikistir.desktop dolphin/zerdo-arsiv-cikar.desktop
-              nemo/zerdo-arsiv-sikistir.nemo_action nemo/zerdo-arsiv-cikar.nemo_action)
+foreach(dosya dolphin/zerdo-arsiv-sikistir.desktop dolphin/zerdo-arsiv-cikar.desktop dolphin/zerdo-arsiv-icine-bak.desktop
+              nemo/zerdo-arsiv-sikistir.nemo_action nemo/zerdo-arsiv-cikar.nemo_action
+              nemo/zerdo-arsiv-icine-bak.nemo_action)
   configure_file(${CMAKE_SOURCE_DIR}/packaging/${dosya}.in ${ZERDO_URETILEN}/${dosya} @ONLY)
 endforeach()

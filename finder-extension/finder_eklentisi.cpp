@@ -26,7 +26,7 @@ void gonderildi(GObject*, GAsyncResult* sonuc, gpointer) {
     g_app_info_launch_default_for_uri_finish(sonuc, &hata);
 }
 
-// `sikistir(_:)` and `cikar(_:)`: the operation word is the signal's data.
+// `sikistir(_:)`, `cikar(_:)` and looking inside: the operation word is the signal's data.
 void tiklandi(NautilusMenuItem* oge, gpointer tur) {
     auto* secim = static_cast<GList*>(g_object_get_data(G_OBJECT(oge), secimAnahtari));
     std::vector<std::string> yollar;
@@ -50,7 +50,7 @@ NautilusMenuItem* menuOgesi(const char* ad, const char* baslik, const char* tur,
 }
 
 // `menu(for:)` for selected items: nothing unless every item is local; compress always,
-// extract too when every item is an archive.
+// extract and look inside too when every item is an archive.
 GList* dosyaOgeleri(NautilusMenuProvider*, GList* secim) {
     if (!secim) return nullptr;
     bool hepsiArsiv = true;
@@ -64,7 +64,10 @@ GList* dosyaOgeleri(NautilusMenuProvider*, GList* secim) {
         }
     }
     GList* ogeler = g_list_append(nullptr, menuOgesi("FinderEklentisi::sikistir", "Zerdo ile Sıkıştır", "sikistir", secim));
-    if (hepsiArsiv) ogeler = g_list_append(ogeler, menuOgesi("FinderEklentisi::cikar", "Zerdo ile Çıkar", "cikar", secim));
+    if (hepsiArsiv) {
+        ogeler = g_list_append(ogeler, menuOgesi("FinderEklentisi::cikar", "Zerdo ile Çıkar", "cikar", secim));
+        ogeler = g_list_append(ogeler, menuOgesi("FinderEklentisi::icinebak", "Zerdo ile İçine Bak", "icinebak", secim));
+    }
     return ogeler;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The file manager's context-menu plug-in: "Zerdo ile Sıkıştır" for any selection of local
-// items, "Zerdo ile Çıkar" when every one is an archive by name; a click hands the selection to
-// the application as one zerdodervel: URL. A GObject type of the loaded module; Nautilus calls
-// it on its main thread only, and it starts no work of its own.
+// items, "Zerdo ile Çıkar" and "Zerdo ile İçine Bak" when every one is an archive by name; a
+// click hands the selection to the application as one zerdodervel: URL. A GObject type of the
+// loaded module; Nautilus calls it on its main thread only, and it starts no work of its own.
 
 #include "nautilus.h"
 
@@ -25,7 +25,7 @@ struct FinderEklentisi {
     static bool arsivMi(std::string_view ad);
     // The extension key shared with the application; empty when it cannot be read.
     static std::string anahtar();
-    // The request for `tur` ("sikistir" or "cikar") with the key and the paths in order. Paths that
+    // The request for `tur` ("sikistir", "cikar", "icinebak") with the key and the paths in order. Paths that
     // would make the URL too long to reach the application as one program argument are left off.
     static std::string adres(std::string_view tur, std::string_view anahtar, const std::vector<std::string>& yollar);
 };

@@ -26,8 +26,10 @@ struct EylemDosyasi {
 constexpr EylemDosyasi eylemDosyalari[] = {
     {DosyaYoneticisi::dolphin, "dolphin", "kio/servicemenus", "zerdo-arsiv-sikistir.desktop"},
     {DosyaYoneticisi::dolphin, "dolphin", "kio/servicemenus", "zerdo-arsiv-cikar.desktop"},
+    {DosyaYoneticisi::dolphin, "dolphin", "kio/servicemenus", "zerdo-arsiv-icine-bak.desktop"},
     {DosyaYoneticisi::nemo, "nemo", "nemo/actions", "zerdo-arsiv-sikistir.nemo_action"},
     {DosyaYoneticisi::nemo, "nemo", "nemo/actions", "zerdo-arsiv-cikar.nemo_action"},
+    {DosyaYoneticisi::nemo, "nemo", "nemo/actions", "zerdo-arsiv-icine-bak.nemo_action"},
 };
 
 // The menus' picture, under the name both files give it, where icon themes are looked up.

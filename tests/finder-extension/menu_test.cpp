@@ -12,6 +12,7 @@ namespace {
 
 const std::string sikistir = "Zerdo ile Sıkıştır";
 const std::string cikar = "Zerdo ile Çıkar";
+const std::string icineBak = "Zerdo ile İçine Bak";
 
 std::vector<std::string> menu(const Secim& secim) {
     return Ogeler(nautilus_menu_provider_get_file_items(saglayici(), secim.liste())).basliklar();
@@ -25,7 +26,7 @@ TEST(EklentiMenusu, YerelSecimlerAdlarinaGore) {
         std::vector<std::string> adlar;
         std::vector<std::string> beklenen;
     };
-    const std::vector<std::string> ikisi{sikistir, cikar};
+    const std::vector<std::string> ikisi{sikistir, cikar, icineBak};
     const std::vector<std::string> yalnizSikistir{sikistir};
     const std::vector<Durum> durumlar = {
         {{"a.zip", "b.ISO"}, ikisi},
@@ -80,7 +81,7 @@ TEST(EklentiMenusu, ArsivTurleriyleAyni) {
             for (char& c : buyuk) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
             for (const std::string& ad : {"a." + uzanti, "b." + buyuk}) {
                 yardimci::yaz(klasor / ad, "x");
-                EXPECT_EQ(menu(Secim(std::vector<std::filesystem::path>{klasor / ad})).size(), tur.menu ? 2u : 1u) << ad;
+                EXPECT_EQ(menu(Secim(std::vector<std::filesystem::path>{klasor / ad})).size(), tur.menu ? 3u : 1u) << ad;
             }
         }
     }

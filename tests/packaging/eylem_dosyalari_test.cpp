@@ -59,6 +59,7 @@ TEST(EylemDosyalari, NemoEylemleriOkunur) {
     const std::vector<Durum> durumlar = {
         {"zerdo-arsiv-sikistir.nemo_action", "Zerdo ile Sıkıştır", "zerdo-arsiv --servis-sikistir %F", {"any"}},
         {"zerdo-arsiv-cikar.nemo_action", "Zerdo ile Çıkar", "zerdo-arsiv --servis-ac %F", arsivUzantilari},
+        {"zerdo-arsiv-icine-bak.nemo_action", "Zerdo ile İçine Bak", "zerdo-arsiv --icine-bak %F", arsivUzantilari},
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.dosya);
@@ -112,6 +113,17 @@ TEST(ArsivTurleri, UretilenListelerVeriyiSoyler) {
     EXPECT_EQ(liste(dolphin, "Desktop Entry", "MimeType"), menudekiler);
     g_autoptr(GKeyFile) nemo = anahtarDosyasi(paket / "nemo/zerdo-arsiv-cikar.nemo_action");
     EXPECT_EQ(liste(nemo, "Nemo Action", "Extensions"), arsivUzantilari);
+    // "Zerdo ile İçine Bak" beside them, for the same kinds.
+    g_autoptr(GKeyFile) dolphinBak = anahtarDosyasi(paket / "dolphin/zerdo-arsiv-icine-bak.desktop");
+    EXPECT_EQ(liste(dolphinBak, "Desktop Entry", "MimeType"), menudekiler);
+    EXPECT_EQ(deger(dolphinBak, "Desktop Action icinebak", "Name"), "Zerdo ile İçine Bak");
+    EXPECT_EQ(deger(dolphinBak, "Desktop Action icinebak", "Exec"), "zerdo-arsiv --icine-bak %F");
+    g_autoptr(GKeyFile) nemoBak = anahtarDosyasi(paket / "nemo/zerdo-arsiv-icine-bak.nemo_action");
+    EXPECT_EQ(liste(nemoBak, "Nemo Action", "Extensions"), arsivUzantilari);
+    // The desktop entry's own action, for launchers and docks.
+    EXPECT_EQ(liste(girdi, "Desktop Entry", "Actions"), (std::vector<std::string>{"sikistir", "cikar", "icinebak"}));
+    EXPECT_EQ(deger(girdi, "Desktop Action icinebak", "Name"), "Zerdo ile İçine Bak");
+    EXPECT_EQ(deger(girdi, "Desktop Action icinebak", "Exec"), "zerdo-arsiv --icine-bak %F");
     // The engine: every kind's extensions, and no other.
     const auto tumu = arsivTurleri::uzantilar(turler, false);
     EXPECT_EQ(Motor::arsivUzantilari(), std::set<std::string>(tumu.begin(), tumu.end()));

@@ -68,11 +68,13 @@ TEST(Kurulum, SagTikMenuleri) {
     yardimci::GeciciKlasor k;
     const auto kok = kur(k);
     EXPECT_TRUE(fs::is_regular_file(kok / fs::path(ZERDO_NAUTILUS_KLASORU).relative_path() / "libzerdo-arsiv-nautilus.so"));
-    for (const char* ad : {"dolphin/zerdo-arsiv-sikistir.desktop", "dolphin/zerdo-arsiv-cikar.desktop"}) {
+    for (const char* ad : {"dolphin/zerdo-arsiv-sikistir.desktop", "dolphin/zerdo-arsiv-cikar.desktop",
+                           "dolphin/zerdo-arsiv-icine-bak.desktop"}) {
         const auto kurulu = kok / "usr/share/kio/servicemenus" / fs::path(ad).filename();
         EXPECT_EQ(yardimci::oku(kurulu), yardimci::oku(fs::path(ZERDO_URETILEN) / ad)) << ad;
     }
-    for (const char* ad : {"nemo/zerdo-arsiv-sikistir.nemo_action", "nemo/zerdo-arsiv-cikar.nemo_action"}) {
+    for (const char* ad : {"nemo/zerdo-arsiv-sikistir.nemo_action", "nemo/zerdo-arsiv-cikar.nemo_action",
+                           "nemo/zerdo-arsiv-icine-bak.nemo_action"}) {
         const auto kurulu = kok / "usr/share/nemo/actions" / fs::path(ad).filename();
         EXPECT_EQ(yardimci::oku(kurulu), yardimci::oku(fs::path(ZERDO_URETILEN) / ad)) << ad;
     }

@@ -15,7 +15,7 @@ using DosyaYoneticisi = FreedesktopSagTik::DosyaYoneticisi;
 
 namespace {
 
-// Our four files: where each file manager reads them, and the packaged original.
+// Our files: where each file manager reads them, and the packaged original.
 struct Dosya {
     DosyaYoneticisi yonetici;
     fs::path yer;     // under a data folder
@@ -26,6 +26,8 @@ const std::vector<Dosya> dosyalar = {
     {DosyaYoneticisi::dolphin, "kio/servicemenus/zerdo-arsiv-cikar.desktop", "dolphin/zerdo-arsiv-cikar.desktop"},
     {DosyaYoneticisi::nemo, "nemo/actions/zerdo-arsiv-sikistir.nemo_action", "nemo/zerdo-arsiv-sikistir.nemo_action"},
     {DosyaYoneticisi::nemo, "nemo/actions/zerdo-arsiv-cikar.nemo_action", "nemo/zerdo-arsiv-cikar.nemo_action"},
+    {DosyaYoneticisi::dolphin, "kio/servicemenus/zerdo-arsiv-icine-bak.desktop", "dolphin/zerdo-arsiv-icine-bak.desktop"},
+    {DosyaYoneticisi::nemo, "nemo/actions/zerdo-arsiv-icine-bak.nemo_action", "nemo/zerdo-arsiv-icine-bak.nemo_action"},
 };
 
 std::string paketteki(const Dosya& d) { return yardimci::oku(fs::path(ZERDO_URETILEN) / d.kaynak); }
@@ -130,10 +132,10 @@ TEST(SagTik, DolphinVeNemoKullaniciyaKurulur) {
             EXPECT_EQ(izinler(m.kullanicida(d)), d.yonetici == DosyaYoneticisi::dolphin ? 0755u : 0644u) << d.yer;
         }
         EXPECT_EQ(yardimci::oku(m.k / "ev" / simge), yardimci::oku(fs::path(ZERDO_KAYNAK) / "finder-extension/menu-simge.svg"));
-        // Four files in four folders, the icon in its four: nothing else.
-        EXPECT_EQ(yardimci::agac(m.k / "ev").size(), 13u);
+        // Six files in four folders, the icon in its four: nothing else.
+        EXPECT_EQ(yardimci::agac(m.k / "ev").size(), 15u);
         EXPECT_EQ(m.etkinlestir(), true);
-        EXPECT_EQ(yardimci::agac(m.k / "ev").size(), 13u);
+        EXPECT_EQ(yardimci::agac(m.k / "ev").size(), 15u);
     }
 }
 
