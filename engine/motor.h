@@ -75,14 +75,16 @@ std::string temelAd(const std::filesystem::path&);
 // or, for a split archive, any numbered volume of it (arsiv.001 … arsiv.999).
 bool adDoluMu(const std::filesystem::path& arsiv, bool parcali);
 // Offers `dene` the names "kok", "kok 2", "kok 3", … (+ "." + uzanti when it is not empty) in
-// `klasor`, smallest first, skipping those that one pass over the folder found taken (with
-// `parcali`, also by a volume "name.NNN"), until `dene` accepts one; returns that one. `dene`
-// decides for a name taken since the pass: it must never overwrite.
+// `klasor`, smallest first, skipping those the folder's names take (with `parcali`, also by a
+// volume "name.NNN"), until `dene` accepts one; returns that one. The names are listed once per
+// folder and kept current by the kernel's change notifications, so many namings in one folder
+// cost one listing. `dene` decides for a name the listing has not seen: it must never overwrite.
+// Thread-safe: namings are serialised, `dene` included.
 std::filesystem::path ilkBosAd(const std::filesystem::path& klasor, const std::string& kok,
                                const std::string& uzanti, bool parcali,
                                const std::function<bool(const std::filesystem::path&)>& dene);
 // The first "kok[ N].uzanti" in `klasor` with nothing at it (nor, for a split archive, a volume
-// of it), found in one pass over the folder.
+// of it), found as ilkBosAd finds it.
 std::filesystem::path benzersiz(const std::filesystem::path& klasor, const std::string& kok,
                                 const std::string& uzanti, bool parcali);
 // Renames `kaynak` to `hedef` only if nothing exists at `hedef`; false when something does.

@@ -8,9 +8,7 @@
 #include <fcntl.h>
 #include <functional>
 #include <optional>
-#include <string_view>
 #include <sys/stat.h>
-#include <unordered_set>
 
 namespace fs = std::filesystem;
 
@@ -22,45 +20,6 @@ std::string adi(const fs::path& p) { return p.filename().string(); }
 bool varMi(const fs::path& p) {
     struct stat st {};
     return ::lstat(p.c_str(), &st) == 0;
-}
-
-// The decimal number that makes up all of `s`, written as std::to_string writes it; nothing for
-// anything else ("02", "", "1e3", more digits than a number holds).
-std::optional<long long> sayi(std::string_view s) {
-    if (s.empty() || s.size() > 18 || s.front() == '0') return std::nullopt;
-    long long n = 0;
-    for (char c : s) {
-        if (c < '0' || c > '9') return std::nullopt;
-        n = n * 10 + (c - '0');
-    }
-    return n;
-}
-
-// The numbers that the names "kok" (1), "kok 2", "kok 3", … (+ "." + uzanti, and with `parcali`
-// their volumes + ".NNN" too) take in `klasor`, read in one pass over it. A folder that cannot be
-// listed gives none; the caller's own test of each name then decides.
-std::unordered_set<long long> kullanilanNumaralar(const fs::path& klasor, const std::string& kok,
-                                                  const std::string& uzanti, bool parcali) {
-    const std::string son = uzanti.empty() ? std::string() : "." + uzanti;
-    std::unordered_set<long long> dolu;
-    std::error_code hata;
-    for (fs::directory_iterator it(klasor, hata), bitis; !hata && it != bitis; it.increment(hata)) {
-        const std::string ad = it->path().filename().string();
-        if (!ad.starts_with(kok)) continue;
-        std::string_view kalan = std::string_view(ad).substr(kok.size());
-        // A volume: the name of its archive, then "." and three digits.
-        if (parcali && kalan.size() >= 4 && kalan[kalan.size() - 4] == '.' &&
-            std::all_of(kalan.end() - 3, kalan.end(), [](char c) { return c >= '0' && c <= '9'; }))
-            kalan.remove_suffix(4);
-        if (!kalan.ends_with(son)) continue;
-        kalan.remove_suffix(son.size());
-        if (kalan.empty()) {
-            dolu.insert(1);
-        } else if (kalan.front() == ' ') {
-            if (auto n = sayi(kalan.substr(1)); n && *n >= 2) dolu.insert(*n);
-        }
-    }
-    return dolu;
 }
 
 }  // namespace
@@ -181,17 +140,6 @@ bool parcaliMi(const fs::path& arsiv) {
     const fs::path klasor = arsiv.parent_path();
     return (uz == "rar" && varMi(klasor / (uzantisizAd(arsiv) + ".r00"))) ||
            (uz == "zip" && varMi(klasor / (uzantisizAd(arsiv) + ".z01")));
-}
-
-fs::path ilkBosAd(const fs::path& klasor, const std::string& kok, const std::string& uzanti, bool parcali,
-                  const std::function<bool(const fs::path&)>& dene) {
-    const auto dolu = kullanilanNumaralar(klasor, kok, uzanti, parcali);
-    for (long long n = 1;; ++n) {
-        if (dolu.contains(n)) continue;
-        std::string ad = n == 1 ? kok : kok + " " + std::to_string(n);
-        if (!uzanti.empty()) ad += "." + uzanti;
-        if (dene(klasor / ad)) return klasor / ad;
-    }
 }
 
 fs::path benzersiz(const fs::path& klasor, const std::string& kok, const std::string& uzanti,

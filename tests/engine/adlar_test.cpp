@@ -133,6 +133,45 @@ TEST(Adlar, IlkBosAdArayaGireniAtlar) {
     EXPECT_EQ(yardimci::oku(k / "rapor 2.pdf"), "başkasının");
 }
 
+// The folder's names are listed once and then followed: whatever changes between two namings
+// (by us or by anyone) shows in the next one, also when the folder is replaced, reached through a
+// link, or changes more than the kernel can report one by one.
+TEST(Adlar, IlkBosAdKlasorunDegisiklikleriniIzler) {
+    GeciciKlasor k;
+    const fs::path d = k / "hedef";
+    fs::create_directory(d);
+    auto siradaki = [](const fs::path& klasor) { return Motor::benzersiz(klasor, "rapor", "pdf", true).filename(); };
+    yaz(d / "rapor.pdf", "x");
+    yaz(d / "rapor 2.pdf", "x");
+    EXPECT_EQ(siradaki(d), "rapor 3.pdf");
+    yaz(d / "rapor 3.pdf", "x");
+    EXPECT_EQ(siradaki(d), "rapor 4.pdf");
+    fs::remove(d / "rapor 2.pdf");
+    EXPECT_EQ(siradaki(d), "rapor 2.pdf");
+    fs::rename(d / "rapor.pdf", d / "baska.pdf");
+    EXPECT_EQ(siradaki(d), "rapor.pdf");
+    yaz(d / "rapor.pdf.004", "x");  // a volume takes the name of its split archive
+    yaz(d / "rapor 2.pdf", "x");
+    EXPECT_EQ(siradaki(d), "rapor 4.pdf");
+    fs::remove(d / "rapor.pdf.004");
+    EXPECT_EQ(siradaki(d), "rapor.pdf");
+
+    // The same folder through a link, and a new folder in the old one's place.
+    fs::create_directory_symlink(d, k / "bag");
+    EXPECT_EQ(siradaki(k / "bag"), "rapor.pdf");
+    fs::rename(d, k / "eski");
+    fs::create_directory(d);
+    yaz(d / "rapor.pdf", "x");
+    EXPECT_EQ(siradaki(d), "rapor 2.pdf");
+
+    // More changes at once than the kernel queues: the names are listed afresh.
+    yaz(d / "rapor 2.pdf", "x");
+    EXPECT_EQ(siradaki(d), "rapor 3.pdf");
+    for (int i = 0; i < 17000; ++i) yaz(d / ("dolgu " + std::to_string(i)), "");
+    fs::remove(d / "rapor 2.pdf");
+    EXPECT_EQ(siradaki(d), "rapor 2.pdf");
+}
+
 TEST(Adlar, ParcalarYalnizcaUcRakamliSirali) {
     GeciciKlasor k;
     for (auto ad : {"Yedek.7z.002", "Yedek.7z.1", "Yedek.7z.0001", "Yedek.7z.00a", "Yedek.7z.001",
