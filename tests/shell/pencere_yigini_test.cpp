@@ -78,16 +78,26 @@ TEST_P(PencereYigini, ParolaSorusuDoluIlerlemePenceresininUstundeVeOdakta) {
     ASSERT_TRUE(u.surec.waitForStarted());
 
     const bool soruldu = x.bekle([&] { return soru(x) != 0 && x.etkin() == soru(x); });
+    // The window manager frames and places the progress window in its own time: its frame is read
+    // once it has (at scale 1, once it stands where it fits).
+    const auto alan = x.calismaAlani();
+    XOturumu::Dortgen cerceve;
+    const bool yerinde = x.bekle([&] {
+        const XOturumu::Pencere i = ilerleme(x);
+        if (!i || !x.cercevelendi(i)) return false;
+        cerceve = x.cerceve(i);
+        return olcek != 1 || cerceve.y == alan.y + 160;
+    });
     // Everything is read while the windows exist.
     const XOturumu::Pencere s = soru(x), i = ilerleme(x), sahibi = x.sahibi(s);
     const auto yigin = x.yigin();
-    const auto alan = x.calismaAlani(), cerceve = x.cerceve(i);
     ASSERT_TRUE(soruldu) << "the password alert never had the keyboard";
     ASSERT_NE(i, XOturumu::Pencere(0));
     const auto sira = [&](XOturumu::Pencere w) { return std::find(yigin.begin(), yigin.end(), w) - yigin.begin(); };
     EXPECT_GT(sira(s), sira(i)) << "the alert is above the progress window";
     EXPECT_EQ(sahibi, i) << "and belongs to it";
 
+    EXPECT_TRUE(yerinde) << "the progress window was not framed where it fits; its top edge: " << cerceve.y;
     // The progress window, wherever it is, is whole on the screen with its title bar.
     EXPECT_GE(cerceve.y, alan.y);
     EXPECT_GE(cerceve.x, alan.x);
@@ -95,7 +105,6 @@ TEST_P(PencereYigini, ParolaSorusuDoluIlerlemePenceresininUstundeVeOdakta) {
     EXPECT_LE(cerceve.sag(), alan.sag());
     if (olcek == 1) {
         // Where it fits: its frame's top edge 160 below the top of the usable area, centred.
-        EXPECT_EQ(cerceve.y, alan.y + 160);
         EXPECT_NEAR(cerceve.x + cerceve.genislik / 2.0, alan.x + alan.genislik / 2.0, 1);
     }
 }
