@@ -40,10 +40,7 @@ Bildirimler::Bildirimler(QDBusConnection bag, QObject* ebeveyn) : QObject(ebevey
 Bildirimler::~Bildirimler() {
     // Notifications just sent count too: their ids are waited for (a server that does not
     // answer is given up after the call's timeout).
-    for (auto& [no, bekleyen] : std::exchange(bekleyenler_, {})) {
-        bekleyen.first.waitForFinished();
-        yanitlandi(bekleyen.first, bekleyen.second);
-    }
+    yanitlariAl();
     for (auto it = gosterilenler_.cbegin(); it != gosterilenler_.cend(); ++it) {
         if (!it->goster) continue;
         // The same notification again, in place, without the button. Sent before the process
@@ -70,7 +67,17 @@ void Bildirimler::yanitlandi(const QDBusPendingCall& cagri, const Gosterilen& bi
     if (!cevap.isError()) gosterilenler_.insert(cevap.value(), bildirim);
 }
 
+void Bildirimler::yanitlariAl() {
+    for (auto& [no, bekleyen] : std::exchange(bekleyenler_, {})) {
+        bekleyen.first.waitForFinished();
+        yanitlandi(bekleyen.first, bekleyen.second);
+    }
+}
+
 void Bildirimler::eylemCagrildi(uint kimlik, const QString& eylem) {
+    // The server answers Notify before it can show the notification, but its answer may still
+    // be queued behind this signal: an id we do not know yet may be among the pending ones.
+    if (!gosterilenler_.contains(kimlik)) yanitlariAl();
     const auto it = gosterilenler_.constFind(kimlik);
     if (it == gosterilenler_.cend() || (eylem != gosterEylemi && eylem != tiklamaEylemi) || !it->goster) return;
     it->goster();

@@ -34,6 +34,8 @@ private:
         std::function<void()> goster;
     };
     void yanitlandi(const QDBusPendingCall& cagri, const Gosterilen& bildirim);
+    // Takes in the answers to every Notify still pending (waiting for those not yet received).
+    void yanitlariAl();
 
     QDBusConnection bag_;
     QHash<uint, Gosterilen> gosterilenler_;  // by the server's id, while shown
