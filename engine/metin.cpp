@@ -18,7 +18,8 @@ std::string utf8(const icu::UnicodeString& u) {
 }
 
 std::string normalle(std::string_view s, bool bilesik) {
-    if (asciiMi(s)) return std::string(s);
+    // Bytes that are not UTF-8 are no text to normalise: they stay exactly as they are.
+    if (asciiMi(s) || !metin::utf8Gecerli(s)) return std::string(s);
     UErrorCode durum = U_ZERO_ERROR;
     const icu::Normalizer2* n = bilesik ? icu::Normalizer2::getNFCInstance(durum)
                                         : icu::Normalizer2::getNFDInstance(durum);
@@ -41,6 +42,24 @@ bool utf8Gecerli(std::string_view s) {
     return true;
 }
 
+std::string onar(std::string_view s) {
+    if (utf8Gecerli(s)) return std::string(s);
+    const auto* p = reinterpret_cast<const uint8_t*>(s.data());
+    int32_t i = 0, n = static_cast<int32_t>(s.size());
+    std::string sonuc;
+    sonuc.reserve(s.size() + 8);
+    while (i < n) {
+        const int32_t bas = i;
+        UChar32 c;
+        U8_NEXT(p, i, n, c);
+        if (c < 0)
+            sonuc += "\xEF\xBF\xBD";
+        else
+            sonuc.append(s.substr(static_cast<std::size_t>(bas), static_cast<std::size_t>(i - bas)));
+    }
+    return sonuc;
+}
+
 std::string kucukHarf(std::string_view s) {
     if (asciiMi(s)) {
         std::string k(s);
@@ -52,7 +71,7 @@ std::string kucukHarf(std::string_view s) {
 }
 
 bool nfcMi(std::string_view s) {
-    if (asciiMi(s)) return true;
+    if (asciiMi(s) || !utf8Gecerli(s)) return true;
     UErrorCode durum = U_ZERO_ERROR;
     const icu::Normalizer2* n = icu::Normalizer2::getNFCInstance(durum);
     if (U_FAILURE(durum)) return true;

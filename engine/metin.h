@@ -6,6 +6,9 @@
 
 namespace metin {
 bool utf8Gecerli(std::string_view);
+// The text with every byte sequence that is not UTF-8 replaced by U+FFFD: for showing bytes (a
+// file name, 7zz's message) that need not be text.
+std::string onar(std::string_view);
 std::string kucukHarf(std::string_view);  // full Unicode lower case, locale-independent
 bool nfcMi(std::string_view);
 std::string nfc(std::string_view);

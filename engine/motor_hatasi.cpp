@@ -1,5 +1,7 @@
 #include "motor_hatasi.h"
 
+#include "metin.h"
+
 #include <utility>
 
 namespace {
@@ -18,7 +20,9 @@ std::string aciklamasi(MotorHatasi::Tur tur) {
 }  // namespace
 
 MotorHatasi::MotorHatasi(Tur tur) : tur_(tur), aciklama_(aciklamasi(tur)) {}
-MotorHatasi::MotorHatasi(Tur tur, std::string aciklama) : tur_(tur), aciklama_(std::move(aciklama)) {}
+// The line is shown as it stands, and a part of it may come from 7zz's bytes (a name that is not
+// UTF-8): those are repaired here, once for every caller.
+MotorHatasi::MotorHatasi(Tur tur, std::string aciklama) : tur_(tur), aciklama_(metin::onar(aciklama)) {}
 
 MotorHatasi MotorHatasi::hata(std::string mesaj) { return MotorHatasi(Tur::hata, std::move(mesaj)); }
 MotorHatasi MotorHatasi::arsivDegil(std::string mesaj) { return MotorHatasi(Tur::arsivDegil, std::move(mesaj)); }

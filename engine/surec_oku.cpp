@@ -2,7 +2,6 @@
 // wakes for cancellation and for the children's end. It blocks in poll only.
 #include "surec.h"
 
-#include "metin.h"
 #include "motor.h"
 #include "surec_cocuk.h"
 
@@ -98,6 +97,8 @@ void Surec::oku(std::vector<SurecCocugu>& cocuklar, int uyanma, const std::atomi
                 kapat(*fd);
                 continue;
             }
+            // Bytes as they come: a name in 7zz's message need not be UTF-8, and a chunk may end
+            // inside a character. The text is repaired only where it is shown.
             std::string_view parca(tampon, static_cast<std::size_t>(okunan));
             if (c->ciktiTut && fd == &c->cikisOku) {  // a listing: names are bytes, kept as they came
                 if (c->alici)
@@ -106,7 +107,6 @@ void Surec::oku(std::vector<SurecCocugu>& cocuklar, int uyanma, const std::atomi
                     c->cikti.append(parca);
                 continue;
             }
-            if (!metin::utf8Gecerli(parca)) continue;  // a chunk cut inside a character is dropped
             const bool hataAkisi = fd == &c->hataOku;
             if (hataAkisi) c->metin.ekle(parca);
             if (hataAkisi == c->ilerlemeHatada && ilerleme)

@@ -1,4 +1,5 @@
 #include "cikis_duzelt.h"
+#include "metin.h"
 #include "motor.h"
 #include "yardimci.h"
 
@@ -228,6 +229,48 @@ TEST(Sikistir, TireIleBaslayanAdVeFarkliKlasorler) {
     auto cikan = Motor::ac(k / "A.7z", k / "ac", std::nullopt, s, {});
     EXPECT_EQ(cikan, k / "ac" / "A");
     EXPECT_EQ(icerik(cikan), (std::map<std::string, std::string>{{"-x.txt", "tire"}, {"b.txt", "bee"}}));
+}
+
+// Linux names are bytes: a name that is not UTF-8 goes into the archive and comes out as the
+// same bytes, and a wrong password is still told apart when 7zz's line names such a file.
+TEST(Sikistir, UTF8OlmayanAdBaytBaytGidipGelir) {
+    // The last is no text to normalise either: its decomposed "é" stays as it is.
+    const std::map<std::string, std::string> agac{
+        {"f\xff.txt", "bir"}, {"eski\xfd\xfe/\xc3(\x80 ad.txt", "iki"}, {"e\xcc\x81\xff.txt", "üç"}};
+    struct Durum { const char* ad; SikistirmaAyari ayar; } durumlar[] = {
+        {"zip", {ArsivBicimi::zip, Seviye::normal, "", ZipSifre::aes, true, 0, true}},
+        {"zip aes", {ArsivBicimi::zip, Seviye::normal, "parola", ZipSifre::aes, true, 0, true}},
+        {"7z adlar açık", {ArsivBicimi::yedi, Seviye::normal, "parola", ZipSifre::aes, false, 0, true}},
+        {"7z adlar gizli", {ArsivBicimi::yedi, Seviye::normal, "parola", ZipSifre::aes, true, 0, true}},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        GeciciKlasor k;
+        for (const auto& [ad, veri] : agac) yaz(k / "kaynak" / "kök\xff" / ad, veri);
+        const fs::path hedef = k / ("a." + uzanti(d.ayar.bicim));
+        Surec s;
+        Motor::sikistir({k / "kaynak" / "kök\xff"}, hedef, d.ayar, s, {});
+        Motor::dogrula(hedef, d.ayar.parola, s, {});
+        const auto cikan = Motor::ac(hedef, k / "ac", d.ayar.parola, s, {});
+        EXPECT_EQ(cikan, k / "ac" / "kök\xff");
+        EXPECT_EQ(icerik(cikan), agac);
+        if (!d.ayar.parola.empty()) {
+            EXPECT_EQ(acmaHatasi(hedef, k / "ac2", "yanlış"), MotorHatasi::Tur::yanlisParola);
+        }
+    }
+}
+
+// 7zz's lines may name such a file; the Turkish line shown from them is UTF-8 all the same.
+TEST(Sikistir, MotorMesajiHepUTF8) {
+    GeciciKlasor k;
+    yaz(k / "a.txt", "a");
+    Surec s(yardimci::betik(k / "7zz", "printf 'ERROR: f\\377.txt : bozuk \\304' >&2; exit 2"));
+    try {
+        Motor::sikistir({k / "a.txt"}, k / "a.zip", {}, s, {});
+        ADD_FAILURE() << "hata vermedi";
+    } catch (const MotorHatasi& h) {
+        EXPECT_TRUE(metin::utf8Gecerli(h.aciklama())) << h.aciklama();
+    }
 }
 
 TEST(Sikistir, IptalHicbirSeyBirakmaz) {

@@ -89,6 +89,18 @@ TEST(Surec, DurumVeHataMetniDoner) {
     EXPECT_TRUE(cocukKalmadi());
 }
 
+TEST(Surec, UTF8OlmayanHataMetniBaytBaytKalir) {
+    GeciciKlasor k;
+    // Each write a chunk of its own: one cut inside a character, one with a name that is not
+    // UTF-8 at all. Nothing is dropped or changed.
+    Surec s(betik(k / "7zz", "printf '\\304' >&2; sleep 0.3; printf '\\237 ERROR: Wrong password : f\\377.txt\\n' >&2; "
+                             "exit 2"));
+    auto sonuc = s.calistir({});
+    EXPECT_EQ(sonuc.kod, 2);
+    EXPECT_EQ(sonuc.hataMetni, "\xc4\x9f ERROR: Wrong password : f\xff.txt\n");
+    EXPECT_TRUE(Motor::parolaHatasiMi(sonuc.hataMetni));
+}
+
 TEST(Surec, IlerlemeParcaParcaGelir) {
     GeciciKlasor k;
     // Each write waits until the report of the one before has arrived, so each is its own chunk.
