@@ -1,6 +1,7 @@
 #include "masaustu.h"
 
 #include "cop_kutusu.h"
+#include "dosya_adresi.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -18,15 +19,15 @@ bool FreedesktopMasaustu::copeTasi(const std::filesystem::path& yol) { return co
 
 void FreedesktopMasaustu::goster(const std::vector<std::filesystem::path>& yollar) {
     if (yollar.empty()) return;
+    // URIs spell names byte for byte, so one that is not UTF-8 is shown too.
     QStringList adresler;
-    for (const auto& y : yollar)
-        adresler << QUrl::fromLocalFile(QString::fromStdString(y.string())).toString(QUrl::FullyEncoded);
+    for (const auto& y : yollar) adresler << dosyaAdresi(y).toString(QUrl::FullyEncoded);
     auto istek = QDBusMessage::createMethodCall("org.freedesktop.FileManager1", "/org/freedesktop/FileManager1",
                                                 "org.freedesktop.FileManager1", "ShowItems");
     istek << adresler << QString();
     auto* izleyici = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(istek, dosyaYoneticisiSuresi),
                                                  QCoreApplication::instance());
-    const QString klasor = QString::fromStdString(yollar.front().parent_path().string());
+    const QString klasor = dosyaAdresi(yollar.front().parent_path()).toString(QUrl::FullyEncoded);
     QObject::connect(izleyici, &QDBusPendingCallWatcher::finished, izleyici, [klasor](QDBusPendingCallWatcher* w) {
         // No file manager on the bus (or no bus at all): open the folder at least.
         if (w->isError()) QProcess::startDetached("xdg-open", {klasor});

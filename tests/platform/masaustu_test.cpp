@@ -1,5 +1,6 @@
 // The freedesktop desktop services, against a private D-Bus session, a fake file manager, a
 // temporary Trash and a temporary configuration folder.
+#include "dosya_adresi.h"
 #include "masaustu.h"
 #include "yardimci.h"
 
@@ -50,9 +51,7 @@ bool olana(const std::function<bool()>& kosul, int ms = 20000) {
     return kosul();
 }
 
-QString adres(const fs::path& p) {
-    return QUrl::fromLocalFile(QString::fromStdString(p.string())).toString(QUrl::FullyEncoded);
-}
+QString adres(const fs::path& p) { return dosyaAdresi(p).toString(QUrl::FullyEncoded); }
 }  // namespace
 
 TEST(Masaustu, GosterBeklemedenDosyaYoneticisineYoksaKlasoruAcar) {
@@ -64,7 +63,7 @@ TEST(Masaustu, GosterBeklemedenDosyaYoneticisineYoksaKlasoruAcar) {
     yardimci::betik(*ev / "bin" / "xdg-open", "printf '%s' \"$1\" > '" + kayit.string() + "'");
     m.goster({k / "Çıktı 1.zip"});
     ASSERT_TRUE(olana([&] { return fs::exists(kayit); }));
-    EXPECT_EQ(yardimci::oku(kayit), k.yol().string());
+    EXPECT_EQ(yardimci::oku(kayit), adres(k.yol()).toStdString());
 
     SahteDosyaYoneticisi yonetici;
     QThread ip;
@@ -78,7 +77,8 @@ TEST(Masaustu, GosterBeklemedenDosyaYoneticisineYoksaKlasoruAcar) {
     }, Qt::BlockingQueuedConnection);
     ASSERT_TRUE(kayitli);
     fs::remove(kayit);
-    m.goster({k / "Çıktı 1.zip", k / "yok"});  // returns while the file manager has not answered
+    // Returns while the file manager has not answered; a name that is not UTF-8 goes as its bytes.
+    m.goster({k / "Çıktı 1.zip", k / "yok\xff"});
     yonetici.izin.release();
     ASSERT_TRUE(olana([&] {
         std::lock_guard kilit(yonetici.kilit);
@@ -86,7 +86,7 @@ TEST(Masaustu, GosterBeklemedenDosyaYoneticisineYoksaKlasoruAcar) {
     }));
     {
         std::lock_guard kilit(yonetici.kilit);
-        EXPECT_EQ(yonetici.gelen, (QStringList{adres(k / "Çıktı 1.zip"), adres(k / "yok")}));
+        EXPECT_EQ(yonetici.gelen, (QStringList{adres(k / "Çıktı 1.zip"), adres(k.yol()) + "/yok%FF"}));
     }
     olana([] { return false; }, 500);  // the answer has arrived; no fallback may follow it
     EXPECT_FALSE(fs::exists(kayit));
