@@ -9,19 +9,22 @@ namespace fs = std::filesystem;
 
 namespace {
 QString metin(const std::string& s) { return QString::fromStdString(s); }
+// A name for matching: one character per byte, so that names which are not UTF-8 (all of them
+// U+FFFD as text) still compare exactly.
+QString bayt(const std::string& s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
 
 // The first volume of a RAR set, then the others beside it: "x.part2.rar", "x.part3.rar", …
 // (the set keeps one width of digits) after "x.part1.rar", or "x.r00", "x.r01", … after "x.rar".
 std::vector<fs::path> rarParcalari(const fs::path& ilk) {
     static const QRegularExpression yeniAd(R"(^(.*)\.part(\d+)\.rar$)", QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression eskiAd(R"(^(.*)\.r\d\d$)", QRegularExpression::CaseInsensitiveOption);
-    auto ilkAd = yeniAd.match(metin(ilk.filename().string()));
-    const QString kok = ilkAd.hasMatch() ? ilkAd.captured(1) : metin(Motor::uzantisizAd(ilk));
+    auto ilkAd = yeniAd.match(bayt(ilk.filename().string()));
+    const QString kok = ilkAd.hasMatch() ? ilkAd.captured(1) : bayt(Motor::uzantisizAd(ilk));
     std::vector<fs::path> digerleri;
     std::error_code hata;
     for (fs::directory_iterator it(ilk.parent_path(), hata), son; !hata && it != son; it.increment(hata)) {
         if (it->path() == ilk) continue;
-        const auto e = (ilkAd.hasMatch() ? yeniAd : eskiAd).match(metin(it->path().filename().string()));
+        const auto e = (ilkAd.hasMatch() ? yeniAd : eskiAd).match(bayt(it->path().filename().string()));
         if (e.hasMatch() && e.captured(1) == kok &&
             (!ilkAd.hasMatch() || e.capturedLength(2) == ilkAd.capturedLength(2)))
             digerleri.push_back(it->path());
@@ -116,7 +119,7 @@ Gorev Uygulama::calistirAc(Is* is) {
         is->setIlerleme(0);
     }
 
-    is->setSonuc(metin(sonuc.string()));
+    is->setSonuc(sonuc);
     is->setIlerleme(1);
     is->setDurum(IsDurumu::bitti);
     QString mesaj = "Açıldı: " + metin(sonuc.filename().string());

@@ -97,7 +97,9 @@ TEST(RarParcalari, SetinKendiParcalari) {
     yardimci::GeciciKlasor k;
     for (auto ad : {"T.part1.rar", "T.part2.rar", "T.part3.rar", "T.part10.rar", "TT.part2.rar", "T.part2.rar.txt",
                     "Tatil.part01.rar", "Tatil.part02.rar", "m.rar", "m.r00", "m.r01", "mm.r02", "m.r00.txt",
-                    "m.r100", "tek.rar", "tek.rar.txt", "Tek.r00x"})
+                    "m.r100", "tek.rar", "tek.rar.txt", "Tek.r00x",
+                    // Names that are not UTF-8: as text all of them read "Y�", "n�".
+                    "Y\xff.part1.rar", "Y\xff.part2.rar", "Y\xfe.part3.rar", "n\xff.rar", "n\xff.r00", "n\xfe.r01"})
         yaz(k / ad, "x");
     struct Durum { const char* acilan; std::vector<std::string> beklenen; } durumlar[] = {
         {"T.part3.rar", {"T.part1.rar", "T.part2.rar", "T.part3.rar"}},
@@ -106,6 +108,8 @@ TEST(RarParcalari, SetinKendiParcalari) {
         {"m.r01", {"m.rar", "m.r00", "m.r01"}},
         {"m.rar", {"m.rar", "m.r00", "m.r01"}},
         {"tek.rar", {"tek.rar"}},
+        {"Y\xff.part2.rar", {"Y\xff.part1.rar", "Y\xff.part2.rar"}},
+        {"n\xff.rar", {"n\xff.rar", "n\xff.r00"}},
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.acilan);
