@@ -37,10 +37,12 @@ void Is::setNot(const QString& n) {
     not_ = n;
     emit notDegisti();
 }
-void Is::setSonuc(const QString& s) {
+void Is::setSonuc(const std::filesystem::path& s) {
     sonuc_ = s;
     emit sonucDegisti();
 }
+
+QString Is::sonuc() const { return QString::fromStdString(sonuc_.string()); }
 
 void Is::hataylaBitir(const std::exception_ptr& hata) {
     QString metin = QStringLiteral("İşlem tamamlanamadı.");

@@ -26,8 +26,8 @@ class Is : public QObject {
     // "not" is a C++ keyword (an alternative token for "!"), so the property keeps the name and
     // its accessors are notMetni/setNot.
     Q_PROPERTY(QString not READ notMetni WRITE setNot NOTIFY notDegisti)
-    // The product's path; empty while there is none.
-    Q_PROPERTY(QString sonuc READ sonuc WRITE setSonuc NOTIFY sonucDegisti)
+    // The product's path as shown (bytes that are not UTF-8 as U+FFFD); empty while there is none.
+    Q_PROPERTY(QString sonuc READ sonuc NOTIFY sonucDegisti)
 
 public:
     Is(IsTuru tur, std::vector<std::filesystem::path> ogeler, SikistirmaAyari ayar,
@@ -58,12 +58,14 @@ public:
     double ilerleme() const { return ilerleme_; }
     QString mesaj() const { return mesaj_; }
     QString notMetni() const { return not_; }
-    QString sonuc() const { return sonuc_; }
+    QString sonuc() const;
+    // The product itself, byte for byte (to act on, never to show); empty while there is none.
+    const std::filesystem::path& sonucYolu() const { return sonuc_; }
     void setDurum(IsDurumu);
     void setIlerleme(double);
     void setMesaj(const QString&);
     void setNot(const QString&);
-    void setSonuc(const QString&);
+    void setSonuc(const std::filesystem::path&);
 
 signals:
     void durumDegisti();
@@ -75,7 +77,8 @@ signals:
 private:
     IsDurumu durum_ = IsDurumu::sirada;
     double ilerleme_ = 0;
-    QString mesaj_, not_, sonuc_;
+    QString mesaj_, not_;
+    std::filesystem::path sonuc_;
 };
 
 // The engine error's case behind a caught exception, if it is one.

@@ -80,12 +80,15 @@ void Uygulama::islemAdresi(const QUrl& adres) {
     const QString tur = ilk("tur").value_or(QString());
 
     std::vector<fs::path> yollar;
-    for (const auto& [isim, deger] : sorgu.queryItems(QUrl::FullyDecoded)) {
-        if (isim != "p" || deger.isEmpty()) continue;
+    for (const auto& [isim, deger] : sorgu.queryItems(QUrl::FullyEncoded)) {
+        // Percent-decoded to bytes: a path need not be UTF-8, and read as text "%FF" would
+        // become U+FFFD, a file that does not exist.
+        const QByteArray yol = QByteArray::fromPercentEncoding(deger.toLatin1());
+        if (isim != "p" || yol.isEmpty()) continue;
         // The extension sends absolute paths only; anything else (or a path a NUL would cut
         // short) did not come from it.
-        if (deger.contains(QChar(u'\0')) || !fs::path(deger.toStdString()).is_absolute()) return;
-        yollar.emplace_back(deger.toStdString());
+        if (yol.contains('\0') || !yol.startsWith('/')) return;
+        yollar.emplace_back(yol.toStdString());
     }
     yollar = varOlanlar(yollar);
     if (yollar.size() > 500) yollar.resize(500);

@@ -220,7 +220,7 @@ Gorev Uygulama::calistirSikistir(Is* is) {
     }
     if (!notlar.isEmpty()) is->setNot(notlar.join(' '));
     is->setMesaj(mesaj);
-    is->setSonuc(metin(dosyalar.front().string()));
+    is->setSonuc(dosyalar.front());
     is->setIlerleme(1);
     is->setDurum(IsDurumu::bitti);
     if (sikistirincaGoster_) masaustu_->goster(dosyalar);

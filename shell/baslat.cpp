@@ -22,9 +22,11 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
-#include <unistd.h>
 #include <vector>
+#include <unistd.h>
 
 namespace Baslat {
 
@@ -45,6 +47,21 @@ int ozTest(char** argv) {
     ::execv(program.c_str(), argv);
     std::fprintf(stderr, "Öz sınama başlatılamadı: %s: %s\n", program.c_str(), std::strerror(errno));
     return 1;
+}
+
+// The whole standard input; nothing when it cannot be read.
+std::optional<std::string> girdiyiOku() {
+    std::string girdi;
+    char parca[64 * 1024];
+    for (;;) {
+        const ssize_t n = ::read(STDIN_FILENO, parca, sizeof parca);
+        if (n > 0)
+            girdi.append(parca, static_cast<std::size_t>(n));
+        else if (n == 0)
+            return girdi;
+        else if (errno != EINTR)
+            return std::nullopt;
+    }
 }
 
 bool ekranVar() { return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"); }
@@ -124,7 +141,7 @@ int masaustuCalistir(int& argc, char** argv, const std::optional<Istek>& istek) 
     FreedesktopMasaustu masaustu;
     IsHaberleri haberler(Uygulama::shared(), bildirimler, baslatici,
                          {[] { return QGuiApplication::applicationState() == Qt::ApplicationActive; },
-                          [&masaustu](const QString& yol) { masaustu.goster({yol.toStdString()}); },
+                          [&masaustu](const std::filesystem::path& yol) { masaustu.goster({yol}); },
                           Pencereler::ilerlemeGoster});
     temsilci.baslatiliyor();
     if (istek) temsilci.istek(*istek);
@@ -145,9 +162,10 @@ bool ozTestIstendi(int argc, const char* const* argv) {
 int main(int argc, char** argv) {
     if (ozTestIstendi(argc, argv)) return ozTest(argv);
 
-    QStringList argumanlar;
-    for (int i = 1; i < argc; ++i) argumanlar.append(QFile::decodeName(argv[i]));
-    const KomutSatiri komut = komutSatiriOku(argumanlar, QDir::currentPath());
+    // Bytes as the kernel gave them: read as text, a name that is not UTF-8 would be lost.
+    const std::vector<std::string> argumanlar(argv + std::min(argc, 1), argv + argc);
+    std::error_code yoksay;  // a working folder that is gone leaves only absolute paths usable
+    const KomutSatiri komut = komutSatiriOku(argumanlar, std::filesystem::current_path(yoksay), girdiyiOku);
     if (!komut.hata.isEmpty()) {
         yaz(stderr, komut.hata + "\n\n" + kullanim());
         return 2;

@@ -38,9 +38,9 @@ void IsHaberleri::durumDegisti(Is* is) {
         bildirimler_.gonder(is->baslik(), is->mesaj(), true, eylemler_.ilerlemeyiGoster);
         return;
     }
-    const QString sonuc = is->sonuc();
+    const std::filesystem::path sonuc = is->sonucYolu();
     std::function<void()> goster;
-    if (!sonuc.isEmpty() && eylemler_.sonucuGoster) goster = [g = eylemler_.sonucuGoster, sonuc] { g(sonuc); };
+    if (!sonuc.empty() && eylemler_.sonucuGoster) goster = [g = eylemler_.sonucuGoster, sonuc] { g(sonuc); };
     bildirimler_.gonder(is->baslik(), is->mesaj(), false, std::move(goster));
 }
 

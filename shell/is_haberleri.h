@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <filesystem>
 #include <functional>
 
 class BaslaticiGirdisi;
@@ -19,7 +20,7 @@ class IsHaberleri : public QObject {
 public:
     struct Eylemler {
         std::function<bool()> odakta;                          // one of our windows has the focus
-        std::function<void(const QString&)> sonucuGoster;      // reveals a job's product
+        std::function<void(const std::filesystem::path&)> sonucuGoster;  // reveals a job's product
         std::function<void()> ilerlemeyiGoster;                // shows the progress window
     };
     // Watches `model`'s jobs from now on; none of the three is owned.

@@ -1,51 +1,103 @@
 #include "istek.h"
 
+#include "dosya_adresi.h"
+#include "motor.h"
+
 #include <QDataStream>
-#include <QDir>
-#include <QFileInfo>
 #include <QIODevice>
-#include <QRegularExpression>
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
 
 namespace {
 
-const QString sikistirSecenegi = QStringLiteral("--servis-sikistir");
-const QString acSecenegi = QStringLiteral("--servis-ac");
-const QString icineBakSecenegi = QStringLiteral("--icine-bak");
+const std::string sikistirSecenegi = "--servis-sikistir";
+const std::string acSecenegi = "--servis-ac";
+const std::string icineBakSecenegi = "--icine-bak";
+const std::string girdiSecenegi = "--girdiden";
 const QString paketImi = QStringLiteral("zerdo-arsiv istek 1");
+
+// "scheme:" at the start (RFC 3986: a letter, then letters, digits, "+", "-" or ".").
+bool semaIleMi(const std::string& s) {
+    const auto harf = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    if (s.empty() || !harf(s[0])) return false;
+    for (std::size_t i = 1; i < s.size(); ++i) {
+        if (s[i] == ':') return true;
+        if (!harf(s[i]) && !(s[i] >= '0' && s[i] <= '9') && s[i] != '+' && s[i] != '-' && s[i] != '.') return false;
+    }
+    return false;
+}
+
+bool varMi(const fs::path& yol) {
+    struct stat durum {};
+    return ::lstat(yol.c_str(), &durum) == 0;
+}
+
+// A URL written on the command line. Its bytes beyond ASCII are taken as their escapes, so a
+// byte that is not UTF-8 stays that byte (read as text it would become U+FFFD).
+QUrl yazilanAdres(const std::string& metin) {
+    QByteArray kacisli;
+    for (const char c : metin) {
+        if (static_cast<unsigned char>(c) < 0x80)
+            kacisli += c;
+        else
+            kacisli += '%' + QByteArray::number(static_cast<unsigned char>(c), 16).toUpper();
+    }
+    return QUrl::fromEncoded(kacisli);
+}
 
 // One item of the command line as a URL. A name such as "notlar:2024.txt" may be a file in the
 // caller's folder; only when no such file exists does "scheme:" make it a URL.
-QUrl adres(const QString& arguman, const QString& dizin) {
-    static const QRegularExpression sema(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*:"));
-    if (arguman.startsWith('/')) return QUrl::fromLocalFile(QDir::cleanPath(arguman));
-    const QString yol = QDir::cleanPath(dizin + '/' + arguman);
-    if (sema.match(arguman).hasMatch() && !QFileInfo::exists(yol)) return QUrl(arguman);
-    return QUrl::fromLocalFile(yol);
+QUrl adres(const std::string& arguman, const fs::path& dizin) {
+    const fs::path yol = Motor::ogeYolu(arguman.starts_with('/') ? fs::path(arguman) : dizin / arguman);
+    if (!arguman.starts_with('/') && semaIleMi(arguman) && !varMi(yol)) return yazilanAdres(arguman);
+    return dosyaAdresi(yol);
 }
 
 }  // namespace
 
-KomutSatiri komutSatiriOku(const QStringList& argumanlar, const QString& dizin) {
+KomutSatiri komutSatiriOku(const std::vector<std::string>& argumanlar, const fs::path& dizin,
+                           const std::function<std::optional<std::string>()>& girdi) {
     KomutSatiri sonuc;
     Istek istek;
-    bool istekVar = false, secenekler = true;
-    for (qsizetype i = 0; i < argumanlar.size(); ++i) {
-        const QString& a = argumanlar[i];
+    bool istekVar = false, secenekler = true, girdiden = false;
+    auto hata = [](const QString& metin) { return KomutSatiri{std::nullopt, metin}; };
+    for (std::size_t i = 0; i < argumanlar.size(); ++i) {
+        const std::string& a = argumanlar[i];
         if (secenekler && a == "--") {
             secenekler = false;
         } else if (secenekler && (a == sikistirSecenegi || a == acSecenegi || a == icineBakSecenegi)) {
-            if (i != 0) return {std::nullopt, QStringLiteral("%1 ilk argüman olmalı.").arg(a)};
+            if (i != 0) return hata(QStringLiteral("%1 ilk argüman olmalı.").arg(QString::fromStdString(a)));
             istek.tur = a == sikistirSecenegi ? Istek::Tur::sikistirServisi
                         : a == acSecenegi     ? Istek::Tur::acServisi
                                               : Istek::Tur::icineBak;
             istekVar = true;
-        } else if (secenekler && a.startsWith('-')) {
-            return {std::nullopt, QStringLiteral("Bilinmeyen seçenek: %1").arg(a)};
-        } else if (!a.isEmpty()) {
+        } else if (secenekler && a == girdiSecenegi) {
+            girdiden = true;
+        } else if (secenekler && a.starts_with('-')) {
+            return hata(QStringLiteral("Bilinmeyen seçenek: %1").arg(QString::fromStdString(a)));
+        } else if (!a.empty()) {
             // An empty argument would otherwise name the caller's folder itself.
             istek.adresler.append(adres(a, dizin));
             istekVar = true;
         }
+    }
+    if (girdiden) {
+        const std::optional<std::string> okunan = girdi ? girdi() : std::nullopt;
+        if (!okunan) return hata(QStringLiteral("Standart girdi okunamadı."));
+        // A list cut short (its writer ended midway) would be a request cut short: refused whole.
+        if (!okunan->empty() && okunan->back() != '\0')
+            return hata(QStringLiteral("Standart girdideki yol listesi yarım: son yol NUL baytıyla bitmiyor."));
+        for (std::size_t bas = 0; bas < okunan->size();) {
+            const std::size_t son = okunan->find('\0', bas);
+            // Every item is a path, whatever it looks like; an empty one names nothing.
+            if (son > bas) {
+                const fs::path yol(okunan->substr(bas, son - bas));
+                istek.adresler.append(dosyaAdresi(Motor::ogeYolu(yol.is_absolute() ? yol : dizin / yol)));
+            }
+            bas = son + 1;
+        }
+        istekVar = true;
     }
     if (istekVar) sonuc.istek = istek;
     return sonuc;
@@ -62,6 +114,9 @@ QString kullanim() {
         "      Verilenlerden arşiv olanları çıkarır.\n"
         "  zerdo-arsiv --icine-bak ARŞİV…\n"
         "      Arşivlerin içindekileri gösterir, hiçbir şey çıkarmaz.\n"
+        "  zerdo-arsiv [--servis-sikistir | --servis-ac] --girdiden\n"
+        "      Yolları standart girdiden de okur; her yol bir NUL baytıyla biter\n"
+        "      (find -print0 gibi). Komut satırına sığmayan seçimler içindir.\n"
         "  zerdo-arsiv --self-test\n"
         "      Sıkıştırma motorunu uçtan uca dener.\n"
         "\n"

@@ -6,9 +6,12 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
-#include <QStringList>
 #include <QUrl>
+#include <filesystem>
+#include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 struct Istek {
     enum class Tur {
@@ -30,10 +33,15 @@ struct KomutSatiri {
     QString hata;  // not empty: the arguments cannot be used; say so with the usage text
 };
 
-// Reads the arguments after the program name. Relative paths are resolved against `dizin` (the
-// caller's working folder); an argument that looks like a URL and is no file there is taken as a
-// URL. "--" ends the options, so later arguments are always paths or URLs.
-KomutSatiri komutSatiriOku(const QStringList& argumanlar, const QString& dizin);
+// Reads the arguments after the program name, as the bytes they are: Linux names need not be
+// UTF-8. Relative paths are resolved against `dizin` (the caller's working folder); an argument
+// that looks like a URL and is no file there is taken as a URL. "--" ends the options, so later
+// arguments are always paths or URLs. "--girdiden" adds the paths that `girdi` returns (the
+// whole standard input, each path ended by a NUL byte as `find -print0` writes them; nothing
+// when it cannot be read) after those of the command line: a selection of any size, which no
+// command line could carry.
+KomutSatiri komutSatiriOku(const std::vector<std::string>& argumanlar, const std::filesystem::path& dizin,
+                           const std::function<std::optional<std::string>()>& girdi = {});
 
 // The accepted arguments, in Turkish, for --help-like situations and batch mode without a request.
 QString kullanim();

@@ -1,6 +1,7 @@
 #include "temsilci.h"
 
 #include "cikis_sorusu.h"
+#include "dosya_adresi.h"
 #include "duyuru.h"
 #include "gorunus.h"
 #include "pencereler.h"
@@ -21,8 +22,6 @@ namespace {
 // The longest quitting waits for the cancelled jobs to end (the engine is killed for good 2 s
 // after it is asked to stop).
 constexpr int durmaSuresi = 5000;
-
-fs::path yol(const QUrl& adres) { return fs::path(adres.toLocalFile().toStdString()); }
 
 }  // namespace
 
@@ -101,8 +100,8 @@ void Temsilci::isle(const QList<QUrl>& adresler) {
     for (const QUrl& adres : adresler) {
         if (adres.scheme() == QLatin1String("zerdodervel"))
             semalar.append(adres);
-        else if (adres.isLocalFile())
-            dosyalar.push_back(yol(adres));
+        else if (auto yol = yerelYol(adres))
+            dosyalar.push_back(*yol);
         // Anything else is no request of ours.
     }
     // Alt held while opening archives compresses them instead.
@@ -117,7 +116,7 @@ void Temsilci::isle(const QList<QUrl>& adresler) {
 void Temsilci::icineBak(const QList<QUrl>& adresler) {
     isGeldi_ = true;
     for (const QUrl& adres : adresler)
-        if (adres.isLocalFile()) Pencereler::icineBak(mutlakYol(yol(adres)));
+        if (auto yol = yerelYol(adres)) Pencereler::icineBak(mutlakYol(*yol));
 }
 
 void Temsilci::sikistirServisi(const QList<QUrl>& adresler) { servis(adresler, true); }
@@ -128,7 +127,7 @@ void Temsilci::servis(const QList<QUrl>& adresler, bool zorlaSikistir) {
     isGeldi_ = true;
     std::vector<fs::path> dosyalar;
     for (const QUrl& adres : adresler)
-        if (adres.isLocalFile() && (zorlaSikistir || Motor::arsivMi(yol(adres)))) dosyalar.push_back(yol(adres));
+        if (auto yol = yerelYol(adres); yol && (zorlaSikistir || Motor::arsivMi(*yol))) dosyalar.push_back(*yol);
     gorev::anaIpliktecalistir(this, [this, dosyalar, zorlaSikistir] {
         if (!dosyalar.empty()) Uygulama::shared().ekle(dosyalar, zorlaSikistir);
         istekIslendi();

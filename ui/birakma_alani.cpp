@@ -1,5 +1,6 @@
 #include "birakma_alani.h"
 
+#include "dosya_adresi.h"
 #include "etiket.h"
 #include "tema.h"
 #include "uygulama.h"
@@ -84,8 +85,7 @@ void BirakmaAlani::dropEvent(QDropEvent* olay) {
     std::vector<std::filesystem::path> ogeler;
     for (const QUrl& adres : olay->mimeData()->urls())
         // Anything that is not a local file's address cannot be read as one: skipped silently.
-        if (adres.isLocalFile() && !adres.toLocalFile().isEmpty())
-            ogeler.emplace_back(adres.toLocalFile().toStdString());
+        if (auto yol = yerelYol(adres)) ogeler.push_back(*yol);
     olay->acceptProposedAction();
     // The model may ask a question now (a password); the file manager's drag must end first.
     QTimer::singleShot(0, &u_, [&u = u_, ogeler = std::move(ogeler), zorlaSikistir] { u.ekle(ogeler, zorlaSikistir); });

@@ -125,7 +125,7 @@ void IsSatiri::yenile() {
     if (dugmeSimgesi == QLatin1String("magnifyingglass")) {
         dugme_ = new SimgeDugme(dugmeSimgesi, Tema::metin, 15, platformMetni::dosyaYoneticisindeGoster(), this);
         connect(dugme_, &QAbstractButton::clicked, this,
-                [this] { masaustu_.goster({std::filesystem::path(i_.sonuc().toStdString())}); });
+                [this] { masaustu_.goster({i_.sonucYolu()}); });
     } else {
         dugme_ = new SimgeDugme(dugmeSimgesi, Tema::soluk, 15, QStringLiteral("Durdur"), this);
         connect(dugme_, &QAbstractButton::clicked, this, [this] { u_.iptal(&i_); });

@@ -37,7 +37,7 @@ struct Girisler : ::testing::Test, Ortam {
         q.addQueryItem("tur", tur);
         q.addQueryItem("k", anahtar);
         for (const auto& y : yollar)
-            q.addQueryItem("p", QString::fromStdString(y.string()).toUtf8().toPercentEncoding("/"));
+            q.addQueryItem("p", QByteArray(y.c_str()).toPercentEncoding("/"));
         QUrl url("zerdodervel://islem");
         url.setQuery(q.query(QUrl::FullyEncoded), QUrl::StrictMode);
         return url;
@@ -142,13 +142,17 @@ TEST_F(Girisler, GoreliYollarMutlaklasir) {
 }
 
 TEST_F(Girisler, IslemAdresiOzelKarakterlerVeBesYuzSiniri) {
-    const fs::path garip = *this / "a+b %41 & c#d=é ğüşİ.txt";
-    yaz(garip, "g");
     const QString k = u.eklentiAnahtari();
-    u.islemAdresi(adres("sikistir", k, {garip}));
-    ASSERT_EQ(u.isler().size(), 1);
-    EXPECT_EQ(u.isler()[0]->ogeler, std::vector<fs::path>{garip});
-    u.temizle();
+    // "%FF" is the byte 0xFF of a name that is not UTF-8, not U+FFFD.
+    for (const fs::path& garip : {*this / "a+b %41 & c#d=é ğüşİ.txt", *this / "eski\xfd\xfe" / "f\xff.txt"}) {
+        SCOPED_TRACE(garip.string());
+        yaz(garip, "g");
+        u.islemAdresi(adres("sikistir", k, {garip}));
+        ASSERT_EQ(u.isler().size(), 1);
+        EXPECT_EQ(u.isler()[0]->ogeler, std::vector<fs::path>{garip});
+        EXPECT_EQ(u.isler()[0]->notMetni(), "");
+        u.temizle();
+    }
 
     std::vector<fs::path> yollar;
     for (int i = 0; i < 600; ++i) {

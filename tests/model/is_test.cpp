@@ -15,6 +15,7 @@ TEST(Is, Basliklar) {
         {IsTuru::sikistir, {"/a/x", "/a/y", "/b/z"}, "3 öğe"},
         {IsTuru::ac, {"/a/Tatil.part2.rar"}, "Tatil.part2.rar"},
         {IsTuru::ac, {}, "Arşiv"},
+        {IsTuru::sikistir, {"/a/f\xff.txt"}, "f\uFFFD.txt"},  // shown so; the job keeps the bytes
     };
     for (const auto& d : durumlar) EXPECT_EQ(Is(d.tur, d.ogeler, {}, std::nullopt).baslik(), QString::fromUtf8(d.baslik));
 }
@@ -39,6 +40,17 @@ TEST(Is, IlkHalVeBitmisMi) {
         is.setDurum(d.d);
         EXPECT_EQ(is.bitmisMi(), d.bitmis) << static_cast<int>(d.d);
     }
+}
+
+TEST(Is, SonucGosterilirBaytlarSaklanir) {
+    Is is(IsTuru::ac, {"/a/b.zip"}, {}, std::nullopt);
+    int bildirim = 0;
+    QObject::connect(&is, &Is::sonucDegisti, [&] { ++bildirim; });
+    is.setSonuc("/a/f\xff");
+    EXPECT_EQ(is.sonucYolu(), "/a/f\xff");
+    EXPECT_EQ(is.sonuc(), "/a/f\uFFFD");
+    EXPECT_EQ(is.property("sonuc").toString(), "/a/f\uFFFD");
+    EXPECT_EQ(bildirim, 1);
 }
 
 TEST(Is, YayinlananAlanlarOzellikOlarakGorunur) {

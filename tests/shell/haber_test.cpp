@@ -115,10 +115,10 @@ struct Haberler : ::testing::Test {
     Bildirimler bildirimler;
     BaslaticiGirdisi baslatici;
     bool odakta = false;
-    QStringList gosterilenler;
+    std::vector<std::filesystem::path> gosterilenler;
     int ilerlemeGosterildi = 0;
     IsHaberleri haberler{u, bildirimler, baslatici,
-                         {[this] { return odakta; }, [this](const QString& y) { gosterilenler << y; },
+                         {[this] { return odakta; }, [this](const std::filesystem::path& y) { gosterilenler.push_back(y); },
                           [this] { ++ilerlemeGosterildi; }}};
 
     std::map<Is*, Kapi> kapilar;
@@ -135,7 +135,7 @@ struct Haberler : ::testing::Test {
         u.kuyrugaEkle(is);
         return is;
     }
-    void bitir(Is* is, IsDurumu durum, const QString& mesaj, const QString& sonuc = {}) {
+    void bitir(Is* is, IsDurumu durum, const QString& mesaj, const std::filesystem::path& sonuc = {}) {
         is->setSonuc(sonuc);
         is->setMesaj(mesaj);
         is->setDurum(durum);
@@ -162,8 +162,8 @@ TEST_F(Haberler, OdakDisindaBitenIsBildirilirGosterSonucuAcar) {
     EXPECT_EQ(b.ipuclari.value("urgency").value<uchar>(), 1);
     EXPECT_EQ(b.sure, -1);
     sunucu.tikla(1, "goster");
-    ASSERT_TRUE(bekle([&] { return !gosterilenler.isEmpty(); }));
-    EXPECT_EQ(gosterilenler, QStringList{"/hedef/rapor.zip"});
+    ASSERT_TRUE(bekle([&] { return !gosterilenler.empty(); }));
+    EXPECT_EQ(gosterilenler, std::vector<std::filesystem::path>{"/hedef/rapor.zip"});
 
     // An error: critical, until dismissed; "Göster" brings the progress window with the message.
     Is* h = ekle("bozuk.zip");

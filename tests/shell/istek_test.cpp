@@ -1,5 +1,7 @@
 // Reading the command line into a request, and the request's form on the single-instance socket.
 #include "istek.h"
+#include "dosya_adresi.h"
+#include "tek_ornek.h"
 #include "model/model_yardimci.h"
 #include "yardimci.h"
 
@@ -10,18 +12,20 @@ using yardimci::yaz;
 
 namespace {
 
-QUrl dosya(const std::filesystem::path& p) { return QUrl::fromLocalFile(QString::fromStdString(p.string())); }
+QUrl dosya(const std::filesystem::path& p) { return dosyaAdresi(p); }
+
+using Argumanlar = std::vector<std::string>;
 
 }  // namespace
 
 TEST(Istek, KomutSatiriOkunur) {
     GeciciKlasor k;
-    const QString dizin = QString::fromStdString(k.yol().string());
+    const std::filesystem::path dizin = k.yol();
     yaz(k / "notlar:2024.txt", "var");  // a file whose name looks like a URL
     const QString sema = QStringLiteral("zerdodervel://islem?tur=cikar&k=ABC&p=%2Ftmp%2Fa%26b.zip");
     struct Durum {
         const char* ad;
-        QStringList argumanlar;
+        Argumanlar argumanlar;
         std::optional<Istek> beklenen;
     };
     const std::vector<Durum> durumlar = {
@@ -33,7 +37,7 @@ TEST(Istek, KomutSatiriOkunur) {
         {"mutlak yol ve sondaki ayraç", {"/tmp/x/"}, Istek{Istek::Tur::ac, {QUrl::fromLocalFile("/tmp/x")}}},
         {"file: adresi", {"file:///tmp/bo%C5%9Fluk%20var.zip"},
          Istek{Istek::Tur::ac, {QUrl::fromLocalFile(QStringLiteral("/tmp/boşluk var.zip"))}}},
-        {"şema adresi olduğu gibi", {sema}, Istek{Istek::Tur::ac, {QUrl(sema)}}},
+        {"şema adresi olduğu gibi", {sema.toStdString()}, Istek{Istek::Tur::ac, {QUrl(sema)}}},
         {"başka şema da adres olarak geçer", {"https://ornek.example/a.zip"},
          Istek{Istek::Tur::ac, {QUrl("https://ornek.example/a.zip")}}},
         {"adrese benzeyen var olan dosya dosyadır", {"notlar:2024.txt"},
@@ -45,6 +49,13 @@ TEST(Istek, KomutSatiriOkunur) {
          Istek{Istek::Tur::icineBak, {dosya(k / "a.zip"), dosya(k / "-b.7z")}}},
         {"seçenek sonundan sonra tire ile başlayan ad", {"--servis-ac", "--", "-x.zip", "--servis-ac"},
          Istek{Istek::Tur::acServisi, {dosya(k / "-x.zip"), dosya(k / "--servis-ac")}}},
+        // Names are bytes: one that is not UTF-8 stays itself, in a path or in a URL.
+        {"UTF-8 olmayan göreli ad", {"f\xff.txt", "/tmp/eski\xfd/"},
+         Istek{Istek::Tur::ac, {dosya(k / "f\xff.txt"), dosya("/tmp/eski\xfd")}}},
+        {"UTF-8 olmayan baytlı adres", {"zerdodervel://islem?p=/tmp/f\xff.txt&p=%FE"},
+         Istek{Istek::Tur::ac, {QUrl::fromEncoded("zerdodervel://islem?p=/tmp/f%FF.txt&p=%FE")}}},
+        {"kalıba ve seçeneğe benzeyen adlar", {"--", "*", "?", "[a]", "-rf", "@x"},
+         Istek{Istek::Tur::ac, {dosya(k / "*"), dosya(k / "?"), dosya(k / "[a]"), dosya(k / "-rf"), dosya(k / "@x")}}},
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.ad);
@@ -59,25 +70,82 @@ TEST(Istek, KomutSatiriOkunur) {
 }
 
 TEST(Istek, YanlisKomutSatiriHataVerir) {
-    const std::vector<std::pair<QStringList, QString>> durumlar = {
-        {{"--yardim"}, "Bilinmeyen seçenek: --yardim"},
-        {{"-x"}, "Bilinmeyen seçenek: -x"},
-        {{"a.zip", "--servis-ac"}, "--servis-ac ilk argüman olmalı."},
-        {{"--servis-sikistir", "--servis-ac"}, "--servis-ac ilk argüman olmalı."},
-        {{"a.zip", "--icine-bak"}, "--icine-bak ilk argüman olmalı."},
+    const auto girdi = [](std::optional<std::string> metin) { return [metin] { return metin; }; };
+    struct Durum {
+        Argumanlar argumanlar;
+        std::function<std::optional<std::string>()> girdi;
+        QString hata;
     };
-    for (const auto& [argumanlar, hata] : durumlar) {
-        const KomutSatiri okunan = komutSatiriOku(argumanlar, "/tmp");
-        EXPECT_EQ(okunan.hata, hata) << argumanlar.join(' ').toStdString();
+    const std::vector<Durum> durumlar = {
+        {{"--yardim"}, {}, "Bilinmeyen seçenek: --yardim"},
+        {{"-x"}, {}, "Bilinmeyen seçenek: -x"},
+        {{"-\xff"}, {}, "Bilinmeyen seçenek: -\uFFFD"},
+        {{"a.zip", "--servis-ac"}, {}, "--servis-ac ilk argüman olmalı."},
+        {{"--servis-sikistir", "--servis-ac"}, {}, "--servis-ac ilk argüman olmalı."},
+        {{"a.zip", "--icine-bak"}, {}, "--icine-bak ilk argüman olmalı."},
+        {{"--girdiden"}, girdi(std::nullopt), "Standart girdi okunamadı."},
+        // Its writer ended midway: the request is refused whole, never cut.
+        {{"--girdiden"}, girdi(std::string("/tmp/a") + '\0' + "/tmp/b"),
+         "Standart girdideki yol listesi yarım: son yol NUL baytıyla bitmiyor."},
+    };
+    for (const auto& d : durumlar) {
+        const KomutSatiri okunan = komutSatiriOku(d.argumanlar, "/tmp", d.girdi);
+        EXPECT_EQ(okunan.hata, d.hata) << d.argumanlar.front();
         EXPECT_FALSE(okunan.istek);
     }
     EXPECT_TRUE(kullanim().contains("--servis-sikistir YOL…"));
+    EXPECT_TRUE(kullanim().contains("--girdiden"));
+}
+
+// A selection of any size through standard input: 100,000 long names, none of them lost, in
+// order, relative ones from the caller's folder, whatever they look like.
+TEST(Istek, GirdidenHerBoydaSecim) {
+    GeciciKlasor k;
+    const std::string uzun = "Çok uzun bir klasör adı, içinde boşluklar ve ğüşıöç harfleri olan " + std::string(150, 'k');
+    std::string girdi;
+    std::vector<QUrl> beklenen;
+    for (int i = 0; i < 100'000; ++i) {
+        const std::string yol = "/ev/" + uzun + "/dosya " + std::to_string(i) + ".txt";
+        girdi += yol + '\0';
+        beklenen.push_back(dosyaAdresi(yol));
+    }
+    // Then names that look like options or URLs, one that is not UTF-8, an empty item.
+    for (const char* ad : {"--servis-ac", "zerdodervel:x", "f\xff\n.txt", ""}) girdi += std::string(ad) + '\0';
+    for (const char* ad : {"--servis-ac", "zerdodervel:x", "f\xff\n.txt"}) beklenen.push_back(dosyaAdresi(k / ad));
+    int okuma = 0;
+    const KomutSatiri okunan = komutSatiriOku({"--servis-sikistir", "/tmp/ilk", "--girdiden"}, k.yol(), [&] {
+        ++okuma;
+        return std::optional(girdi);
+    });
+    EXPECT_EQ(okunan.hata, QString());
+    EXPECT_EQ(okuma, 1);
+    ASSERT_TRUE(okunan.istek);
+    EXPECT_EQ(okunan.istek->tur, Istek::Tur::sikistirServisi);
+    ASSERT_EQ(okunan.istek->adresler.size(), 100'004);
+    EXPECT_EQ(okunan.istek->adresler.front(), dosyaAdresi("/tmp/ilk"));
+    EXPECT_TRUE(std::equal(beklenen.begin(), beklenen.end(), okunan.istek->adresler.begin() + 1));
+    // An empty input is an empty selection; without the option the input is never read.
+    EXPECT_EQ(komutSatiriOku({"--girdiden"}, k.yol(), [] { return std::optional<std::string>(""); }).istek,
+              std::optional(Istek{}));
+    EXPECT_TRUE(komutSatiriOku({"a"}, k.yol(), [&] {
+                    ++okuma;
+                    return std::optional<std::string>();
+                }).hata.isEmpty());
+    EXPECT_EQ(okuma, 1);
+
+    // The same request as one message for the running instance, and back, whole.
+    const QByteArray paket = paketle(okunan.istek);
+    const auto acilan = paketiAc(paket);
+    ASSERT_TRUE(acilan && *acilan);
+    EXPECT_EQ(**acilan, *okunan.istek);
+    EXPECT_LT(paket.size(), TekOrnek::enBuyukMesaj);
 }
 
 TEST(Istek, PaketGidipGelir) {
     const std::vector<std::optional<Istek>> durumlar = {
         std::nullopt,
         Istek{Istek::Tur::ac, {QUrl::fromLocalFile("/tmp/ş ğ.zip"), QUrl("zerdodervel://islem?tur=cikar&p=%2B")}},
+        Istek{Istek::Tur::sikistirServisi, {dosyaAdresi("/tmp/f\xff.txt"), QUrl::fromEncoded("zerdodervel://islem?p=%FF")}},
         Istek{Istek::Tur::acServisi, {}},
         Istek{Istek::Tur::icineBak, {QUrl::fromLocalFile("/tmp/a.rar")}},
     };
@@ -85,6 +153,10 @@ TEST(Istek, PaketGidipGelir) {
         const auto acilan = paketiAc(paketle(istek));
         ASSERT_TRUE(acilan);
         EXPECT_EQ(*acilan, istek);
+        if (istek && *acilan) {
+            for (qsizetype i = 0; i < istek->adresler.size(); ++i)
+                EXPECT_EQ((*acilan)->adresler[i].toEncoded(), istek->adresler[i].toEncoded());
+        }
     }
 }
 

@@ -50,6 +50,49 @@ TEST_F(Toplu, KlasoruSikistirir) {
               (std::map<std::string, std::string>{{"Fotoğraflar/a.txt", std::string(10000, 'a')}, {"Fotoğraflar/alt/b.txt", "b"}}));
 }
 
+// Names are names and bytes are bytes: a file so named is compressed alone (its neighbours
+// stay out) and extracted back as the same bytes, named on the command line or in a
+// zerdodervel: URL.
+TEST_F(Toplu, AdlarOlduguGibiKomutSatirindanVeAdrestenGecer) {
+    const QString anahtar = Uygulama::eklentiAnahtari(QString::fromStdString(
+        (o.ev / ".config" / "zerdo-arsiv" / "4KD7RWZ2MA.com.zerdo.dervel.ini").string()));
+    ASSERT_FALSE(anahtar.isEmpty());
+    const auto adres = [&](const char* tur, const fs::path& yol) {
+        return "zerdodervel://islem?tur=" + std::string(tur) + "&k=" + anahtar.toStdString() + "&p=" +
+               QByteArray(yol.c_str()).toPercentEncoding("/").toStdString();
+    };
+    const std::vector<std::string> adlar = {"-rf", "@x", "f\xff.txt"};
+    for (const bool adresle : {false, true}) {
+        for (std::size_t i = 0; i < adlar.size(); ++i) {
+            const std::string& ad = adlar[i];
+            SCOPED_TRACE((adresle ? "adres: " : "komut satırı: ") + ad);
+            const fs::path klasor = k / ((adresle ? "adres" : "komut") + std::to_string(i));
+            const std::string icerik = "içerik " + std::to_string(i);
+            yaz(klasor / ad, icerik);
+            for (const char* komsu : {"komsu.txt", "k", "a"}) yaz(klasor / komsu, "komşu");  // what a pattern would take along
+            const auto c = o.calistirBaytlarla(adresle ? std::vector<std::string>{adres("sikistir", klasor / ad)}
+                                                       : std::vector<std::string>{"--", ad},
+                                               klasor);
+            ASSERT_EQ(c.durum, 0) << c.cikti.toStdString() << c.hata.toStdString();
+            const fs::path arsiv = klasor / (Motor::uzantisizAd(ad) + ".zip");
+            ASSERT_TRUE(fs::exists(arsiv)) << c.cikti.toStdString();
+            fs::copy_file(arsiv, klasor / "kopya.zip");
+            EXPECT_EQ(arsivIcerigi(klasor / "kopya.zip"), (std::map<std::string, std::string>{{ad, icerik}}));
+
+            // Back out beside a neighbouring archive that a pattern would open too.
+            fs::remove(klasor / ad);
+            fs::rename(klasor / "kopya.zip", klasor / "komsu.zip");
+            const auto a = o.calistirBaytlarla(adresle ? std::vector<std::string>{adres("cikar", arsiv)}
+                                                       : std::vector<std::string>{"--", arsiv.filename().string()},
+                                               klasor);
+            ASSERT_EQ(a.durum, 0) << a.cikti.toStdString() << a.hata.toStdString();
+            EXPECT_EQ(yardimci::oku(klasor / ad), icerik);
+            EXPECT_EQ(yardimci::agac(klasor),
+                      (std::set<std::string>{ad, "komsu.txt", "k", "a", "komsu.zip", arsiv.filename().string()}));
+        }
+    }
+}
+
 TEST_F(Toplu, SahteAdresHicbirSeyYazmaz) {
     yaz(k / "gizli" / "a.txt", "a");
     const auto oncesi = yardimci::agac(k.yol());

@@ -7,8 +7,14 @@
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <cerrno>
+#include <fcntl.h>
 #include <filesystem>
 #include <memory>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
 
 struct Calistirma {
     int durum = -1;  // the exit status; -1 when it did not end normally in time
@@ -66,5 +72,41 @@ public:
 
     Calistirma calistir(const QStringList& argumanlar, const std::filesystem::path& dizin, bool masaustu = false) const {
         return bitir(*baslat(argumanlar, dizin, masaustu));
+    }
+
+    // Runs the program with arguments as bytes (text arguments cannot hold a name that is not
+    // UTF-8) and `girdi` as its standard input, and waits for it to end.
+    Calistirma calistirBaytlarla(const std::vector<std::string>& argumanlar, const std::filesystem::path& dizin,
+                                 const std::string& girdi = {}, bool masaustu = false) const {
+        const auto dosya = [this](const char* ad) { return (ev / ad).string(); };
+        yardimci::yaz(dosya("girdi"), girdi);
+        std::vector<std::string> argv{program.string()}, env;
+        argv.insert(argv.end(), argumanlar.begin(), argumanlar.end());
+        for (const QString& satir : ortam(masaustu).toStringList()) env.push_back(satir.toStdString());
+        const auto isaretciler = [](std::vector<std::string>& v) {
+            std::vector<char*> p;
+            for (auto& s : v) p.push_back(s.data());
+            p.push_back(nullptr);
+            return p;
+        };
+        auto argvP = isaretciler(argv), envP = isaretciler(env);
+        posix_spawn_file_actions_t eylemler;
+        posix_spawn_file_actions_init(&eylemler);
+        posix_spawn_file_actions_addopen(&eylemler, 0, dosya("girdi").c_str(), O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&eylemler, 1, dosya("cikti").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_addopen(&eylemler, 2, dosya("hata").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_addchdir_np(&eylemler, dizin.c_str());
+        pid_t pid = -1;
+        Calistirma c;
+        const int sonuc = ::posix_spawn(&pid, program.c_str(), &eylemler, nullptr, argvP.data(), envP.data());
+        posix_spawn_file_actions_destroy(&eylemler);
+        if (sonuc != 0) return c;
+        int durum = 0;
+        while (::waitpid(pid, &durum, 0) < 0 && errno == EINTR) {
+        }
+        if (WIFEXITED(durum)) c.durum = WEXITSTATUS(durum);
+        c.cikti = QString::fromStdString(yardimci::oku(dosya("cikti")));
+        c.hata = QString::fromStdString(yardimci::oku(dosya("hata")));
+        return c;
     }
 };

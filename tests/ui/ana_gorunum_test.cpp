@@ -329,3 +329,43 @@ TEST(AnaPencereUctanUca, BirakilanKlasorSikistirilirIlerlemeSonunaKadarGosterili
     EXPECT_NE(std::find(basliklar.begin(), basliklar.end(), "“Belgeler” sıkıştırılıyor"), basliklar.end());
     EXPECT_NE(std::find(basliklar.begin(), basliklar.end(), "“Belgeler” doğrulanıyor"), basliklar.end());
 }
+
+TEST(AnaPencereUctanUca, BirakilanAdlarOlduguGibiSikistirilirVeCikarilir) {
+    // Names that look like options or are not UTF-8 at all: the file manager's drop spells them
+    // as escaped bytes, and they go into the archive and out of it as the same bytes.
+    Ortam o;
+    o.u.setSikistirincaGoster(false);
+    o.u.setAcincaGoster(false);
+    Besleme b;
+    AnaGorunum ana(o.u, b.duyuru, [] {});
+    ana.show();
+    const std::vector<std::string> adlar = {"-rf", "@x", "f\xff.txt"};
+    std::map<std::string, std::string> beklenen;
+    QByteArray uriListesi;
+    for (std::size_t i = 0; i < adlar.size(); ++i) {
+        const fs::path klasor = o / ("d" + std::to_string(i));
+        yardimci::yaz(klasor / adlar[i], "içerik " + std::to_string(i));
+        yardimci::yaz(klasor / "komsu.txt", "komşu");  // what a pattern would take along
+        beklenen[adlar[i]] = "içerik " + std::to_string(i);
+        uriListesi += "file://" + QByteArray((klasor / adlar[i]).c_str()).toPercentEncoding("/") + "\r\n";
+    }
+    auto birakVeBitir = [&](const QByteArray& uriler) -> Is* {
+        QMimeData veri;
+        veri.setData("text/uri-list", uriler);
+        const qsizetype once = o.u.isler().size();
+        if (!birak(*ana.alan(), veri, Qt::NoModifier)) return nullptr;
+        if (!bekle([&] { return o.u.isler().size() == once + 1; })) return nullptr;
+        return o.bitir();
+    };
+    Is* sikistirma = birakVeBitir(uriListesi);
+    ASSERT_TRUE(sikistirma);
+    ASSERT_EQ(sikistirma->durum(), IsDurumu::bitti) << sikistirma->mesaj().toStdString();
+    EXPECT_EQ(sikistirma->sonucYolu(), o / "d0" / "Arşiv.zip");
+    EXPECT_EQ(sikistirma->ogeler.back(), o / "d2" / "f\xff.txt");
+
+    Is* acma = birakVeBitir("file://" + QByteArray((o / "d0" / "Arşiv.zip").c_str()).toPercentEncoding("/"));
+    ASSERT_TRUE(acma);
+    ASSERT_EQ(acma->durum(), IsDurumu::bitti) << acma->mesaj().toStdString();
+    EXPECT_EQ(acma->sonucYolu(), o / "d0" / "Arşiv");
+    EXPECT_EQ(yardimci::icerik(o / "d0" / "Arşiv"), beklenen);
+}

@@ -64,7 +64,7 @@ TEST_F(Ilerleme, HerDurumunSimgesiRengiSonekiCubuguVeDugmesi) {
         SCOPED_TRACE(d.baslik.toStdString() + " / " + d.dugme.toStdString());
         Is* is = o.ekle(d.tur, {"/tmp/rapor.pdf"});
         is->setMesaj(d.mesaj);
-        is->setSonuc(d.sonuc);
+        is->setSonuc(d.sonuc.toStdString());
         is->setDurum(d.durum);
         yerles();
         IsSatiri* r = g->satirlar().back();
@@ -202,7 +202,7 @@ TEST_F(Ilerleme, DurdurVeGosterDugmeleri) {
     EXPECT_EQ(satir(1)->dugme(), nullptr);
     EXPECT_EQ(satir(1)->baslikEtiketi()->gosterilen(), "“b” — durduruldu");
 
-    bekleyen->setSonuc(QString::fromStdString((o / "a.zip").string()));
+    bekleyen->setSonuc(o / "a.zip");
     bekleyen->setDurum(IsDurumu::bitti);
     QTest::mouseClick(satir(0)->dugme(), Qt::LeftButton);
     ASSERT_EQ(o.masaustu.gosterilenler.size(), 1u);
