@@ -37,6 +37,7 @@ void Is::setNot(const QString& n) {
     not_ = n;
     emit notDegisti();
 }
+void Is::notEkle(const QString& n) { setNot(not_.isEmpty() ? n : not_ + ' ' + n); }
 void Is::setSonuc(const std::filesystem::path& s) {
     sonuc_ = s;
     emit sonucDegisti();

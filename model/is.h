@@ -45,6 +45,7 @@ public:
     std::vector<std::string> secilenler;         // extraction: only these entries (empty: all)
     std::shared_ptr<Surec> surec;                // set when the job starts; used to cancel
     SonraEylem sonra = SonraEylem::birak;
+    bool eksik = false;  // the result lacks some of what was asked: files left out, a request cut short
 
     // Ends the job with what a flow caught: `iptal` with "İptal edildi." for a cancellation,
     // else `hata` with the error's Turkish text.
@@ -65,6 +66,8 @@ public:
     void setIlerleme(double);
     void setMesaj(const QString&);
     void setNot(const QString&);
+    // Adds a sentence to the note, after what it already says.
+    void notEkle(const QString&);
     void setSonuc(const std::filesystem::path&);
 
 signals:

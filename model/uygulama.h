@@ -136,8 +136,10 @@ public:
     std::vector<std::filesystem::path> icineBakilacaklar();
     void panelleAc();
     // A zerdodervel: request from the file-manager extension; anything that fails a check is
-    // ignored without a word.
+    // ignored without a word. Its first enCokAdresYolu existing paths are taken; a request cut
+    // so says it in its last job's note.
     void islemAdresi(const QUrl& adres);
+    static constexpr std::size_t enCokAdresYolu = 500;
     // The key that authenticates the extension's requests, made once and kept in the suite
     // file (owner-only). Empty when the suite cannot be used.
     static QString eklentiAnahtari(const QString& grupDosyasi);

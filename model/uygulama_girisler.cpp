@@ -91,9 +91,11 @@ void Uygulama::islemAdresi(const QUrl& adres) {
         yollar.emplace_back(yol.toStdString());
     }
     yollar = varOlanlar(yollar);
-    if (yollar.size() > 500) yollar.resize(500);
+    const std::size_t istenen = yollar.size();
+    if (yollar.size() > enCokAdresYolu) yollar.resize(enCokAdresYolu);
     if (yollar.empty()) return;
 
+    const qsizetype once = isler_.size();
     if (tur == "sikistir") {
         sikistir(yollar, std::nullopt, false);
     } else if (tur == "cikar") {
@@ -104,6 +106,13 @@ void Uygulama::islemAdresi(const QUrl& adres) {
     } else if (tur == "icinebak") {
         for (const fs::path& y : yollar)
             if (Motor::arsivMi(y)) emit icineBakIstendi(QString::fromStdString(y.string()));
+    }
+    // A cut request is no silent success: its last job says what was left out.
+    if (istenen > yollar.size() && isler_.size() > once) {
+        isler_.back()->eksik = true;
+        isler_.back()->notEkle(QStringLiteral("İstekteki %1 öğeden yalnızca ilk %2 tanesi alındı.")
+                                   .arg(istenen)
+                                   .arg(enCokAdresYolu));
     }
 }
 

@@ -198,6 +198,7 @@ Gorev Uygulama::calistirSikistir(Is* is) {
     QStringList notlar;
     if (eksikVar) {
         // The sources hold files the archive lacks: moving them away would lose those files.
+        is->eksik = true;
         notlar << QStringLiteral("Bazı dosyalar (okunamayanlar ya da aygıt, FIFO, soket gibi özel dosyalar) arşive "
                                  "girmedi; kaynaklara dokunulmadı.");
     } else {
@@ -218,7 +219,8 @@ Gorev Uygulama::calistirSikistir(Is* is) {
             if (!eylem.notMetni.isEmpty()) notlar << eylem.notMetni;
         }
     }
-    if (!notlar.isEmpty()) is->setNot(notlar.join(' '));
+    // After a note the request may have left on the job (a request cut short).
+    if (!notlar.isEmpty()) is->notEkle(notlar.join(' '));
     is->setMesaj(mesaj);
     is->setSonuc(dosyalar.front());
     is->setIlerleme(1);

@@ -154,14 +154,32 @@ TEST_F(Girisler, IslemAdresiOzelKarakterlerVeBesYuzSiniri) {
         u.temizle();
     }
 
-    std::vector<fs::path> yollar;
+    // Past 500 paths the first 500 are taken, and the request's last job says so.
+    std::vector<fs::path> yollar, arsivler;
     for (int i = 0; i < 600; ++i) {
         yollar.push_back(*this / "cok" / ("d" + std::to_string(i)));
+        arsivler.push_back(*this / "arsivler" / ("a" + std::to_string(i) + ".zip"));
         yaz(yollar.back(), "x");
+        yaz(arsivler.back(), "x");
     }
+    const QString not600 = "İstekteki 600 öğeden yalnızca ilk 500 tanesi alındı.";
     u.islemAdresi(adres("sikistir", k, yollar));
     ASSERT_EQ(u.isler().size(), 1);
     EXPECT_EQ(u.isler()[0]->ogeler, std::vector<fs::path>(yollar.begin(), yollar.begin() + 500));
+    EXPECT_EQ(u.isler()[0]->notMetni(), not600);
+    EXPECT_TRUE(u.isler()[0]->eksik);
+    u.temizle();
+    u.islemAdresi(adres("cikar", k, arsivler));
+    ASSERT_EQ(u.isler().size(), 500);
+    EXPECT_EQ(u.isler().back()->ogeler, std::vector<fs::path>{arsivler[499]});
+    EXPECT_EQ(u.isler().back()->notMetni(), not600);
+    EXPECT_EQ(u.isler().front()->notMetni(), "");
+    u.temizle();
+    // Exactly 500 is the whole request.
+    u.islemAdresi(adres("sikistir", k, std::vector<fs::path>(yollar.begin(), yollar.begin() + 500)));
+    ASSERT_EQ(u.isler().size(), 1);
+    EXPECT_EQ(u.isler()[0]->notMetni(), "");
+    EXPECT_FALSE(u.isler()[0]->eksik);
 }
 
 TEST(EklentiAnahtari, BirKezYapilirSaklanirKisaysaYenilenir) {

@@ -53,6 +53,14 @@ TEST(Is, SonucGosterilirBaytlarSaklanir) {
     EXPECT_EQ(bildirim, 1);
 }
 
+TEST(Is, NotlarEklenir) {
+    Is is(IsTuru::sikistir, {"/a"}, {}, std::nullopt);
+    is.notEkle("İlki.");
+    EXPECT_EQ(is.notMetni(), "İlki.");
+    is.notEkle("İkincisi.");
+    EXPECT_EQ(is.notMetni(), "İlki. İkincisi.");
+}
+
 TEST(Is, YayinlananAlanlarOzellikOlarakGorunur) {
     Is is(IsTuru::sikistir, {"/a"}, {}, std::nullopt);
     int bildirim = 0;
