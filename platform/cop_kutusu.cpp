@@ -62,8 +62,7 @@ struct Cop {
     fs::path goreli;
 };
 
-std::optional<Cop> evCopuKur() {
-    const fs::path kok = copKutusu::evCopu();
+std::optional<Cop> evCopuKur(const fs::path& kok) {
     std::error_code hata;
     fs::create_directories(kok.parent_path(), hata);
     if (hata || !klasorKur(kok)) return std::nullopt;
@@ -179,11 +178,14 @@ std::optional<fs::path> copeKoy(const Cop& cop, const fs::path& oge) {
 
 namespace copKutusu {
 
-fs::path evCopu() {
+std::optional<fs::path> evCopu() {
     const char* veri = std::getenv("XDG_DATA_HOME");
     if (veri && fs::path(veri).is_absolute()) return fs::path(veri).lexically_normal() / "Trash";
+    // A relative home, like a relative XDG_DATA_HOME, names no place of its own: it would put the
+    // Trash wherever the program happens to run.
     const char* ev = std::getenv("HOME");
-    return fs::path(ev ? ev : "/").lexically_normal() / ".local/share/Trash";
+    if (!ev || !fs::path(ev).is_absolute()) return std::nullopt;
+    return fs::path(ev).lexically_normal() / ".local/share/Trash";
 }
 
 std::optional<fs::path> tasi(const fs::path& yol) {
@@ -194,9 +196,12 @@ std::optional<fs::path> tasi(const fs::path& yol) {
     const auto st = durum(oge);
     if (!st || !oge.has_relative_path()) return std::nullopt;
 
+    // Without a home trash it is not known which file system the home is on: nothing goes.
+    const auto ev = evCopu();
+    if (!ev) return std::nullopt;
     std::optional<Cop> cop;
-    if (aygiti(evCopu()) == st->st_dev)
-        cop = evCopuKur();
+    if (aygiti(*ev) == st->st_dev)
+        cop = evCopuKur(*ev);
     else
         cop = ustCopuKur(ustKlasor(oge, st->st_dev));
     if (!cop) return std::nullopt;

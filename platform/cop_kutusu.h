@@ -14,7 +14,8 @@ namespace copKutusu {
 // not be trashed, in which case neither the item nor any trash folder holds a trace of the try.
 std::optional<std::filesystem::path> tasi(const std::filesystem::path& yol);
 
-// The home trash: $XDG_DATA_HOME/Trash, else ~/.local/share/Trash (may not exist yet).
-std::filesystem::path evCopu();
+// The home trash: $XDG_DATA_HOME/Trash, else ~/.local/share/Trash (may not exist yet); nothing
+// when neither variable is an absolute path, and then nothing can be trashed.
+std::optional<std::filesystem::path> evCopu();
 
 }  // namespace copKutusu

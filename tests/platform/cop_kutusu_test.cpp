@@ -6,6 +6,7 @@
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <optional>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -41,7 +42,50 @@ struct CalismaKlasoru {
     ~CalismaKlasoru() { fs::current_path(eski); }
 };
 
+// Sets (or, with nothing, unsets) an environment variable for one scope.
+struct OrtamDegiskeni {
+    const char* ad;
+    std::optional<std::string> eski;
+    OrtamDegiskeni(const char* ad, const std::optional<std::string>& yeni) : ad(ad) {
+        if (const char* d = std::getenv(ad)) eski = d;
+        yeni ? ::setenv(ad, yeni->c_str(), 1) : ::unsetenv(ad);
+    }
+    ~OrtamDegiskeni() { eski ? ::setenv(ad, eski->c_str(), 1) : ::unsetenv(ad); }
+};
+
 }  // namespace
+
+// A relative home (HOME=.) is no place for the Trash: it would land wherever the program runs.
+// The item stays where it is, as with any trash that cannot be had.
+TEST(CopKutusu, GoreliEvdeCopYok) {
+    GeciciKlasor k;
+    fs::create_directories(k / "calisma");
+    CalismaKlasoru cwd(k / "calisma");
+    using E = std::optional<std::string>;
+    struct Durum { const char* ad; E veri, ev; std::optional<fs::path> cop; } durumlar[] = {
+        {"HOME=.", std::nullopt, ".", std::nullopt},
+        {"HOME=. ve göreli XDG_DATA_HOME", "paylasim", ".", std::nullopt},
+        {"HOME boş", std::nullopt, "", std::nullopt},
+        {"HOME yok", std::nullopt, std::nullopt, std::nullopt},
+        // A relative XDG_DATA_HOME alone is ignored, as freedesktop.org's rules say.
+        {"yalnız göreli XDG_DATA_HOME", "paylasim", (k / "ev").string(), k / "ev" / ".local/share/Trash"},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        OrtamDegiskeni veri("XDG_DATA_HOME", d.veri), ev("HOME", d.ev);
+        yaz(k / "calisma" / "a.txt", "a");
+        const auto yer = copKutusu::tasi(k / "calisma" / "a.txt");
+        EXPECT_EQ(copKutusu::evCopu(), d.cop);
+        if (d.cop) {
+            ASSERT_TRUE(yer);
+            EXPECT_EQ(*yer, *d.cop / "files" / "a.txt");
+        } else {
+            EXPECT_FALSE(yer);
+            EXPECT_EQ(yardimci::oku(k / "calisma" / "a.txt"), "a");
+            EXPECT_EQ(yardimci::agac(k / "calisma"), std::set<std::string>{"a.txt"});
+        }
+    }
+}
 
 TEST(CopKutusu, EvCopuYoksaKurulurCalismaKlasorunaBirSeyGelmez) {
     GeciciKlasor k;
@@ -60,7 +104,7 @@ TEST(CopKutusu, EvCopuYoksaKurulurCalismaKlasorunaBirSeyGelmez) {
     EXPECT_FALSE(m.copeTasi(k / "yok"));
 
     const fs::path cop = k / "yeni-ev" / "paylasim" / "Trash";
-    EXPECT_EQ(copKutusu::evCopu(), cop);
+    EXPECT_EQ(copKutusu::evCopu(), std::optional(cop));
     EXPECT_EQ(fs::status(cop).permissions() & fs::perms::all, fs::perms::owner_all);
     EXPECT_EQ(yardimci::oku(cop / "files" / "rapor.pdf"), "pdf");
     EXPECT_TRUE(fs::exists(cop / "files" / "Klasör" / "a.txt"));
@@ -110,7 +154,7 @@ TEST(CopKutusu, BaskaDosyaSistemindekiOgeKendiCopune) {
     const fs::path kendi = k / "disk" / (".Trash-" + uid());
     EXPECT_EQ(yardimci::oku(kendi / "files" / "a.txt"), "a");
     EXPECT_EQ(kayitYolu(kendi / "info" / "a.txt.trashinfo"), "Belgeler/a.txt");  // relative to the top
-    EXPECT_FALSE(fs::exists(copKutusu::evCopu() / "files" / "a.txt"));
+    EXPECT_FALSE(fs::exists(*copKutusu::evCopu() / "files" / "a.txt"));
 
     // A .Trash without the sticky bit, or reached through a symbolic link, is not to be trusted.
     fs::create_directories(k / "disk" / "baska");
@@ -143,10 +187,10 @@ TEST(CopKutusu, TasinamayanYerindeKalir) {
     if (!disk.bagli) GTEST_SKIP() << "tmpfs bağlanamadı (root gerekir); taşınamayan öğe denenemedi";
     yaz(k / "disk" / "rapor.pdf", "pdf");
     ASSERT_TRUE(disk.saltOkunur(true));
-    const auto evde = yardimci::agac(copKutusu::evCopu());
+    const auto evde = yardimci::agac(*copKutusu::evCopu());
     FreedesktopMasaustu m;
     EXPECT_FALSE(m.copeTasi(k / "disk" / "rapor.pdf"));
     EXPECT_EQ(yardimci::agac(k / "disk"), std::set<std::string>{"rapor.pdf"});
-    EXPECT_EQ(yardimci::agac(copKutusu::evCopu()), evde);
+    EXPECT_EQ(yardimci::agac(*copKutusu::evCopu()), evde);
     disk.saltOkunur(false);
 }
