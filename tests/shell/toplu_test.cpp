@@ -61,7 +61,7 @@ TEST_F(Toplu, AdlarOlduguGibiKomutSatirindanVeAdrestenGecer) {
         return "zerdodervel://islem?tur=" + std::string(tur) + "&k=" + anahtar.toStdString() + "&p=" +
                QByteArray(yol.c_str()).toPercentEncoding("/").toStdString();
     };
-    const std::vector<std::string> adlar = {"-rf", "@x", "f\xff.txt"};
+    const std::vector<std::string> adlar = {"*", "?", "[a]", "-rf", "@x", "f\xff.txt"};
     for (const bool adresle : {false, true}) {
         for (std::size_t i = 0; i < adlar.size(); ++i) {
             const std::string& ad = adlar[i];

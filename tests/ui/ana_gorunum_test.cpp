@@ -339,13 +339,13 @@ TEST(AnaPencereUctanUca, BirakilanAdlarOlduguGibiSikistirilirVeCikarilir) {
     Besleme b;
     AnaGorunum ana(o.u, b.duyuru, [] {});
     ana.show();
-    const std::vector<std::string> adlar = {"-rf", "@x", "f\xff.txt"};
+    const std::vector<std::string> adlar = {"*", "?", "[a]", "-rf", "@x", "f\xff.txt"};
     std::map<std::string, std::string> beklenen;
     QByteArray uriListesi;
     for (std::size_t i = 0; i < adlar.size(); ++i) {
         const fs::path klasor = o / ("d" + std::to_string(i));
         yardimci::yaz(klasor / adlar[i], "içerik " + std::to_string(i));
-        yardimci::yaz(klasor / "komsu.txt", "komşu");  // what a pattern would take along
+        for (const char* komsu : {"komsu.txt", "k", "a"}) yardimci::yaz(klasor / komsu, "komşu");  // what a pattern would take along
         beklenen[adlar[i]] = "içerik " + std::to_string(i);
         uriListesi += "file://" + QByteArray((klasor / adlar[i]).c_str()).toPercentEncoding("/") + "\r\n";
     }
@@ -361,7 +361,7 @@ TEST(AnaPencereUctanUca, BirakilanAdlarOlduguGibiSikistirilirVeCikarilir) {
     ASSERT_TRUE(sikistirma);
     ASSERT_EQ(sikistirma->durum(), IsDurumu::bitti) << sikistirma->mesaj().toStdString();
     EXPECT_EQ(sikistirma->sonucYolu(), o / "d0" / "Arşiv.zip");
-    EXPECT_EQ(sikistirma->ogeler.back(), o / "d2" / "f\xff.txt");
+    EXPECT_EQ(sikistirma->ogeler.back(), o / "d5" / "f\xff.txt");
 
     Is* acma = birakVeBitir("file://" + QByteArray((o / "d0" / "Arşiv.zip").c_str()).toPercentEncoding("/"));
     ASSERT_TRUE(acma);
