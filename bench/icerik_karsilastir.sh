@@ -5,10 +5,13 @@
 #   2. the filter's update per keystroke on those entries;
 #   3. three selected files extracted from a large .7z, against "7zz x ARCHIVE files…".
 #   bench/icerik_karsilastir.sh [build klasörü]    BENCH_GIRDI=100000, BENCH_MB=1000, BENCH_TUR=3
-# Run it with nice on a shared machine and note the load (uptime) beside the figures.
+# Run it at normal priority; it prints the load beside the figures.
 set -eu
 BUILD=${1:-build}
 BENCH=$(realpath "$BUILD/icerik-bench")
+# The engine our program runs (the one beside it, as the program's own search finds it first), so
+# that both sides run the same 7zz.
+if [ -x "$BUILD/7zz" ]; then MOTOR=$(realpath "$BUILD/7zz"); else MOTOR=$(command -v 7zz); fi
 GIRDI=${BENCH_GIRDI:-100000}
 MB=${BENCH_MB:-1000}
 TUR=${BENCH_TUR:-3}
@@ -32,13 +35,13 @@ for i in range(n):
     with open(os.path.join(klasor, f"dosya{i}-çizelge.txt"), "w") as f:
         f.write(str(i))
 PY
-(cd "$IS" && 7zz a -tzip -mx=1 -bso0 -bsp0 liste.zip agac)
+(cd "$IS" && "$MOTOR" a -tzip -mx=1 -bso0 -bsp0 liste.zip agac)
 rm -rf "$IS/agac"
 
 echo "1. Açılış ($TUR tur, en iyisi sayılır)…"
 hamlar="" bizler=""
 for tur in $(seq "$TUR"); do
-    hamlar="$hamlar $(zaman 7zz l -slt -ba "$IS/liste.zip")"
+    hamlar="$hamlar $(zaman "$MOTOR" l -slt -ba "$IS/liste.zip")"
     "$BENCH" liste "$IS/liste.zip" > "$IS/olcum$tur"
     bizler="$bizler $(python3 -c "print($(deger acilis_ms "$IS/olcum$tur")/1000)")"
 done
@@ -65,12 +68,12 @@ for i in range(3):
     with open(os.path.join(kok, f"seçilen {i}.txt"), "w") as f:
         f.write("seçilen " * 1000)
 PY
-(cd "$IS" && 7zz a -t7z -mx=1 -bso0 -bsp0 buyuk.7z buyuk)
+(cd "$IS" && "$MOTOR" a -t7z -mx=1 -bso0 -bsp0 buyuk.7z buyuk)
 rm -rf "$IS/buyuk"
 hamlar="" bizler=""
 for tur in $(seq "$TUR"); do
     rm -rf "$IS/ham" "$IS/biz"; mkdir -p "$IS/ham" "$IS/biz"
-    hamlar="$hamlar $(cd "$IS/ham" && zaman 7zz x -y -bso0 -bsp0 "$IS/buyuk.7z" "buyuk/seçilen 0.txt" "buyuk/seçilen 1.txt" "buyuk/seçilen 2.txt")"
+    hamlar="$hamlar $(cd "$IS/ham" && zaman "$MOTOR" x -y -bso0 -bsp0 "$IS/buyuk.7z" "buyuk/seçilen 0.txt" "buyuk/seçilen 1.txt" "buyuk/seçilen 2.txt")"
     "$BENCH" secili "$IS/buyuk.7z" "$IS/biz" "buyuk/seçilen 0.txt" "buyuk/seçilen 1.txt" "buyuk/seçilen 2.txt" > "$IS/secili"
     bizler="$bizler $(deger secili_s "$IS/secili")"
 done

@@ -4,6 +4,9 @@
 set -eu
 BUILD=${1:-build}
 BENCH=$(realpath "$BUILD/zerdo-bench")
+# The engine our program runs (the one beside it, as the program's own search finds it first), so
+# that both sides run the same 7zz.
+if [ -x "$BUILD/7zz" ]; then MOTOR=$(realpath "$BUILD/7zz"); else MOTOR=$(command -v 7zz); fi
 MB=${BENCH_MB:-1000}
 DOSYA=${BENCH_DOSYA:-100000}
 IS=$(mktemp -d "${TMPDIR:-/tmp}/zerdo-bench-XXXXXX")
@@ -18,7 +21,7 @@ echo "Ağaç kuruluyor: yaklaşık $MB MB…"
 "$(dirname "$0")/agac_kur.sh" "$IS/agac" "$MB"
 
 echo "Sıkıştırma (7z, normal)…"
-ham=$(cd "$IS" && zaman 7zz a -t7z -mx=5 -y -bsp1 -bso0 -bse2 -ssp "$IS/ham.7z" agac)
+ham=$(cd "$IS" && zaman "$MOTOR" a -t7z -mx=5 -y -bsp1 -bso0 -bse2 -ssp "$IS/ham.7z" agac)
 bizim=$(zaman "$BENCH" sikistir "$IS/bizim.7z" "$IS/agac")
 echo "  $(tail -1 "$IS/hata")"
 echo "  7zz: ${ham}s  biz: ${bizim}s  oran: $(oran "$bizim" "$ham")"
@@ -26,7 +29,7 @@ echo "  7zz: ${ham}s  biz: ${bizim}s  oran: $(oran "$bizim" "$ham")"
 echo "Açma (üç tur, sırayla; her koşudan önce sync, en iyisi sayılır)…"
 hamlar="" bizler=""
 for tur in 1 2 3; do
-    sync; hamlar="$hamlar $(zaman 7zz x -y -bsp1 -bso0 -bse2 -o"$IS/ham-ac" "$IS/ham.7z")"; rm -rf "$IS/ham-ac"
+    sync; hamlar="$hamlar $(zaman "$MOTOR" x -y -bsp1 -bso0 -bse2 -o"$IS/ham-ac" "$IS/ham.7z")"; rm -rf "$IS/ham-ac"
     sync; bizler="$bizler $(zaman "$BENCH" ac "$IS/bizim.7z" "$IS/bizim-ac")"; rm -rf "$IS/bizim-ac"
 done
 ham=$(enAz $hamlar); bizim=$(enAz $bizler)

@@ -7,6 +7,9 @@
 set -eu
 BUILD=${1:-build}
 BENCH=$(realpath "$BUILD/zerdo-bench")
+# The engine our program runs (the one beside it, as the program's own search finds it first), so
+# that both sides run the same 7zz.
+if [ -x "$BUILD/7zz" ]; then MOTOR=$(realpath "$BUILD/7zz"); else MOTOR=$(command -v 7zz); fi
 MB=${BENCH_MB:-1000}
 TUR=${BENCH_TUR:-3}
 IS=$(mktemp -d "${TMPDIR:-/tmp}/zerdo-tar-bench-XXXXXX")
@@ -72,10 +75,10 @@ PY
 }
 
 iki_gecis() {  # the archive's tar into the folder, then its content, then the tar goes
-    7zz x -y -bsp1 -bso0 -bse2 -o"$DISK/h/ara" "$1" &&
-        7zz x -y -bsp1 -bso0 -bse2 -o"$DISK/h/cikti" "$DISK/h/ara/agac.tar" && rm -rf "$DISK/h/ara"
+    "$MOTOR" x -y -bsp1 -bso0 -bse2 -o"$DISK/h/ara" "$1" &&
+        "$MOTOR" x -y -bsp1 -bso0 -bse2 -o"$DISK/h/cikti" "$DISK/h/ara/agac.tar" && rm -rf "$DISK/h/ara"
 }
-boru() { 7zz x -so -bsp0 -bso0 -bse2 "$1" | 7zz x -si -ttar -y -bsp0 -bso0 -bse2 -o"$DISK/h/cikti"; }
+boru() { "$MOTOR" x -so -bsp0 -bso0 -bse2 "$1" | "$MOTOR" x -si -ttar -y -bsp0 -bso0 -bse2 -o"$DISK/h/cikti"; }
 
 sonuc() { python3 - "$@" <<'PY'
 import statistics, sys
