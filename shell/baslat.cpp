@@ -93,9 +93,25 @@ std::vector<std::filesystem::path> icineBakilacaklar(int argc, char** argv) {
     return yollar;
 }
 
+// Whether every platform that QT_QPA_PLATFORM names ("xcb", "wayland;xcb", "xcb:display=…")
+// needs the display server that is missing: Qt would abort on starting.
+bool ekranliPlatform(const QString& platformlar) {
+    const auto adlar = platformlar.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    return !adlar.isEmpty() && std::all_of(adlar.begin(), adlar.end(), [](const QString& p) {
+        const QString ad = p.section(QLatin1Char(':'), 0, 0).trimmed();
+        return ad == QLatin1String("xcb") || ad.startsWith(QLatin1String("wayland"));
+    });
+}
+
 int topluCalistir(int& argc, char** argv, const Istek& istek) {
-    // The user's own choice of platform wins.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The user's own choice of platform wins, unless it needs the display that is not there.
+    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    const bool ekranli = ekranliPlatform(platform);
+    if (ekranli)
+        yaz(stderr, QStringLiteral("Zerdo Arşiv: QT_QPA_PLATFORM=%1 bir ekran istiyor, ekran yok; toplu kipte "
+                                   "çalışılıyor.\n")
+                        .arg(platform));
+    if (platform.isEmpty() || ekranli) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication uygulama(argc, argv);
     Toplu toplu;
     Temsilci temsilci(&toplu);

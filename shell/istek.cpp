@@ -122,9 +122,10 @@ QString kullanim() {
         "\n"
         "Ekran yoksa (DISPLAY ve WAYLAND_DISPLAY boş) istek sonuna kadar çalışır: sorular geri\n"
         "çevrilir, biten her iş bir satır yazar. Çıkış durumu: 0 bütün işler bitti, 1 biri\n"
-        "tamamlanamadı, 2 istekten iş çıkmadı. --icine-bak her öğeyi bir satıra yazar (boyut,\n"
-        "değiştirilme zamanı, yol); çıkış durumu: 0 listelendi, 1 arşiv bozuk ya da parolalı,\n"
-        "2 arşiv değil.\n");
+        "tamamlanamadı, 2 istekten iş çıkmadı, 3 işler bitti ama birinin sonucu eksik (okunamayan\n"
+        "dosyalar arşive girmedi ya da istek kısaltıldı). --icine-bak her öğeyi bir satıra yazar\n"
+        "(boyut, değiştirilme zamanı, yol); çıkış durumu: 0 listelendi, 1 arşiv bozuk ya da\n"
+        "parolalı, 2 arşiv değil.\n");
 }
 
 QByteArray paketle(const std::optional<Istek>& istek) {

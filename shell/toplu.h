@@ -1,7 +1,7 @@
 #pragma once
 // Batch mode, where there is no display: the request on the command line runs to its end, every
-// question is declined, one line per finished job goes to standard output, and the exit status
-// says how the jobs ended. Main thread only.
+// question is declined, one line per finished job goes to standard output (control characters
+// written out), and the exit status says how the jobs ended. Main thread only.
 
 #include <QObject>
 #include <memory>
@@ -16,6 +16,9 @@ public:
     static constexpr int hepsiBitti = 0;
     static constexpr int biriBitmedi = 1;
     static constexpr int isYok = 2;
+    // Every job ended, but one result lacks part of what was asked (unreadable files left out,
+    // a request cut short): a script must not take it for a clean success.
+    static constexpr int biriEksik = 3;
 
     // Takes over the model's questions (all declined) for the life of this object, and its
     // desktop services (results are not revealed).

@@ -3,7 +3,10 @@
 
 #include <QSettings>
 #include <csignal>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 using yardimci::yaz;
@@ -90,6 +93,104 @@ TEST_F(Toplu, AdlarOlduguGibiKomutSatirindanVeAdrestenGecer) {
             EXPECT_EQ(yardimci::agac(klasor),
                       (std::set<std::string>{ad, "komsu.txt", "k", "a", "komsu.zip", arsiv.filename().string()}));
         }
+    }
+}
+
+// One line per job whatever its name holds: control characters, C1 and line separators written
+// out, a backslash doubled.
+TEST_F(Toplu, SatirdaDenetimKarakteriYok) {
+    const std::string ad = "iki\nsatır\x1b[31mkırmızı\r\t\x7f\xc2\x85\xe2\x80\xa8\\son";
+    yaz(k / "adlar" / ad, "x");
+    const auto c = o.calistirBaytlarla({"--", ad}, k / "adlar");
+    EXPECT_EQ(c.durum, 0) << c.hata.toStdString();
+    EXPECT_EQ(c.cikti.count('\n'), 1) << c.cikti.toStdString();
+    EXPECT_TRUE(c.cikti.startsWith(QStringLiteral("iki\\nsatır\\x1b[31mkırmızı\\r\\t\\x7f\\u0085\\u2028\\\\son: ")))
+        << c.cikti.toStdString();
+    for (const QChar ch : c.cikti.chopped(1)) {
+        EXPECT_NE(ch.category(), QChar::Other_Control) << int(ch.unicode());
+        EXPECT_NE(ch.category(), QChar::Separator_Line) << int(ch.unicode());
+    }
+    EXPECT_TRUE(fs::exists(k / "adlar" / (ad + ".zip")));
+}
+
+// A result that lacks part of what was asked is printed with the job's note and ends with status
+// 3, never with a clean success; a job that failed still makes it 1.
+TEST_F(Toplu, EksikSonucNotuylaYazilirVeTemizBasariSayilmaz) {
+    const QString anahtar = Uygulama::eklentiAnahtari(QString::fromStdString(
+        (o.ev / ".config" / "zerdo-arsiv" / "4KD7RWZ2MA.com.zerdo.dervel.ini").string()));
+    ASSERT_FALSE(anahtar.isEmpty());
+    // A folder holding a FIFO, which 7zz leaves out: the archive lacks it.
+    const auto fifoluKlasor = [&](const fs::path& klasor) {
+        yaz(klasor / "a.txt", "a");
+        ASSERT_EQ(::mkfifo((klasor / "boru").c_str(), 0600), 0);
+    };
+    const QString okunamadi = QStringLiteral(" — Bazı dosyalar (okunamayanlar ya da aygıt, FIFO, soket gibi özel dosyalar) "
+                                             "arşive girmedi; kaynaklara dokunulmadı.\n");
+    struct Durum {
+        const char* ad;
+        std::function<QStringList()> hazirla;  // the arguments, run in k/<ad>
+        int durum;
+        int satir;
+        QString son;  // how the output ends; empty: not checked
+        const char* arsiv;
+    };
+    const std::vector<Durum> durumlar = {
+        {"fifo", [&] { fifoluKlasor(k / "fifo" / "kaynak"); return QStringList{"kaynak"}; }, 3, 1, okunamadi,
+         "kaynak.zip"},
+        {"kesik istek",
+         [&] {
+             // A zerdodervel: request cut to its first 500 paths.
+             QString adres = "zerdodervel://islem?tur=sikistir&k=" + anahtar;
+             for (int i = 0; i < 501; ++i) {
+                 const fs::path yol = k / "kesik istek" / (std::to_string(i) + ".txt");
+                 yaz(yol, "x");
+                 adres += "&p=" + QByteArray(yol.c_str()).toPercentEncoding("/");
+             }
+             return QStringList{adres};
+         },
+         3, 1, QStringLiteral(" — İstekteki 501 öğeden yalnızca ilk 500 tanesi alındı.\n"), "Arşiv.zip"},
+        {"biri bozuk",
+         [&] {
+             fifoluKlasor(k / "biri bozuk" / "kaynak");
+             yaz(k / "biri bozuk" / "bozuk.zip", "PK\x03\x04 bu bir arşiv değil");
+             return QStringList{"bozuk.zip", "kaynak"};
+         },
+         1, 2, okunamadi, "kaynak.zip"},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const auto c = o.calistir(d.hazirla(), k / d.ad);
+        EXPECT_EQ(c.durum, d.durum) << c.cikti.toStdString() << c.hata.toStdString();
+        EXPECT_EQ(c.cikti.count('\n'), d.satir) << c.cikti.toStdString();
+        EXPECT_TRUE(c.cikti.endsWith(d.son)) << c.cikti.toStdString();
+        EXPECT_TRUE(fs::exists(k / d.ad / d.arsiv));
+    }
+}
+
+// A platform that needs a display, named where there is none: batch mode with a one-line notice,
+// not an abort. A list that ends in a platform needing none is left to Qt.
+TEST_F(Toplu, EkranIsteyenPlatformEkransizTopluKipteCalisir) {
+    struct Durum {
+        const char* platform;
+        bool uyari;
+    };
+    int i = 0;
+    for (const Durum& d : {Durum{"xcb", true}, Durum{"wayland", true}, Durum{"wayland-egl;xcb", true},
+                           Durum{"xcb;offscreen", false}}) {
+        SCOPED_TRACE(d.platform);
+        const fs::path klasor = k / std::to_string(i++);
+        yaz(klasor / "a.txt", "a");
+        o.ekOrtam["QT_QPA_PLATFORM"] = d.platform;
+        const auto c = o.calistir({"a.txt"}, klasor);
+        EXPECT_EQ(c.durum, 0) << c.hata.toStdString();
+        if (d.uyari)
+            EXPECT_EQ(c.hata, QStringLiteral("Zerdo Arşiv: QT_QPA_PLATFORM=%1 bir ekran istiyor, ekran yok; toplu "
+                                             "kipte çalışılıyor.\n")
+                                  .arg(d.platform));
+        else
+            EXPECT_FALSE(c.hata.contains("QT_QPA_PLATFORM")) << c.hata.toStdString();
+        EXPECT_TRUE(c.cikti.startsWith("a.txt: ")) << c.cikti.toStdString();
+        EXPECT_TRUE(fs::exists(klasor / "a.zip"));
     }
 }
 

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <spawn.h>
 #include <string>
@@ -30,6 +31,8 @@ public:
 
     yardimci::GeciciKlasor ev;
     std::filesystem::path program = ZERDO_ARSIV;
+    // Set in the program's environment after everything else.
+    std::map<QString, QString> ekOrtam;
 
     std::filesystem::path soket() const { return ev / "calisma" / "zerdo-arsiv.sock"; }
 
@@ -47,6 +50,7 @@ public:
             o.insert("DISPLAY", ":zerdo-yok");
             o.insert("QT_QPA_PLATFORM", "offscreen");
         }
+        for (const auto& [ad, deger] : ekOrtam) o.insert(ad, deger);
         return o;
     }
 
