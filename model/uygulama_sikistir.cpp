@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QStringList>
 #include <algorithm>
+#include <filesystem>
 #include <tuple>
 
 namespace fs = std::filesystem;
@@ -206,8 +207,13 @@ Gorev Uygulama::calistirSikistir(Is* is) {
             yuzde <= 14)
             notlar << QStringLiteral("Bu dosyaların çoğu (fotoğraf, video, PDF…) zaten sıkıştırılmış biçimde; "
                                      "kayıpsız sıkıştırmada ancak bu kadar küçülür.");
-        const bool kaynaktaKaldi = std::any_of(dosyalar.begin(), dosyalar.end(), [&](const fs::path& dosya) {
-            return std::any_of(ogeler.begin(), ogeler.end(), [&](const fs::path& oge) { return tasima::icinde(dosya, oge); });
+        // Only a folder among the sources can hold the archive: a stat for each other source, not
+        // two resolved paths (100,000 selected files took a second of resolving).
+        const bool kaynaktaKaldi = std::any_of(ogeler.begin(), ogeler.end(), [&](const fs::path& oge) {
+            std::error_code yok;
+            return fs::is_directory(oge, yok) && std::any_of(dosyalar.begin(), dosyalar.end(), [&](const fs::path& dosya) {
+                       return tasima::icinde(dosya, oge);
+                   });
         });
         if (is->sonra != SonraEylem::birak && dogrula_ && kaynaktaKaldi) {
             // Moving the sources would take the archive along with them.
