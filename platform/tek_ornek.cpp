@@ -117,24 +117,25 @@ int baglan(const sockaddr_un& a) {
     return s.birak();
 }
 
-// One later launch's connection to the running instance, until its message is whole.
-class Gelen : public QObject {
+}  // namespace
+
+// One later launch's connection to the running instance, until its message is whole. What it
+// buffers counts against the instance's budget from the moment it arrives.
+class TekOrnek::Gelen : public QObject {
 public:
-    Gelen(int fd, QObject* ebeveyn) : QObject(ebeveyn), fd_(fd), okuyucu_(fd, QSocketNotifier::Read, this) {
+    Gelen(int fd, TekOrnek* sahip) : QObject(sahip), sahip_(sahip), fd_(fd), okuyucu_(fd, QSocketNotifier::Read, this) {
+        sahip_->gelenler_.push_back(this);
         // A connection that never finishes its message is dropped; the timer dies with it.
-        QTimer::singleShot(gondermeSuresi, this, &QObject::deleteLater);
+        QTimer::singleShot(gondermeSuresi, this, [this] { birak(); });
     }
-    ~Gelen() override {
-        okuyucu_.setEnabled(false);  // before its descriptor goes
-        ::close(fd_);
-    }
+    ~Gelen() override { kapat(); }
 
     // Reads what has arrived; the whole message once it is complete, else nothing. Drops the
-    // connection (deleteLater) when it errs, breaks the framing or ends before its message does.
+    // connection when it errs, breaks the framing or ends before its message does.
     std::optional<QByteArray> oku() {
         char parca[64 * 1024];
         bool kapandi = false;
-        for (;;) {
+        while (fd_ >= 0) {
             const ssize_t n = ::recv(fd_, parca, sizeof parca, 0);
             if (n < 0 && errno == EINTR) continue;
             if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
@@ -144,36 +145,54 @@ public:
                 break;
             }
             tampon_.append(parca, n);
+            sahip_->tamponda_ += n;
             if (tampon_.size() >= 4 && (uzunluk() > TekOrnek::enBuyukMesaj || tampon_.size() > 4 + uzunluk()))
                 return birak();
+            sahip_->yerAc(this);
         }
-        if (tampon_.size() < 4 || tampon_.size() < 4 + uzunluk()) return kapandi ? birak() : std::nullopt;
+        if (fd_ < 0 || tampon_.size() < 4 || tampon_.size() < 4 + uzunluk()) return kapandi ? birak() : std::nullopt;
         // One message each. A fresh socket's buffer always has room for the one byte.
         ::send(fd_, &onay, 1, MSG_NOSIGNAL);
+        sahip_->tamponda_ -= tampon_.size();
+        QByteArray mesaj = std::exchange(tampon_, QByteArray());
         birak();
-        return tampon_.mid(4);
+        mesaj.remove(0, 4);  // in place: a copy would hold a large message twice
+        return mesaj;
     }
     QSocketNotifier& okuyucu() { return okuyucu_; }
 
-private:
-    qint64 uzunluk() const { return qFromBigEndian<quint32>(tampon_.constData()); }
+    // Closes the connection unanswered and gives its buffer back at once; the object goes later.
     std::nullopt_t birak() {
-        okuyucu_.setEnabled(false);
-        deleteLater();
+        if (fd_ >= 0) {
+            kapat();
+            sahip_->gelenler_.remove(this);
+            sahip_->tamponda_ -= tampon_.size();
+            tampon_ = QByteArray();
+            deleteLater();
+        }
         return std::nullopt;
     }
 
-    const int fd_;
+private:
+    qint64 uzunluk() const { return qFromBigEndian<quint32>(tampon_.constData()); }
+    void kapat() {
+        if (fd_ < 0) return;
+        okuyucu_.setEnabled(false);  // before its descriptor goes
+        ::close(std::exchange(fd_, -1));
+    }
+
+    TekOrnek* const sahip_;
+    int fd_;
     QSocketNotifier okuyucu_;
     QByteArray tampon_;
 };
-
-}  // namespace
 
 TekOrnek::TekOrnek(const QString& ad, QObject* ebeveyn)
     : QObject(ebeveyn), yol_(calismaKlasoru() + '/' + ad + ".sock"), kilitYolu_(calismaKlasoru() + '/' + ad + ".lock") {}
 
 TekOrnek::~TekOrnek() {
+    // Before the list they are on goes; the objects themselves go with this one.
+    while (!gelenler_.empty()) gelenler_.front()->birak();
     if (dinleyen_ < 0) return;
     ::close(dinleyen_);
     ::unlink(QFile::encodeName(yol_).constData());
@@ -270,9 +289,17 @@ void TekOrnek::baglantilariAl() {
             }
             return;
         }
+        if (gelenler_.size() >= std::size_t(enCokBaglanti)) gelenler_.front()->birak();
         auto* gelen = new Gelen(fd, this);
         connect(&gelen->okuyucu(), &QSocketNotifier::activated, gelen, [this, gelen] {
             if (auto mesaj = gelen->oku()) emit mesajGeldi(*mesaj);
         });
+    }
+}
+
+void TekOrnek::yerAc(const Gelen* yeni) {
+    for (auto i = gelenler_.begin(); tamponda_ > enBuyukMesaj + 4 && i != gelenler_.end();) {
+        Gelen* g = *i++;  // birak takes it off the list
+        if (g != yeni) g->birak();
     }
 }

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <list>
 
 class QSocketNotifier;
 
@@ -31,22 +32,34 @@ public:
     // The socket's path.
     QString yol() const { return yol_; }
 
-    // The largest message taken; a longer one is refused.
-    static constexpr qint64 enBuyukMesaj = 64 * 1024 * 1024;
+    // The largest message taken; a longer one is refused. Room for a selection of 100,000 long
+    // names written out as URLs; it is also all that the connections held at once may have
+    // buffered together.
+    static constexpr qint64 enBuyukMesaj = 128 * 1024 * 1024;
+    // The connections held at once; one more arriving drops the oldest. A launch sends its whole
+    // message as soon as it connects, so the oldest is the likeliest to be idle; a launch dropped
+    // all the same sees its connection close unanswered and tries again.
+    static constexpr int enCokBaglanti = 64;
 
 signals:
     // A message from a later launch, already acknowledged.
     void mesajGeldi(const QByteArray& mesaj);
 
 private:
+    class Gelen;
     enum class Iletim { onaylandi, kapandi, yanitsiz };
     Iletim ilet(int soket, const QByteArray& mesaj);
     bool dinle();
     void baglantilariAl();
+    // Drops the oldest connections until what is buffered fits the budget again; `yeni`, which
+    // just read, stays (it never holds more than one whole message).
+    void yerAc(const Gelen* yeni);
 
     const QString yol_;
     const QString kilitYolu_;
     int dinleyen_ = -1;  // the listening socket while this is the running instance
     QSocketNotifier* bildirici_ = nullptr;
+    std::list<Gelen*> gelenler_;  // the connections held, oldest first
+    qint64 tamponda_ = 0;         // the bytes they have buffered together
     QString hata_;
 };

@@ -5,8 +5,14 @@
 #include <QtEndian>
 #include <algorithm>
 #include <csignal>
+#include <cstring>
+#include <iterator>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using yardimci::yaz;
@@ -20,6 +26,46 @@ bool dinliyor(const fs::path& soket) {
     const bool bagli = s.waitForConnected(1000);
     s.abort();
     return bagli;
+}
+
+// A plain connection to the socket, or -1.
+int baglanti(const fs::path& soket) {
+    const int s = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un a{};
+    a.sun_family = AF_UNIX;
+    std::strcpy(a.sun_path, soket.c_str());
+    if (s >= 0 && ::connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0) return s;
+    if (s >= 0) ::close(s);
+    return -1;
+}
+
+// A line of /proc/PID/status in KiB ("VmHWM", the peak resident size), or -1.
+long durumKiB(pid_t pid, const std::string& alan) {
+    std::istringstream akis(yardimci::oku("/proc/" + std::to_string(pid) + "/status"));
+    for (std::string satir; std::getline(akis, satir);)
+        if (satir.starts_with(alan + ":")) return std::stol(satir.substr(alan.size() + 1));
+    return -1;
+}
+
+// A sanitizer's shadow memory and quarantine of freed blocks count as resident too.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool bellekOlculur = false;
+#else
+constexpr bool bellekOlculur = true;
+#endif
+
+// Whether the process runs (has not ended, nor been left a zombie by a crash).
+bool yasiyor(pid_t pid) {
+    std::istringstream akis(yardimci::oku("/proc/" + std::to_string(pid) + "/status"));
+    for (std::string satir; std::getline(akis, satir);)
+        if (satir.starts_with("State:")) return satir.find_first_of("ZX", 6) == std::string::npos;
+    return false;
+}
+
+// The descriptors a process holds now.
+long acikDosyalar(pid_t pid) {
+    const fs::path klasor = "/proc/" + std::to_string(pid) + "/fd";
+    return std::distance(fs::directory_iterator(klasor), fs::directory_iterator());
 }
 
 }  // namespace
@@ -143,5 +189,80 @@ TEST_F(TekOrnek, BozukVeBitmeyenBaglantiZararsizcaBirakilir) {
     EXPECT_TRUE(kapandi(*yarim)) << "dropped when it never finishes";
     EXPECT_EQ(p->state(), QProcess::Running);
     EXPECT_EQ(yardimci::agac(k.yol()), (std::set<std::string>{"a.txt", "a.zip"}));
+    sonlandir(*p);
+}
+
+TEST_F(TekOrnek, BostaBinlerceBaglantiOrnegiDusurmez) {
+    auto p = birincil(k.yol());
+    const auto pid = static_cast<pid_t>(p->processId());
+    // The open-file limit of a usual desktop session, which 1000 idle connections used to use up.
+    const rlimit sinir{1024, 1024};
+    ASSERT_EQ(::prlimit(pid, RLIMIT_NOFILE, &sinir, nullptr), 0);
+    const long once = acikDosyalar(pid);
+    std::vector<int> bostakiler;
+    for (int i = 0; i < 1500; ++i) {
+        bostakiler.push_back(baglanti(o.soket()));
+        ASSERT_GE(bostakiler.back(), 0) << i;
+    }
+
+    // A real launch, queued behind them all, still gets through, and the instance still runs
+    // holding a bounded number of them.
+    yaz(k / "a.txt", "a");
+    const auto c = o.calistir({"a.txt"}, k.yol(), true);
+    EXPECT_EQ(c.durum, 0) << c.hata.toStdString();
+    EXPECT_TRUE(bekle([&] { return fs::exists(k / "a.zip"); }, 60000));
+    ASSERT_TRUE(yasiyor(pid)) << UygulamaOrtami::bitir(*p).hata.toStdString();
+    EXPECT_LT(acikDosyalar(pid) - once, 100) << "descriptors held with 1500 idle connections";
+
+    for (int s : bostakiler) ::close(s);
+    sonlandir(*p);
+}
+
+TEST_F(TekOrnek, YarimKalanBuyukMesajlarBellegiDoldurmaz) {
+    auto p = birincil(k.yol());
+    const auto pid = static_cast<pid_t>(p->processId());
+    // Twelve connections each well into a large message that never ends: 600 MiB together, far
+    // more than the instance buffers for all connections at once, so it drops the oldest.
+    const long tepeOnce = durumKiB(pid, "VmHWM");
+    QByteArray cerceve(4, '\0');
+    qToBigEndian<quint32>(quint32(60u << 20), cerceve.data());
+    const std::string veri(1 << 20, 'v');
+    std::vector<int> buyukler;
+    for (int i = 0; i < 12; ++i) {
+        const int s = baglanti(o.soket());
+        ASSERT_GE(s, 0);
+        buyukler.push_back(s);
+        bool acik = ::send(s, cerceve.constData(), 4, MSG_NOSIGNAL) == 4;
+        for (int mb = 0; acik && mb < 50; ++mb) acik = ::send(s, veri.data(), veri.size(), MSG_NOSIGNAL) == ssize_t(veri.size());
+    }
+    // All of it but what the socket buffers has been read by now: at most one whole message is
+    // held, with the allocator's slack.
+    if (bellekOlculur) EXPECT_LT(durumKiB(pid, "VmHWM") - tepeOnce, 300L << 10) << "KiB buffered at most";
+
+    // A real launch still gets through, and the instance still runs.
+    yaz(k / "a.txt", "a");
+    const auto c = o.calistir({"a.txt"}, k.yol(), true);
+    EXPECT_EQ(c.durum, 0) << c.hata.toStdString();
+    EXPECT_TRUE(bekle([&] { return fs::exists(k / "a.zip"); }, 60000));
+    ASSERT_TRUE(yasiyor(pid)) << UygulamaOrtami::bitir(*p).hata.toStdString();
+
+    for (int s : buyukler) ::close(s);
+    sonlandir(*p);
+}
+
+TEST_F(TekOrnek, YuzBinYolluIstekButunGecer) {
+    // 100,000 paths with long Turkish names, written out as URLs: a message far larger than a
+    // small request. Only the last path exists, so the job shows the request arrived to its end.
+    auto p = birincil(k.yol());
+    std::string uzunAd;
+    while (uzunAd.size() < 240) uzunAd += "çğışöü";
+    std::string girdi;
+    for (int i = 0; i < 99'999; ++i) girdi += (k / "yok" / (uzunAd + std::to_string(i))).string() + '\0';
+    yaz(k / "son.txt", "son");
+    girdi += (k / "son.txt").string() + '\0';
+    const auto c = o.calistirBaytlarla({"--servis-sikistir", "--girdiden"}, k.yol(), girdi, true);
+    EXPECT_EQ(c.durum, 0) << c.hata.toStdString();
+    EXPECT_TRUE(bekle([&] { return yardimci::agac(k.yol()) == std::set<std::string>{"son.txt", "son.zip"}; }, 120000))
+        << "the one job, for the last path";
     sonlandir(*p);
 }
