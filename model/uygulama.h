@@ -1,8 +1,9 @@
 #pragma once
-// The application model: the eighteen persistent settings, the job list and the queue that runs
-// one job at a time. One instance per process (shared()); main thread only.
+// The application model: the persistent settings (KayitliAyarlar), the job list and the queue
+// that runs one job at a time. One instance per process (shared()); main thread only.
 
 #include "ayar_turleri.h"
+#include "kayitli_ayarlar.h"
 #include "gorev.h"
 #include "is.h"
 #include "masaustu.h"
@@ -16,26 +17,8 @@
 #include <functional>
 #include <memory>
 
-class Uygulama : public QObject {
+class Uygulama : public KayitliAyarlar {
     Q_OBJECT
-    Q_PROPERTY(ArsivBicimi bicim READ bicim WRITE setBicim NOTIFY bicimDegisti)
-    Q_PROPERTY(Seviye seviye READ seviye WRITE setSeviye NOTIFY seviyeDegisti)
-    Q_PROPERTY(ZipSifre zipSifre READ zipSifre WRITE setZipSifre NOTIFY zipSifreDegisti)
-    Q_PROPERTY(bool adlariGizle READ adlariGizle WRITE setAdlariGizle NOTIFY adlariGizleDegisti)
-    Q_PROPERTY(qint64 bolumMB READ bolumMB WRITE setBolumMB NOTIFY bolumMBDegisti)
-    Q_PROPERTY(bool macCopunuAt READ macCopunuAt WRITE setMacCopunuAt NOTIFY macCopunuAtDegisti)
-    Q_PROPERTY(bool dogrula READ dogrula WRITE setDogrula NOTIFY dogrulaDegisti)
-    Q_PROPERTY(KayitYeri kayitYeri READ kayitYeri WRITE setKayitYeri NOTIFY kayitYeriDegisti)
-    Q_PROPERTY(QString kayitKlasoru READ kayitKlasoru WRITE setKayitKlasoru NOTIFY kayitKlasoruDegisti)
-    Q_PROPERTY(SonraEylem sikistirSonra READ sikistirSonra WRITE setSikistirSonra NOTIFY sikistirSonraDegisti)
-    Q_PROPERTY(QString sikistirTasiKlasoru READ sikistirTasiKlasoru WRITE setSikistirTasiKlasoru NOTIFY sikistirTasiKlasoruDegisti)
-    Q_PROPERTY(bool sikistirincaGoster READ sikistirincaGoster WRITE setSikistirincaGoster NOTIFY sikistirincaGosterDegisti)
-    Q_PROPERTY(bool parolaSor READ parolaSor WRITE setParolaSor NOTIFY parolaSorDegisti)
-    Q_PROPERTY(KayitYeri acmaYeri READ acmaYeri WRITE setAcmaYeri NOTIFY acmaYeriDegisti)
-    Q_PROPERTY(QString acmaKlasoru READ acmaKlasoru WRITE setAcmaKlasoru NOTIFY acmaKlasoruDegisti)
-    Q_PROPERTY(SonraEylem acSonra READ acSonra WRITE setAcSonra NOTIFY acSonraDegisti)
-    Q_PROPERTY(QString acTasiKlasoru READ acTasiKlasoru WRITE setAcTasiKlasoru NOTIFY acTasiKlasoruDegisti)
-    Q_PROPERTY(bool acincaGoster READ acincaGoster WRITE setAcincaGoster NOTIFY acincaGosterDegisti)
     Q_PROPERTY(QList<Is*> isler READ isler NOTIFY islerDegisti)
 
 public:
@@ -47,44 +30,6 @@ public:
     // A model whose stores live under `ayarKlasoru` (tests use a temporary one).
     explicit Uygulama(const QString& ayarKlasoru, QObject* ebeveyn = nullptr);
     ~Uygulama() override;
-
-    // --- Settings: every assignment notifies, then writes its key at once. ---
-    ArsivBicimi bicim() const { return bicim_; }
-    Seviye seviye() const { return seviye_; }
-    ZipSifre zipSifre() const { return zipSifre_; }
-    bool adlariGizle() const { return adlariGizle_; }
-    qint64 bolumMB() const { return bolumMB_; }
-    bool macCopunuAt() const { return macCopunuAt_; }
-    bool dogrula() const { return dogrula_; }
-    KayitYeri kayitYeri() const { return kayitYeri_; }
-    QString kayitKlasoru() const { return kayitKlasoru_; }
-    SonraEylem sikistirSonra() const { return sikistirSonra_; }
-    QString sikistirTasiKlasoru() const { return sikistirTasiKlasoru_; }
-    bool sikistirincaGoster() const { return sikistirincaGoster_; }
-    bool parolaSor() const { return parolaSor_; }
-    KayitYeri acmaYeri() const { return acmaYeri_; }
-    QString acmaKlasoru() const { return acmaKlasoru_; }
-    SonraEylem acSonra() const { return acSonra_; }
-    QString acTasiKlasoru() const { return acTasiKlasoru_; }
-    bool acincaGoster() const { return acincaGoster_; }
-    void setBicim(ArsivBicimi);
-    void setSeviye(Seviye);
-    void setZipSifre(ZipSifre);
-    void setAdlariGizle(bool);
-    void setBolumMB(qint64);
-    void setMacCopunuAt(bool);
-    void setDogrula(bool);
-    void setKayitYeri(KayitYeri);
-    void setKayitKlasoru(const QString&);
-    void setSikistirSonra(SonraEylem);
-    void setSikistirTasiKlasoru(const QString&);
-    void setSikistirincaGoster(bool);
-    void setParolaSor(bool);
-    void setAcmaYeri(KayitYeri);
-    void setAcmaKlasoru(const QString&);
-    void setAcSonra(SonraEylem);
-    void setAcTasiKlasoru(const QString&);
-    void setAcincaGoster(bool);
 
     // The settings file and the suite file (owner-only permissions).
     QString ayarDosyasi() const;
@@ -148,32 +93,11 @@ public:
     void varsayilanYap();
 
 signals:
-    void bicimDegisti();
-    void seviyeDegisti();
-    void zipSifreDegisti();
-    void adlariGizleDegisti();
-    void bolumMBDegisti();
-    void macCopunuAtDegisti();
-    void dogrulaDegisti();
-    void kayitYeriDegisti();
-    void kayitKlasoruDegisti();
-    void sikistirSonraDegisti();
-    void sikistirTasiKlasoruDegisti();
-    void sikistirincaGosterDegisti();
-    void parolaSorDegisti();
-    void acmaYeriDegisti();
-    void acmaKlasoruDegisti();
-    void acSonraDegisti();
-    void acTasiKlasoruDegisti();
-    void acincaGosterDegisti();
     void islerDegisti();
     // The file manager's "Zerdo ile İçine Bak" for an archive: its contents window is wanted.
     void icineBakIstendi(const QString& arsiv);
 
 private:
-    void yukle();
-    template <typename T>
-    void ata(T& alan, const T& deger, const char* anahtar, const QVariant& kayit, void (Uygulama::*sinyal)());
     void sonraki();
     Gorev calistirSikistir(Is* is);
     Gorev calistirAc(Is* is);
@@ -196,26 +120,6 @@ private:
     void arsivleriAc(const std::vector<std::filesystem::path>& arsivler);
 
     const QString ayarKlasoru_;
-    std::unique_ptr<QSettings> d_;  // the standard store; none when its path is a symbolic link
-
-    ArsivBicimi bicim_ = ArsivBicimi::zip;
-    Seviye seviye_ = Seviye::normal;
-    ZipSifre zipSifre_ = ZipSifre::aes;
-    bool adlariGizle_ = true;
-    qint64 bolumMB_ = 0;
-    bool macCopunuAt_ = true;
-    bool dogrula_ = true;
-    KayitYeri kayitYeri_ = KayitYeri::yanina;
-    QString kayitKlasoru_;
-    SonraEylem sikistirSonra_ = SonraEylem::birak;
-    QString sikistirTasiKlasoru_;
-    bool sikistirincaGoster_ = false;
-    bool parolaSor_ = false;
-    KayitYeri acmaYeri_ = KayitYeri::yanina;
-    QString acmaKlasoru_;
-    SonraEylem acSonra_ = SonraEylem::birak;
-    QString acTasiKlasoru_;
-    bool acincaGoster_ = true;
 
     QList<Is*> isler_;
     // No job before this index waits (a job never waits again once it has left `sirada`), so a

@@ -49,17 +49,17 @@ std::vector<fs::path> parcalariniBul(const fs::path& arsiv) {
 void Uygulama::arsivAc(const fs::path& verilen, bool sor, std::optional<SonraEylem> sonra) {
     const fs::path arsiv = mutlakYol(verilen);
     fs::path yer = arsiv.parent_path();
-    if (acmaYeri_ == KayitYeri::sor || sor) {
+    if (acmaYeri() == KayitYeri::sor || sor) {
         if (!sorucu_) return;  // nobody to ask: as if declined
         auto secilen = sorucu_->klasorPaneli("“" + metin(arsiv.filename().string()) + "” nereye açılsın?",
                                              QStringLiteral("Buraya Aç"), yer);
         if (!secilen) return;
         yer = mutlakYol(*secilen);
-    } else if (acmaYeri_ == KayitYeri::klasor) {
-        yer = klasorYolu(acmaKlasoru_);
+    } else if (acmaYeri() == KayitYeri::klasor) {
+        yer = klasorYolu(acmaKlasoru());
     }
     auto* is = new Is(IsTuru::ac, {arsiv}, SikistirmaAyari{}, yer);
-    is->sonra = sonra.value_or(acSonra_);
+    is->sonra = sonra.value_or(acSonra());
     kuyrugaEkle(is);
 }
 
@@ -126,10 +126,10 @@ Gorev Uygulama::calistirAc(Is* is) {
     // Cancelled once the engine was done (the user quitting, for one): the archive stays put.
     if (is->sonra != SonraEylem::birak && !surec->iptalEdildi()) {
         const EylemSonucu eylem =
-            sonrakiEylem(is->sonra, parcalariniBul(arsiv), klasorYolu(acTasiKlasoru_), QStringLiteral("arşiv"));
+            sonrakiEylem(is->sonra, parcalariniBul(arsiv), klasorYolu(acTasiKlasoru()), QStringLiteral("arşiv"));
         mesaj += eylem.ek;
         if (!eylem.notMetni.isEmpty()) is->setNot(eylem.notMetni);
     }
     is->setMesaj(mesaj);
-    if (acincaGoster_) masaustu_->goster({sonuc});
+    if (acincaGoster()) masaustu_->goster({sonuc});
 }

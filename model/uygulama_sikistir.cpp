@@ -101,22 +101,22 @@ void Uygulama::sikistir(const std::vector<fs::path>& verilen, std::optional<Arsi
     if (verilen.empty()) return;
     std::vector<fs::path> ogeler;
     std::transform(verilen.begin(), verilen.end(), std::back_inserter(ogeler), mutlakYol);
-    const ArsivBicimi bicim = bicimZorla.value_or(bicim_);
+    const ArsivBicimi bicim = bicimZorla.value_or(KayitliAyarlar::bicim());
     QString parola;
-    if (parolaSor || parolaSor_) {
+    if (parolaSor || KayitliAyarlar::parolaSor()) {
         auto cevap = sikistirmaParolasiSor(bicim);
         if (!cevap) return;
         parola = *cevap;
     }
-    const SikistirmaAyari ayar{bicim, seviye_, parola.toStdString(), zipSifre_, adlariGizle_, bolumMB_, macCopunuAt_};
+    const SikistirmaAyari ayar{bicim, seviye(), parola.toStdString(), zipSifre(), adlariGizle(), bolumMB(), macCopunuAt()};
     const std::string kok = kokAdi(ogeler);
     std::optional<fs::path> hedef;
-    switch (kayitYeri_) {
+    switch (kayitYeri()) {
     case KayitYeri::yanina:
         hedef = Motor::benzersiz(ogeler.front().parent_path(), kok, uzanti(bicim), ayar.bolumMB > 0);
         break;
     case KayitYeri::klasor:
-        hedef = Motor::benzersiz(klasorYolu(kayitKlasoru_), kok, uzanti(bicim), ayar.bolumMB > 0);
+        hedef = Motor::benzersiz(klasorYolu(kayitKlasoru()), kok, uzanti(bicim), ayar.bolumMB > 0);
         break;
     case KayitYeri::sor:
         hedef = kayitYeriSor(ogeler, kok, bicim, ayar.bolumMB > 0);
@@ -124,7 +124,7 @@ void Uygulama::sikistir(const std::vector<fs::path>& verilen, std::optional<Arsi
         break;
     }
     auto* is = new Is(IsTuru::sikistir, ogeler, ayar, hedef);
-    is->sonra = sikistirSonra_;
+    is->sonra = sikistirSonra();
     kuyrugaEkle(is);
 }
 
@@ -163,7 +163,7 @@ Gorev Uygulama::calistirSikistir(Is* is) {
         });
         std::tie(dosyalar, eksikVar) = co_await sikistirma;
         yazildi = true;
-        if (dogrula_) {
+        if (dogrula()) {
             is->setDurum(IsDurumu::dogrulaniyor);
             is->setIlerleme(0);
             is->setMesaj(QStringLiteral("Doğrulanıyor…"));
@@ -195,7 +195,7 @@ Gorev Uygulama::calistirSikistir(Is* is) {
                     QString::number(yuzde) + " küçüldü";
     if (dosyalar.size() > 1) mesaj += " · " + QString::number(dosyalar.size()) + " parça";
     if (!ayar.parola.empty()) mesaj += " · parolalı";
-    if (dogrula_) mesaj += " · doğrulandı";
+    if (dogrula()) mesaj += " · doğrulandı";
     QStringList notlar;
     if (eksikVar) {
         // The sources hold files the archive lacks: moving them away would lose those files.
@@ -215,12 +215,12 @@ Gorev Uygulama::calistirSikistir(Is* is) {
                        return tasima::icinde(dosya, oge);
                    });
         });
-        if (is->sonra != SonraEylem::birak && dogrula_ && kaynaktaKaldi) {
+        if (is->sonra != SonraEylem::birak && dogrula() && kaynaktaKaldi) {
             // Moving the sources would take the archive along with them.
             notlar << QStringLiteral("Arşiv sıkıştırılan klasörün içine kaydedildi; kaynaklara dokunulmadı.");
-        } else if (is->sonra != SonraEylem::birak && dogrula_) {
+        } else if (is->sonra != SonraEylem::birak && dogrula()) {
             const EylemSonucu eylem =
-                sonrakiEylem(is->sonra, ogeler, klasorYolu(sikistirTasiKlasoru_), QStringLiteral("dosyalar"));
+                sonrakiEylem(is->sonra, ogeler, klasorYolu(sikistirTasiKlasoru()), QStringLiteral("dosyalar"));
             mesaj += eylem.ek;
             if (!eylem.notMetni.isEmpty()) notlar << eylem.notMetni;
         }
@@ -231,7 +231,7 @@ Gorev Uygulama::calistirSikistir(Is* is) {
     is->setSonuc(dosyalar.front());
     is->setIlerleme(1);
     is->setDurum(IsDurumu::bitti);
-    if (sikistirincaGoster_) masaustu_->goster(dosyalar);
+    if (sikistirincaGoster()) masaustu_->goster(dosyalar);
 }
 
 Uygulama::EylemSonucu Uygulama::sonrakiEylem(SonraEylem eylem, const std::vector<fs::path>& ogeler,
