@@ -203,4 +203,20 @@ void temizle(const std::filesystem::path& arsiv, bool parcali);
 // otherwise keep its entries). Never follows symbolic links; never fails.
 void agaciSil(const std::filesystem::path& kok);
 
+// --- Work a crash left unfinished ---------------------------------------------------------
+// Compression and extraction record what they leave under a temporary name while they run, so
+// that a later start can remove it once every process of that work is gone (a crash, SIGKILL).
+// The user's folder for those records: $XDG_STATE_HOME/zerdo-arsiv/yarim, or under
+// ~/.local/state; nullopt when neither is an absolute path.
+std::optional<std::filesystem::path> yarimKlasoru();
+// From now on work records itself in `klasor` (made, private, with the first record); nullopt,
+// the default, records nothing. Any thread.
+void yarimKaydet(const std::optional<std::filesystem::path>& klasor);
+// Removes what the records in `klasor` name, and those records, where no process of that work
+// is left; only paths under our temporary names. Never fails.
+void yarimKalanlariTemizle(const std::filesystem::path& klasor);
+// The program's start: records in the user's folder from now on, and the leftovers of work that
+// a crash ended removed.
+void yarimKaydiBaslat();
+
 }  // namespace Motor

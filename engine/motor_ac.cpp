@@ -3,6 +3,7 @@
 #include "cikis_duzelt.h"
 #include "gecici_ad.h"
 #include "motor.h"
+#include "yarim_kayit.h"
 
 #include <csignal>
 #include <set>
@@ -130,7 +131,9 @@ namespace Motor {
 fs::path ac(const fs::path& arsiv, const fs::path& klasor, const std::optional<std::string>& parola,
             Surec& surec, const std::function<void(double)>& ilerleme, const std::vector<std::string>& secilenler) {
     const fs::path ilk = acilacakParca(arsiv);
-    IsKlasoru is{klasor / geciciAd("Bu konuma yazma izni yok. Ayarlardan başka bir açma yeri seçin.")};
+    const fs::path isYolu = klasor / geciciAd("Bu konuma yazma izni yok. Ayarlardan başka bir açma yeri seçin.");
+    const YarimKayit kayit(surec, YarimKayit::Tur::klasor, isYolu);  // outlives the work folder's removal
+    IsKlasoru is{isYolu};
     {
         std::error_code hata;
         fs::create_directories(klasor, hata);

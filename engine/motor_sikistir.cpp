@@ -3,6 +3,7 @@
 #include "gecici_ad.h"
 #include "motor.h"
 #include "parca_yazici.h"
+#include "yarim_kayit.h"
 #include "yedi_adlari.h"
 #include "zip_adlari.h"
 
@@ -118,7 +119,9 @@ std::vector<fs::path> sikistir(const std::vector<fs::path>& ogeler, const fs::pa
     if (t.atlanan.size() == y.ogeler.size())
         throw MotorHatasi::hata("Arşivlenecek dosya kalmadı: seçilenler yok ya da aygıt, FIFO, soket gibi özel dosyalar.");
 
-    GeciciArsiv gecici{hedef.parent_path() / geciciAd(olusturulamadi)};
+    const fs::path geciciYol = hedef.parent_path() / geciciAd(olusturulamadi);
+    const YarimKayit kayit(surec, YarimKayit::Tur::arsiv, geciciYol);  // outlives the removal below
+    GeciciArsiv gecici{geciciYol};
     const bool adlandirilacak = !t.yeniAdlar.empty();
     const Komut komut = sikistirmaKomutu(y, t, gecici.yol, ayar);
     auto olcekli = [&](double f) {

@@ -6,6 +6,7 @@
 #include "is_haberleri.h"
 #include "istek.h"
 #include "masaustu.h"
+#include "motor.h"
 #include "pencereler.h"
 #include "sinyaller.h"
 #include "tek_ornek.h"
@@ -189,6 +190,8 @@ int main(int argc, char** argv) {
     // Without a display the contents are printed instead of shown.
     if (komut.istek && komut.istek->tur == Istek::Tur::icineBak && !ekranVar())
         return IcerikDokumu::yaz(icineBakilacaklar(argc, argv), stdout, stderr);
+    // What a crash left half-written goes before any new work is recorded beside it.
+    Motor::yarimKaydiBaslat();
     // Qt sees only the program's name: a file called "-style" is ours, not a Qt option.
     static int qtArgc = 1;
     if (!ekranVar()) {

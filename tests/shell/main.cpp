@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
     ::setenv("XDG_CONFIG_HOME", (ev / ".config").c_str(), 1);
     ::setenv("XDG_DATA_HOME", (ev / ".local/share").c_str(), 1);
     ::setenv("XDG_CACHE_HOME", (ev / ".cache").c_str(), 1);
+    ::setenv("XDG_STATE_HOME", (ev / ".local/state").c_str(), 1);
     ::setenv("XDG_RUNTIME_DIR", (ev / "calisma").c_str(), 1);
     ::setenv("TMPDIR", (ev / "tmp").c_str(), 1);
     ::unsetenv("XDG_CONFIG_DIRS");

@@ -3,8 +3,11 @@
 
 #include <QSettings>
 #include <csignal>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <set>
+#include <string>
 #include <sys/stat.h>
 #include <vector>
 
@@ -306,4 +309,40 @@ TEST_F(Toplu, IcineBakCikisDurumlari) {
     EXPECT_TRUE(o.calistir({"--icine-bak", "gizli.7z"}, k.yol()).hata.contains("gizli.7z: Bu arşiv parolalı."));
     EXPECT_TRUE(o.calistir({"--icine-bak", "metin.zip"}, k.yol())
                     .hata.contains("metin.zip: Bu dosya tanınan bir arşiv değil ya da bozuk."));
+}
+
+// Killed mid-compression with no chance to tidy up (SIGKILL, its 7zz too): nothing is left under
+// the archive's name, and the next start removes what the job left under its temporary name.
+TEST_F(Toplu, OldurulenIsinYarimArsiviSonrakiBaslangictaSilinir) {
+    QSettings ayar(QString::fromStdString((o.ev / ".config" / "zerdo-arsiv" / "com.zerdo.dervel.ini").string()), QSettings::IniFormat);
+    ayar.setValue("bicim", "7z");
+    ayar.setValue("seviye", 9);
+    ayar.sync();
+    yaz(k / "buyuk.bin", yardimci::rastgele(48 << 20));
+    auto p = o.baslat({"buyuk.bin"}, k.yol());
+    std::vector<int> motor;
+    const auto yarimVar = [&] {
+        for (const auto& ad : yardimci::agac(k.yol()))
+            if (ad.starts_with(".zerdo-dervel-")) return true;
+        return false;
+    };
+    ASSERT_TRUE(bekle([&] { return !(motor = yardimci::cocuklar(p->processId())).empty() && yarimVar(); }, 60000));
+    ::kill(static_cast<pid_t>(p->processId()), SIGKILL);
+    for (int pid : motor) ::kill(pid, SIGKILL);
+    UygulamaOrtami::bitir(*p);
+    // A dead process has let go of its files, reaped or not.
+    const auto bitti = [](int pid) {
+        std::ifstream f("/proc/" + std::to_string(pid) + "/stat");
+        std::string satir;
+        return !std::getline(f, satir) || satir.substr(satir.rfind(')') + 2, 1) == "Z";
+    };
+    for (int pid : motor) ASSERT_TRUE(bekle([&] { return bitti(pid); }, 60000)) << "7zz " << pid;
+    EXPECT_FALSE(fs::exists(k / "buyuk.7z"));
+    EXPECT_TRUE(yarimVar());
+
+    yaz(k / "kucuk.txt", "küçük");
+    const auto c = o.calistir({"kucuk.txt"}, k.yol());
+    EXPECT_EQ(c.durum, 0) << c.hata.toStdString();
+    EXPECT_EQ(yardimci::agac(k.yol()), (std::set<std::string>{"buyuk.bin", "kucuk.txt", "kucuk.7z"}));
+    EXPECT_TRUE(yardimci::agac(o.ev / ".local" / "state" / "zerdo-arsiv" / "yarim").empty());
 }

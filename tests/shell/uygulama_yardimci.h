@@ -43,6 +43,7 @@ public:
         o.insert("XDG_CONFIG_HOME", yol(".config"));
         o.insert("XDG_DATA_HOME", yol(".local/share"));
         o.insert("XDG_CACHE_HOME", yol(".cache"));
+        o.insert("XDG_STATE_HOME", yol(".local/state"));
         o.insert("XDG_RUNTIME_DIR", yol("calisma"));
         for (const char* ad : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_CONFIG_DIRS"}) o.remove(ad);
         if (masaustu) {
