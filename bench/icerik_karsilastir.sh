@@ -17,7 +17,8 @@ MB=${BENCH_MB:-1000}
 TUR=${BENCH_TUR:-3}
 IS=$(mktemp -d "${TMPDIR:-/tmp}/zerdo-icerik-bench-XXXXXX")
 trap 'rm -rf "$IS"' EXIT
-export QT_QPA_PLATFORM=offscreen HOME="$IS/ev" XDG_CONFIG_HOME="$IS/ev/.config"
+mkdir -p "$IS/ev/calisma" && chmod 700 "$IS/ev/calisma"
+export QT_QPA_PLATFORM=offscreen HOME="$IS/ev" XDG_CONFIG_HOME="$IS/ev/.config" XDG_RUNTIME_DIR="$IS/ev/calisma"
 
 zaman() { /usr/bin/time -f %e -o "$IS/sure" "$@" >/dev/null 2>"$IS/hata"; cat "$IS/sure"; }
 enAz() { python3 -c "import sys; print(min(float(x) for x in sys.argv[1:]))" "$@"; }
@@ -68,15 +69,28 @@ for i in range(3):
     with open(os.path.join(kok, f"seçilen {i}.txt"), "w") as f:
         f.write("seçilen " * 1000)
 PY
-(cd "$IS" && "$MOTOR" a -t7z -mx=1 -bso0 -bsp0 buyuk.7z buyuk)
+# One solid block, as 7z's normal level makes of a GB, with the three files at its end: each way
+# has to decompress all of it. (-mx=1 only builds it sooner.)
+(cd "$IS" && "$MOTOR" a -t7z -mx=1 -ms=2g -bso0 -bsp0 buyuk.7z buyuk)
 rm -rf "$IS/buyuk"
+echo "  $("$MOTOR" l -slt "$IS/buyuk.7z" | grep -m1 '^Blocks = ') katı blok"
+# Both ways must have written the three files.
+uc_dosya() { [ "$(find "$1" -type f -name 'seçilen *.txt' | wc -l)" -eq 3 ] || { echo "$1: üç dosya çıkmadı" >&2; exit 1; }; }
 hamlar="" bizler=""
 for tur in $(seq "$TUR"); do
     rm -rf "$IS/ham" "$IS/biz"; mkdir -p "$IS/ham" "$IS/biz"
-    hamlar="$hamlar $(cd "$IS/ham" && zaman "$MOTOR" x -y -bso0 -bsp0 "$IS/buyuk.7z" "buyuk/seçilen 0.txt" "buyuk/seçilen 1.txt" "buyuk/seçilen 2.txt")"
+    # The raw process from outside (its start included); ours inside the running program, as the
+    # window's action runs it.
+    bas=$(date +%s.%N)
+    (cd "$IS/ham" && "$MOTOR" x -y -bso0 -bsp0 "$IS/buyuk.7z" "buyuk/seçilen 0.txt" "buyuk/seçilen 1.txt" "buyuk/seçilen 2.txt")
+    son=$(date +%s.%N)
+    hamlar="$hamlar $(python3 -c "print(f'{$son - $bas:.3f}')")"
     "$BENCH" secili "$IS/buyuk.7z" "$IS/biz" "buyuk/seçilen 0.txt" "buyuk/seçilen 1.txt" "buyuk/seçilen 2.txt" > "$IS/secili"
     bizler="$bizler $(deger secili_s "$IS/secili")"
+    uc_dosya "$IS/ham"
+    uc_dosya "$IS/biz"
 done
+echo "  7zz x turları:$hamlar   biz:$bizler"
 ham=$(enAz $hamlar) biz=$(enAz $bizler)
-echo "  7zz x: ${ham}s  biz: ${biz}s  oran: $(oran "$biz" "$ham")   (hedef ≤ 1.1)"
+echo "  en az: 7zz x ${ham}s  biz ${biz}s  oran $(oran "$biz" "$ham");  ortanca oranı $(python3 -c "import statistics, sys; h, b = sys.argv[1].split(), sys.argv[2].split(); print(f'{statistics.median(map(float, b)) / statistics.median(map(float, h)):.3f}')" "$hamlar" "$bizler")   (hedef ≤ 1.1)"
 echo "Yük: $(uptime)"
