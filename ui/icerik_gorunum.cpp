@@ -46,6 +46,7 @@ IcerikGorunum::IcerikGorunum(const fs::path& arsiv, Uygulama& u, Sorucu& sorucu,
                              std::function<void(const fs::path&)> ac, QWidget* ebeveyn)
     : QWidget(ebeveyn), arsiv_(arsiv), u_(u), sorucu_(sorucu), ac_(std::move(ac)), surec_(std::make_shared<Surec>()),
       model_(new IcerikModeli(this)) {
+    erisim::rolVer(this, QAccessible::Window);  // read as a window (a frame), not a bare pane
     setWindowTitle(yazi(arsiv_.filename().string()) + QStringLiteral(" — İçine Bak"));
     setAttribute(Qt::WA_DeleteOnClose);
     setMinimumSize(480, 320);
@@ -64,8 +65,13 @@ IcerikGorunum::IcerikGorunum(const fs::path& arsiv, Uygulama& u, Sorucu& sorucu,
     arama_->setAccessibleDescription(QStringLiteral("Yazdıkça yalnız adında bu metin geçen öğeler gösterilir."));
     arama_->setClearButtonEnabled(true);
     arama_->setFont(Tema::f(12.5));
+    // The field's two buttons are read by their actions' texts: unnamed, a screen reader says
+    // only "button".
     arama_->addAction(QIcon(simge::ciz(QStringLiteral("magnifyingglass"), Tema::soluk, 14, devicePixelRatioF())),
-                      QLineEdit::LeadingPosition);
+                      QLineEdit::LeadingPosition)
+        ->setText(QStringLiteral("Ara"));
+    if (auto* temizle = arama_->findChild<QAction*>(QStringLiteral("_q_qlineeditclearaction")))
+        temizle->setText(QStringLiteral("Aramayı temizle"));
     connect(arama_, &QLineEdit::textChanged, this, [this](const QString& s) { model_->suz(s); });
 
     agac_ = new QTreeView(this);

@@ -148,6 +148,17 @@ TEST(IcerikGorunum, OzetAgacVeArama) {
     QAccessibleInterface* ozetErisimi = QAccessible::queryAccessibleInterface(g->ozet());
     EXPECT_EQ(ozetErisimi->text(QAccessible::Name), "Özet");
     EXPECT_EQ(ozetErisimi->text(QAccessible::Description), g->ozet()->text());
+    // A window, not a bare pane; the search field's buttons (the magnifier, and clearing once there
+    // is text) each with a name.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(g.get())->role(), QAccessible::Window);
+    QTest::keyClicks(g->arama(), "x");
+    QAccessibleInterface* aramaErisimi = QAccessible::queryAccessibleInterface(g->arama());
+    QStringList dugmeler;
+    for (int i = 0; i < aramaErisimi->childCount(); ++i)
+        if (QAccessibleInterface* c = aramaErisimi->child(i); c && c->role() == QAccessible::Button)
+            dugmeler << c->text(QAccessible::Name);
+    dugmeler.sort();
+    EXPECT_EQ(dugmeler, (QStringList{"Ara", "Aramayı temizle"}));
 }
 
 // Encrypted names are asked for as extraction asks: a wrong password asks again, the right one
