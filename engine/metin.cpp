@@ -107,8 +107,8 @@ std::string gorunur(std::string_view s) {
             sonuc += "\\r";
         } else if (c < 0x20 || c == 0x7F) {
             sonuc.append({'\\', 'x', onaltilik[c >> 4], onaltilik[c & 0xF]});
-        } else if ((c >= 0x80 && c <= 0x9F) || c == 0x061C || c == 0x200E || c == 0x200F ||
-                   (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069)) {
+        } else if ((c >= 0x80 && c <= 0x9F) || c == 0x061C || c == 0x200E || c == 0x200F || c == 0x2028 ||
+                   c == 0x2029 || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069)) {
             sonuc += "\\u";
             for (int kayma = 12; kayma >= 0; kayma -= 4) sonuc += onaltilik[(c >> kayma) & 0xF];
         } else {

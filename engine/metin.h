@@ -13,8 +13,9 @@ std::string kucukHarf(std::string_view);  // full Unicode lower case, locale-ind
 bool nfcMi(std::string_view);
 std::string nfc(std::string_view);
 std::string nfd(std::string_view);
-// `s` safe to print or show: a backslash, control characters (C0, DEL, C1), the characters that
-// reorder text (bidirectional controls) and bytes that are no UTF-8 come out as escapes
+// `s` safe to print or show: a backslash, control characters (C0, DEL, C1), the line and
+// paragraph separators, the characters that reorder text (bidirectional controls) and bytes that
+// are no UTF-8 come out as escapes
 // ("\\", "\t", "\x1B", "\u202E", "\xFF"), so a name can neither drive a terminal nor pass for
 // another.
 std::string gorunur(std::string_view s);

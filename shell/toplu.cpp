@@ -1,5 +1,6 @@
 #include "toplu.h"
 
+#include "metin.h"
 #include "uygulama.h"
 
 #include <QCoreApplication>
@@ -29,38 +30,14 @@ public:
     void goster(const std::vector<std::filesystem::path>&) override {}
 };
 
-// `metin` with every control character written out ("\n", "\x1b", "\u0085", "\u2028"), so that a
-// name holding a line break or a terminal's escape sequence can neither split a job's line nor
-// act on the terminal. A backslash is doubled: every line reads back to exactly one text.
-QString kacisli(const QString& metin) {
-    QString sonuc;
-    sonuc.reserve(metin.size());
-    for (const QChar c : metin) {
-        const char16_t k = c.unicode();
-        if (k == '\\')
-            sonuc += QStringLiteral("\\\\");
-        else if (k == '\n')
-            sonuc += QStringLiteral("\\n");
-        else if (k == '\r')
-            sonuc += QStringLiteral("\\r");
-        else if (k == '\t')
-            sonuc += QStringLiteral("\\t");
-        else if (k < 0x20 || k == 0x7f)
-            sonuc += QStringLiteral("\\x%1").arg(int(k), 2, 16, QLatin1Char('0'));
-        else if ((k >= 0x80 && k <= 0x9f) || k == 0x2028 || k == 0x2029)
-            sonuc += QStringLiteral("\\u%1").arg(int(k), 4, 16, QLatin1Char('0'));
-        else
-            sonuc += c;
-    }
-    return sonuc;
-}
-
 // One line per job as it ends: what it was, how it went, and its note (what the window shows
 // beneath it: files left out, a request cut short).
 void yaz(const Is* is) {
     QString satir = is->baslik() + QStringLiteral(": ") + is->mesaj();
     if (!is->notMetni().isEmpty()) satir += QStringLiteral(" — ") + is->notMetni();
-    std::fputs((kacisli(satir) + '\n').toUtf8().constData(), stdout);
+    // Shown safely, as the listing shows names: a name with a line break or a terminal's escape
+    // sequence can neither split the job's line nor act on the terminal.
+    std::fputs((metin::gorunur(satir.toStdString()) + '\n').c_str(), stdout);
     std::fflush(stdout);  // a script reading the lines sees each as its job ends
 }
 

@@ -193,6 +193,7 @@ TEST(Gorunur, DenetimKarakterleriVeBozukBaytlarKacar) {
         {"renk\x1B[31m\x07", "renk\\x1B[31m\\x07"},
         {"ters\xE2\x80\xAEtxt.exe", "ters\\u202Etxt.exe"},   // U+202E RIGHT-TO-LEFT OVERRIDE
         {"c1\xC2\x9B", "c1\\u009B"},                         // U+009B, a terminal's CSI
+        {"iki\xE2\x80\xA8satır\xE2\x80\xA9", "iki\\u2028satır\\u2029"},  // line and paragraph separators
         {"bad\xFF\xFE.bin", "bad\\xFF\\xFE.bin"},
         {"kesik\xC3", "kesik\\xC3"},
         {"ters\\bölü\x7F", "ters\\\\bölü\\x7F"},

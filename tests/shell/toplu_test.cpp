@@ -107,7 +107,7 @@ TEST_F(Toplu, SatirdaDenetimKarakteriYok) {
     const auto c = o.calistirBaytlarla({"--", ad}, k / "adlar");
     EXPECT_EQ(c.durum, 0) << c.hata.toStdString();
     EXPECT_EQ(c.cikti.count('\n'), 1) << c.cikti.toStdString();
-    EXPECT_TRUE(c.cikti.startsWith(QStringLiteral("iki\\nsatır\\x1b[31mkırmızı\\r\\t\\x7f\\u0085\\u2028\\\\son: ")))
+    EXPECT_TRUE(c.cikti.startsWith(QStringLiteral("iki\\nsatır\\x1B[31mkırmızı\\r\\t\\x7F\\u0085\\u2028\\\\son: ")))
         << c.cikti.toStdString();
     for (const QChar ch : c.cikti.chopped(1)) {
         EXPECT_NE(ch.category(), QChar::Other_Control) << int(ch.unicode());
