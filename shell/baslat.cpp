@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -77,20 +78,24 @@ std::unique_ptr<Sinyaller> sinyalleriYakala(Temsilci& temsilci) {
 }
 
 // The archives of "--icine-bak ARŞİV…" as the bytes they were given in (a name need not be
-// UTF-8): the arguments after the option, "--" once skipped, file: URIs taken as their paths.
-std::vector<std::filesystem::path> icineBakilacaklar(int argc, char** argv) {
+// UTF-8): the arguments after the option, "--" once skipped, file: URIs taken as their paths,
+// then with "--girdiden" the paths of standard input (`girdi`, read already).
+std::vector<std::filesystem::path> icineBakilacaklar(int argc, char** argv, const std::optional<std::string>& girdi) {
     std::vector<std::filesystem::path> yollar;
     bool secenekler = true;
     for (int i = 2; i < argc; ++i) {
         const std::string_view a = argv[i];
         if (secenekler && a == "--") {
             secenekler = false;
+        } else if (secenekler && a == "--girdiden") {
+            continue;
         } else if (a.starts_with("file:")) {
             yollar.emplace_back(QFile::encodeName(QUrl(QString::fromUtf8(a)).toLocalFile()).toStdString());
         } else if (!a.empty()) {
             yollar.emplace_back(a);
         }
     }
+    if (girdi) std::ranges::move(nulIleAyrilmisYollar(*girdi), std::back_inserter(yollar));
     return yollar;
 }
 
@@ -182,14 +187,16 @@ int main(int argc, char** argv) {
     // Bytes as the kernel gave them: read as text, a name that is not UTF-8 would be lost.
     const std::vector<std::string> argumanlar(argv + std::min(argc, 1), argv + argc);
     std::error_code yoksay;  // a working folder that is gone leaves only absolute paths usable
-    const KomutSatiri komut = komutSatiriOku(argumanlar, std::filesystem::current_path(yoksay), girdiyiOku);
+    std::optional<std::string> girdi;  // kept for the listing without a display, which reads paths itself
+    const KomutSatiri komut =
+        komutSatiriOku(argumanlar, std::filesystem::current_path(yoksay), [&girdi] { return girdi = girdiyiOku(); });
     if (!komut.hata.isEmpty()) {
         yaz(stderr, komut.hata + "\n\n" + kullanim());
         return 2;
     }
     // Without a display the contents are printed instead of shown.
     if (komut.istek && komut.istek->tur == Istek::Tur::icineBak && !ekranVar())
-        return IcerikDokumu::yaz(icineBakilacaklar(argc, argv), stdout, stderr);
+        return IcerikDokumu::yaz(icineBakilacaklar(argc, argv, girdi), stdout, stderr);
     // What a crash left half-written goes before any new work is recorded beside it.
     Motor::yarimKaydiBaslat();
     // Qt sees only the program's name: a file called "-style" is ours, not a Qt option.

@@ -5,6 +5,7 @@
 
 #include <QDataStream>
 #include <QIODevice>
+#include <algorithm>
 #include <sys/stat.h>
 
 namespace fs = std::filesystem;
@@ -88,19 +89,23 @@ KomutSatiri komutSatiriOku(const std::vector<std::string>& argumanlar, const fs:
         // A list cut short (its writer ended midway) would be a request cut short: refused whole.
         if (!okunan->empty() && okunan->back() != '\0')
             return hata(QStringLiteral("Standart girdideki yol listesi yarım: son yol NUL baytıyla bitmiyor."));
-        for (std::size_t bas = 0; bas < okunan->size();) {
-            const std::size_t son = okunan->find('\0', bas);
-            // Every item is a path, whatever it looks like; an empty one names nothing.
-            if (son > bas) {
-                const fs::path yol(okunan->substr(bas, son - bas));
-                istek.adresler.append(dosyaAdresi(Motor::ogeYolu(yol.is_absolute() ? yol : dizin / yol)));
-            }
-            bas = son + 1;
-        }
+        // Every item is a path, whatever it looks like.
+        for (const fs::path& yol : nulIleAyrilmisYollar(*okunan))
+            istek.adresler.append(dosyaAdresi(Motor::ogeYolu(yol.is_absolute() ? yol : dizin / yol)));
         istekVar = true;
     }
     if (istekVar) sonuc.istek = istek;
     return sonuc;
+}
+
+std::vector<fs::path> nulIleAyrilmisYollar(std::string_view liste) {
+    std::vector<fs::path> yollar;
+    for (std::size_t bas = 0; bas < liste.size();) {
+        const std::size_t son = std::min(liste.find('\0', bas), liste.size());
+        if (son > bas) yollar.emplace_back(liste.substr(bas, son - bas));
+        bas = son + 1;
+    }
+    return yollar;
 }
 
 QString kullanim() {
@@ -114,7 +119,7 @@ QString kullanim() {
         "      Verilenlerden arşiv olanları çıkarır.\n"
         "  zerdo-arsiv --icine-bak ARŞİV…\n"
         "      Arşivlerin içindekileri gösterir, hiçbir şey çıkarmaz.\n"
-        "  zerdo-arsiv [--servis-sikistir | --servis-ac] --girdiden\n"
+        "  zerdo-arsiv [--servis-sikistir | --servis-ac | --icine-bak] --girdiden\n"
         "      Yolları standart girdiden de okur; her yol bir NUL baytıyla biter\n"
         "      (find -print0 gibi). Komut satırına sığmayan seçimler içindir.\n"
         "  zerdo-arsiv --self-test\n"

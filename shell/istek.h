@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct Istek {
@@ -42,6 +43,10 @@ struct KomutSatiri {
 // command line could carry.
 KomutSatiri komutSatiriOku(const std::vector<std::string>& argumanlar, const std::filesystem::path& dizin,
                            const std::function<std::optional<std::string>()>& girdi = {});
+
+// The paths of a list in which each path ends with a NUL byte (as `find -print0` writes them and
+// "--girdiden" reads them), in order; empty items name nothing and are skipped.
+std::vector<std::filesystem::path> nulIleAyrilmisYollar(std::string_view liste);
 
 // The accepted arguments, in Turkish, for --help-like situations and batch mode without a request.
 QString kullanim();

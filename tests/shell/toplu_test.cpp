@@ -269,6 +269,10 @@ TEST_F(Toplu, IcineBakHerOgeyiBirSatiraYazar) {
                                      "           1  2021-03-04 05:06:08  Klasör Ğ/şu *.txt",
                                      "           2  2021-03-04 05:06:08  renk\\x1B[31m.txt",
                                      "        1234  2021-03-04 05:06:08  bad\\xFF.bin"}));
+    // The same archive named on standard input, as the file manager's menu hands it over.
+    const auto g = o.calistirBaytlarla({"--icine-bak", "--girdiden"}, k.yol(), std::string("Arşiv.7z") + '\0');
+    EXPECT_EQ(g.durum, 0) << g.hata.toStdString();
+    EXPECT_EQ(g.cikti, c.cikti);
     EXPECT_EQ(yardimci::agac(k.yol()), oncesi);
 }
 
