@@ -19,33 +19,24 @@ char* yerelYol(NautilusFileInfo* dosya) {
     return g_file_get_path(konum);
 }
 
-void gonderildi(GObject*, GAsyncResult* sonuc, gpointer) {
-    // Silent by design: without a handler for the scheme, or when it cannot start, there is
-    // nobody to tell inside the file manager, and nothing has been changed.
-    g_autoptr(GError) hata = nullptr;
-    g_app_info_launch_default_for_uri_finish(sonuc, &hata);
-}
-
-// `sikistir(_:)`, `cikar(_:)` and looking inside: the operation word is the signal's data.
-void tiklandi(NautilusMenuItem* oge, gpointer tur) {
+// `sikistir(_:)`, `cikar(_:)` and looking inside: the service's option is the signal's data.
+void tiklandi(NautilusMenuItem* oge, gpointer servis) {
     auto* secim = static_cast<GList*>(g_object_get_data(G_OBJECT(oge), secimAnahtari));
     std::vector<std::string> yollar;
     for (GList* l = secim; l; l = l->next) {
         g_autofree char* yol = yerelYol(NAUTILUS_FILE_INFO(l->data));
         if (yol && g_path_is_absolute(yol)) yollar.emplace_back(yol);
     }
-    if (yollar.empty()) return;
-    const std::string adres =
-        FinderEklentisi::adres(static_cast<const char*>(tur), FinderEklentisi::anahtar(), yollar);
-    // Asynchronous, so that the file manager never waits for the application to start.
-    g_app_info_launch_default_for_uri_async(adres.c_str(), nullptr, nullptr, gonderildi, nullptr);
+    // Silent when the program cannot be started: there is nobody to tell inside the file
+    // manager, and nothing has been changed.
+    if (!yollar.empty()) FinderEklentisi::devret(static_cast<const char*>(servis), yollar);
 }
 
-NautilusMenuItem* menuOgesi(const char* ad, const char* baslik, const char* tur, GList* secim) {
+NautilusMenuItem* menuOgesi(const char* ad, const char* baslik, const char* servis, GList* secim) {
     NautilusMenuItem* oge = nautilus_menu_item_new(ad, baslik, nullptr, simge);
     g_object_set_data_full(G_OBJECT(oge), secimAnahtari, nautilus_file_info_list_copy(secim),
                            reinterpret_cast<GDestroyNotify>(nautilus_file_info_list_free));
-    g_signal_connect(oge, "activate", G_CALLBACK(tiklandi), const_cast<char*>(tur));
+    g_signal_connect(oge, "activate", G_CALLBACK(tiklandi), const_cast<char*>(servis));
     return oge;
 }
 
@@ -63,10 +54,11 @@ GList* dosyaOgeleri(NautilusMenuProvider*, GList* secim) {
             hepsiArsiv = FinderEklentisi::arsivMi(ad);
         }
     }
-    GList* ogeler = g_list_append(nullptr, menuOgesi("FinderEklentisi::sikistir", "Zerdo ile Sıkıştır", "sikistir", secim));
+    GList* ogeler =
+        g_list_append(nullptr, menuOgesi("FinderEklentisi::sikistir", "Zerdo ile Sıkıştır", "--servis-sikistir", secim));
     if (hepsiArsiv) {
-        ogeler = g_list_append(ogeler, menuOgesi("FinderEklentisi::cikar", "Zerdo ile Çıkar", "cikar", secim));
-        ogeler = g_list_append(ogeler, menuOgesi("FinderEklentisi::icinebak", "Zerdo ile İçine Bak", "icinebak", secim));
+        ogeler = g_list_append(ogeler, menuOgesi("FinderEklentisi::cikar", "Zerdo ile Çıkar", "--servis-ac", secim));
+        ogeler = g_list_append(ogeler, menuOgesi("FinderEklentisi::icinebak", "Zerdo ile İçine Bak", "--icine-bak", secim));
     }
     return ogeler;
 }

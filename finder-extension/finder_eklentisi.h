@@ -1,8 +1,9 @@
 #pragma once
 // The file manager's context-menu plug-in: "Zerdo ile Sıkıştır" for any selection of local
 // items, "Zerdo ile Çıkar" and "Zerdo ile İçine Bak" when every one is an archive by name; a
-// click hands the selection to the application as one zerdodervel: URL. A GObject type of the
-// loaded module; Nautilus calls it on its main thread only, and it starts no work of its own.
+// click starts the application's matching service with the selection on its standard input, as
+// the other file managers' menus start it. A GObject type of the loaded module; Nautilus calls it
+// on its main thread only, and it starts no work of its own.
 
 #include "nautilus.h"
 
@@ -23,11 +24,13 @@ struct FinderEklentisi {
     // one of our own extensions in any letter case, or a numbered volume (".001", ".r01", ".z01";
     // lower case only).
     static bool arsivMi(std::string_view ad);
-    // The extension key shared with the application; empty when it cannot be read.
-    static std::string anahtar();
-    // The request for `tur` ("sikistir", "cikar", "icinebak") with the key and the paths in order. Paths that
-    // would make the URL too long to reach the application as one program argument are left off.
-    static std::string adres(std::string_view tur, std::string_view anahtar, const std::vector<std::string>& yollar);
+    // The selection as the application reads it with "--girdiden": every path, in order, ended by
+    // a NUL byte (a path never holds one).
+    static std::string girdi(const std::vector<std::string>& yollar);
+    // Starts "zerdo-arsiv `servis` --girdiden" (the program found on PATH, detached) with the
+    // paths on its standard input, so a selection of any size arrives whole and no argument
+    // carries more than the service's name. False when it could not be started.
+    static bool devret(const char* servis, const std::vector<std::string>& yollar);
 };
 
 struct FinderEklentisiSinifi {

@@ -1,98 +1,48 @@
-// The Nautilus plug-in's reading of the key file and its building of the request, on any file
-// and any selection. Properties: the URL is printable ASCII within the length a program argument
-// may have, and read back the way the application reads it (query items, percent-decoded to
-// bytes) it gives the service, the key and, in order, the first paths, so many that the next one
-// would not have fitted.
+// The Nautilus plug-in's hand-off, on any selection: the list it writes to the program's standard
+// input, read by the program's own reader of "--girdiden". Property: the program gets the very
+// paths the file manager selected (as GIO gives them: absolute, canonical, any bytes but NUL),
+// all of them, in order, and asks for nothing else.
 
 #include "finder_eklentisi.h"
+// GIO before Qt: Qt's "signals" keyword would break GIO's headers.
+#include "dosya_adresi.h"
+#include "istek.h"
 #include "ozellik.h"
 
-#include <QByteArray>
-#include <QList>
-#include <QString>
-#include <QUrl>
-#include <QUrlQuery>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <fuzzer/FuzzedDataProvider.h>
-#include <glib.h>
-#include <glib/gstdio.h>
+#include <optional>
 #include <string>
 #include <vector>
 
-namespace {
-
-constexpr std::size_t enUzunAdres = 128 * 1024 - 1;
-
-std::string anahtarDosyasi;  // where the plug-in looks for the key, in this run's own folder
-
-void dosyaYaz(const std::string& icerik) {
-    if (!g_file_set_contents(anahtarDosyasi.c_str(), icerik.data(), static_cast<gssize>(icerik.size()), nullptr))
-        std::abort();
-}
-
-QByteArray bayt(const std::string& s) { return QByteArray(s.data(), static_cast<qsizetype>(s.size())); }
-
-}  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    // The plug-in finds its file under the user's configuration folder, which GLib reads once.
-    // In memory where the system offers it: GLib syncs the file it replaces to the disk.
-    g_autofree char* klasor = g_file_test("/dev/shm", G_FILE_TEST_IS_DIR)
-                                  ? g_mkdtemp(g_strdup("/dev/shm/zerdo-eklenti-XXXXXX"))
-                                  : g_dir_make_tmp("zerdo-eklenti-XXXXXX", nullptr);
-    if (!klasor) std::abort();
-    g_setenv("XDG_CONFIG_HOME", klasor, TRUE);
-    const std::string ayarlar = std::string(klasor) + "/zerdo-arsiv";
-    g_mkdir(ayarlar.c_str(), 0700);
-    anahtarDosyasi = ayarlar + "/4KD7RWZ2MA.com.zerdo.dervel.ini";
-    static std::string silinecek;
-    silinecek = klasor;
-    std::atexit([] {
-        g_remove(anahtarDosyasi.c_str());
-        g_rmdir((silinecek + "/zerdo-arsiv").c_str());
-        g_rmdir(silinecek.c_str());
-    });
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* veri, std::size_t boy) {
     FuzzedDataProvider girdi(veri, boy);
-    dosyaYaz(girdi.ConsumeRandomLengthString(4096));
-    const std::string anahtar = FinderEklentisi::anahtar();
-    const std::string tur = girdi.ConsumeBool() ? "sikistir" : "cikar";
+    const bool sikistir = girdi.ConsumeBool();
+    const char* servis = sikistir ? "--servis-sikistir" : "--servis-ac";
     std::vector<std::string> yollar;
-    // Now and then one long path, so the cut at the URL's greatest length is reached.
-    if (girdi.ConsumeIntegralInRange<int>(0, 15) == 0)
-        yollar.push_back("/" + std::string(girdi.ConsumeIntegralInRange<std::size_t>(20'000, 70'000), 'a'));
     while (girdi.remaining_bytes() > 0) {
-        yollar.push_back(girdi.ConsumeRandomLengthString(256));
-        std::erase(yollar.back(), '\0');  // the file manager's paths are C strings
+        std::string ham = girdi.ConsumeRandomLengthString(256);
+        std::erase(ham, '\0');  // the file manager's paths are C strings
+        // A selected item's path as the plug-in reads it from its location. One leading slash: GIO
+        // keeps POSIX's "//" at the start, which no file manager's location has.
+        ham.erase(0, ham.find_first_not_of('/'));
+        g_autoptr(GFile) konum = g_file_new_for_path(("/" + ham).c_str());
+        g_autofree char* yol = g_file_get_path(konum);
+        yollar.emplace_back(yol);
     }
 
-    const std::string adres = FinderEklentisi::adres(tur, anahtar, yollar);
-    OZELLIK(adres.size() <= enUzunAdres, "adres bir program argümanına sığmıyor");
-    for (unsigned char c : adres) OZELLIK(c > 0x20 && c < 0x7f, "adreste ASCII dışı ya da boşluk karakteri");
-
-    const QUrl url = QUrl::fromEncoded(bayt(adres), QUrl::StrictMode);
-    OZELLIK(url.isValid() && url.scheme() == "zerdodervel", "adres geçerli bir zerdodervel: adresi değil");
-    QList<QByteArray> turler, anahtarlar, okunan;
-    for (const auto& [ad, deger] : QUrlQuery(url).queryItems(QUrl::FullyEncoded)) {
-        const QByteArray b = QByteArray::fromPercentEncoding(deger.toLatin1());
-        if (ad == "tur") turler << b;
-        else if (ad == "k") anahtarlar << b;
-        else if (ad == "p") okunan << b;
-        else OZELLIK(false, "adreste bilinmeyen bir alan");
-    }
-    OZELLIK(turler == QList<QByteArray>{bayt(tur)}, "tür geri okunamadı");
-    OZELLIK(anahtarlar == QList<QByteArray>{bayt(anahtar)}, "anahtar geri okunamadı");
-    OZELLIK(static_cast<std::size_t>(okunan.size()) <= yollar.size(), "istenenden çok yol");
-    for (qsizetype i = 0; i < okunan.size(); ++i)
-        OZELLIK(okunan[i] == bayt(yollar[static_cast<std::size_t>(i)]), "yol geri okunamadı");
-    if (static_cast<std::size_t>(okunan.size()) < yollar.size()) {
-        const QByteArray sonraki = bayt(yollar[static_cast<std::size_t>(okunan.size())]).toPercentEncoding("/");
-        OZELLIK(adres.size() + 3 + static_cast<std::size_t>(sonraki.size()) > enUzunAdres, "sığan bir yol bırakıldı");
+    const std::string liste = FinderEklentisi::girdi(yollar);
+    const KomutSatiri okunan = komutSatiriOku({servis, "--girdiden"}, "/nerede/olursa",
+                                              [&liste] { return std::optional<std::string>(liste); });
+    OZELLIK(okunan.hata.isEmpty(), "program eklentinin listesini geri çevirdi");
+    OZELLIK(okunan.istek.has_value(), "listeden istek çıkmadı");
+    OZELLIK(okunan.istek->tur == (sikistir ? Istek::Tur::sikistirServisi : Istek::Tur::acServisi),
+            "servis geri okunamadı");
+    OZELLIK(static_cast<std::size_t>(okunan.istek->adresler.size()) == yollar.size(), "yol sayısı değişti");
+    for (std::size_t i = 0; i < yollar.size(); ++i) {
+        const auto yol = yerelYol(okunan.istek->adresler[static_cast<qsizetype>(i)]);
+        OZELLIK(yol && yol->string() == yollar[i], "yol bayt bayt geri okunamadı");
     }
     return 0;
 }

@@ -2,6 +2,8 @@
 
 #include "yardimci.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <gmodule.h>
 #include <sstream>
 #include <sys/prctl.h>
@@ -146,21 +148,20 @@ void ortamiHazirla(const fs::path& ev) {
     // the session bus.
     ::setenv("GIO_USE_VFS", "local", 1);
 
-    // The stub writes down what it was given and, while ZERDO_ILET names a program, hands it on
-    // with the program's exit status after it; GIO starts it as the scheme's default handler.
+    // The program the plug-in starts is found on PATH: here a stub that writes down its
+    // arguments and its standard input and, while ZERDO_ILET names a program, hands both on to
+    // it, with the program's exit status after it.
+    fs::create_directories(ev / "bin");
     const std::string kayit = kayitDosyasi().string();
-    const fs::path isleyici = yardimci::betik(
-        ev / "isleyici", "printf '%s\\n' \"$1\" >> '" + kayit + "'\n" +
-                             "if [ -n \"${ZERDO_ILET:-}\" ]; then \"$ZERDO_ILET\" \"$1\" >> '" + kayit +
-                             ".cikti' 2>&1; echo $? >> '" + kayit + ".durum'; fi");
-    yardimci::yaz(ev / ".local/share/applications/zerdo-test-isleyici.desktop",
-                  "[Desktop Entry]\nType=Application\nName=Zerdo test\nNoDisplay=true\n"
-                  "Exec=\"" + isleyici.string() + "\" %u\nMimeType=x-scheme-handler/zerdodervel;\n");
-    yardimci::yaz(ev / ".config/mimeapps.list",
-                  "[Default Applications]\nx-scheme-handler/zerdodervel=zerdo-test-isleyici.desktop\n");
+    yardimci::betik(ev / "bin/zerdo-arsiv",
+                    "cat > '" + kayit + ".girdi'\n" + "printf '%s\\n' \"$*\" >> '" + kayit + "'\n" +
+                        "if [ -n \"${ZERDO_ILET:-}\" ]; then \"$ZERDO_ILET\" \"$@\" < '" + kayit + ".girdi' >> '" +
+                        kayit + ".cikti' 2>&1; echo $? >> '" + kayit + ".durum'; fi");
+    const char* yol = std::getenv("PATH");
+    ::setenv("PATH", ((ev / "bin").string() + ":" + (yol ? yol : "/usr/bin:/bin")).c_str(), 1);
 
-    // GLib starts a handler detached (its parent exits at once); as a subreaper this process gets
-    // it back and can wait until every handler has ended.
+    // GLib starts the program detached (its parent exits at once); as a subreaper this process
+    // gets it back and can wait until every program started has ended.
     ::prctl(PR_SET_CHILD_SUBREAPER, 1);
 }
 
@@ -207,13 +208,25 @@ std::vector<std::string> Ogeler::basliklar() const {
 
 bool Ogeler::tikla(const std::string& baslik) const {
     std::error_code yoksay;
-    for (const char* ek : {"", ".cikti", ".durum"}) fs::remove(kayitDosyasi().string() + ek, yoksay);
+    for (const char* ek : {"", ".girdi", ".cikti", ".durum"}) fs::remove(kayitDosyasi().string() + ek, yoksay);
     for (GList* l = liste_; l; l = l->next)
         if (nautilusTesti::baslik(l->data) == baslik) {
             nautilus_menu_item_activate(NAUTILUS_MENU_ITEM(l->data));
             return true;
         }
     return false;
+}
+
+std::vector<std::string> girdidekiYollar() {
+    std::vector<std::string> yollar;
+    const std::string girdi = yardimci::oku(kayitDosyasi().string() + ".girdi");
+    for (std::size_t bas = 0; bas < girdi.size();) {
+        const std::size_t son = std::min(girdi.find('\0', bas), girdi.size());
+        yollar.push_back(girdi.substr(bas, son - bas));
+        bas = son + 1;
+    }
+    if (!girdi.empty() && girdi.back() != '\0') yollar.push_back("(NUL ile bitmeyen son yol)");
+    return yollar;
 }
 
 std::vector<std::string> cikisDurumlari() { return satirlar(kayitDosyasi().string() + ".durum"); }

@@ -1,7 +1,7 @@
 #pragma once
-// The harness that stands in for Nautilus: this process's temporary home with a stub handler for
-// the zerdodervel: scheme, the plug-in module loaded through a GTypeModule as Nautilus loads it,
-// fake NautilusFileInfo objects, and clicks whose URLs are read back from the stub. Main thread.
+// The harness that stands in for Nautilus: this process's temporary home with a stub program
+// first on PATH, the plug-in module loaded through a GTypeModule as Nautilus loads it, fake
+// NautilusFileInfo objects, and clicks whose launches are read back from the stub. Main thread.
 
 #include <gio/gio.h>
 extern "C" {
@@ -17,15 +17,18 @@ namespace nautilusTesti {
 namespace fs = std::filesystem;
 
 // HOME, the XDG folders, TMPDIR and the runtime folder under `ev`, no display and no session
-// bus; the stub handler registered as the scheme's default. Call before anything touches GLib.
+// bus; the stub "zerdo-arsiv" first on PATH. Call before anything touches GLib.
 void ortamiHazirla(const fs::path& ev);
 // The folder given to ortamiHazirla.
 const fs::path& ev();
 // The suite file where the application keeps the extension key.
 fs::path grupDosyasi();
-// Where the stub handler writes each URL it receives, one a line; removed before every click.
+// Where the stub writes the arguments of each launch, one launch a line, separated by spaces;
+// removed before every click.
 fs::path kayitDosyasi();
-// The exit statuses of the program the stub handed the URLs on to (ZERDO_ILET), one a line.
+// The paths the last launch read from its standard input (each ended by a NUL byte there).
+std::vector<std::string> girdidekiYollar();
+// The exit statuses of the program the stub handed each launch on to (ZERDO_ILET), one a line.
 std::vector<std::string> cikisDurumlari();
 
 // The plug-in's menu provider, from the module loaded once per process.
@@ -66,8 +69,8 @@ private:
     GList* liste_;
 };
 
-// The URLs the stub handler received, once at least `enAz` arrived and every handler started
-// for them has ended (or after a minute).
+// The launches' argument lines, once at least `enAz` arrived and every program started for them
+// has ended (or after a minute).
 std::vector<std::string> gonderilenler(std::size_t enAz);
 
 }  // namespace nautilusTesti
