@@ -20,6 +20,8 @@ std::optional<fs::path> yerelYol(const QUrl& adres) {
     if (!sunucu.isEmpty() && sunucu.compare(QLatin1String("localhost"), Qt::CaseInsensitive) != 0) return std::nullopt;
     // Fully encoded, the path is ASCII with every other byte escaped: decoding gives the bytes.
     const QByteArray ham = QByteArray::fromPercentEncoding(adres.path(QUrl::FullyEncoded).toLatin1());
-    if (ham.isEmpty()) return std::nullopt;
+    // A relative path would be read against whichever folder its reader is in; at a NUL the
+    // system would end the name, at another file.
+    if (!ham.startsWith('/') || ham.contains('\0')) return std::nullopt;
     return fs::path(ham.toStdString());
 }

@@ -12,5 +12,6 @@
 QUrl dosyaAdresi(const std::filesystem::path& yol);
 
 // The local path that a file: URL names, its escapes decoded to bytes; nothing for any other URL,
-// for one without a path and for one on another host ("localhost" is this one).
+// for one on another host ("localhost" is this one) and for one whose path is empty, relative or
+// holds a NUL byte.
 std::optional<std::filesystem::path> yerelYol(const QUrl& adres);

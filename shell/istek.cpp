@@ -1,12 +1,14 @@
 #include "istek.h"
 
 #include "dosya_adresi.h"
+#include "metin.h"
 #include "motor.h"
 
 #include <QDataStream>
 #include <QIODevice>
 #include <algorithm>
 #include <sys/stat.h>
+#include <variant>
 
 namespace fs = std::filesystem;
 
@@ -47,12 +49,22 @@ QUrl yazilanAdres(const std::string& metin) {
     return QUrl::fromEncoded(kacisli);
 }
 
-// One item of the command line as a URL. A name such as "notlar:2024.txt" may be a file in the
-// caller's folder; only when no such file exists does "scheme:" make it a URL.
-QUrl adres(const std::string& arguman, const fs::path& dizin) {
+// An argument as a message shows it: bytes that could drive a terminal come out as escapes.
+QString gosterilen(const std::string& arguman) { return QString::fromStdString(metin::gorunur(arguman)); }
+
+// One item of the command line as a URL, or why it cannot be one. A name such as
+// "notlar:2024.txt" may be a file in the caller's folder; only when no such file exists does
+// "scheme:" make it a URL. A file URL is taken as the path it names, in the form of any other path.
+std::variant<QUrl, QString> adres(const std::string& arguman, const fs::path& dizin) {
     const fs::path yol = Motor::ogeYolu(arguman.starts_with('/') ? fs::path(arguman) : dizin / arguman);
-    if (!arguman.starts_with('/') && semaIleMi(arguman) && !varMi(yol)) return yazilanAdres(arguman);
-    return dosyaAdresi(yol);
+    if (arguman.starts_with('/') || !semaIleMi(arguman) || varMi(yol)) return dosyaAdresi(yol);
+    const QUrl yazilan = yazilanAdres(arguman);
+    if (!yazilan.isValid()) return QStringLiteral("Geçersiz adres: %1").arg(gosterilen(arguman));
+    if (!yazilan.isLocalFile()) return yazilan;
+    const std::optional<fs::path> yerel = yerelYol(yazilan);
+    if (!yerel)
+        return QStringLiteral("Bu bilgisayarda bir yol göstermeyen dosya adresi: %1").arg(gosterilen(arguman));
+    return dosyaAdresi(Motor::ogeYolu(*yerel));
 }
 
 }  // namespace
@@ -76,10 +88,12 @@ KomutSatiri komutSatiriOku(const std::vector<std::string>& argumanlar, const fs:
         } else if (secenekler && a == girdiSecenegi) {
             girdiden = true;
         } else if (secenekler && a.starts_with('-')) {
-            return hata(QStringLiteral("Bilinmeyen seçenek: %1").arg(QString::fromStdString(a)));
+            return hata(QStringLiteral("Bilinmeyen seçenek: %1").arg(gosterilen(a)));
         } else if (!a.empty()) {
             // An empty argument would otherwise name the caller's folder itself.
-            istek.adresler.append(adres(a, dizin));
+            const auto oge = adres(a, dizin);
+            if (const QString* neden = std::get_if<QString>(&oge)) return hata(*neden);
+            istek.adresler.append(std::get<QUrl>(oge));
             istekVar = true;
         }
     }

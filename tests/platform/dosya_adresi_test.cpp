@@ -43,6 +43,12 @@ TEST(DosyaAdresi, AdresinYolu) {
         {"https://site.example/a.zip", std::nullopt},
         {"zerdodervel://islem?p=/tmp/a", std::nullopt},
         {"file:", std::nullopt},
+        // No local path is relative (it would be read against whichever folder the reader is in)
+        // or holds a NUL (the system would stop the name there, at another file).
+        {"file:a.txt", std::nullopt},
+        {"file:alt/../a.txt", std::nullopt},
+        {"file:///tmp/a.txt%00.zip", std::nullopt},
+        {"file:///tmp/a%00", std::nullopt},
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.adres);

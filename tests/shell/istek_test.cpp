@@ -37,6 +37,8 @@ TEST(Istek, KomutSatiriOkunur) {
         {"mutlak yol ve sondaki ayraç", {"/tmp/x/"}, Istek{Istek::Tur::ac, {QUrl::fromLocalFile("/tmp/x")}}},
         {"file: adresi", {"file:///tmp/bo%C5%9Fluk%20var.zip"},
          Istek{Istek::Tur::ac, {QUrl::fromLocalFile(QStringLiteral("/tmp/boşluk var.zip"))}}},
+        {"file: adresinin yolu da olağan biçiminde", {"file://localhost/tmp/alt/../x/", "FILE:/tmp/y"},
+         Istek{Istek::Tur::ac, {QUrl::fromLocalFile("/tmp/x"), QUrl::fromLocalFile("/tmp/y")}}},
         {"şema adresi olduğu gibi", {sema.toStdString()}, Istek{Istek::Tur::ac, {QUrl(sema)}}},
         {"başka şema da adres olarak geçer", {"https://ornek.example/a.zip"},
          Istek{Istek::Tur::ac, {QUrl("https://ornek.example/a.zip")}}},
@@ -79,11 +81,19 @@ TEST(Istek, YanlisKomutSatiriHataVerir) {
     const std::vector<Durum> durumlar = {
         {{"--yardim"}, {}, "Bilinmeyen seçenek: --yardim"},
         {{"-x"}, {}, "Bilinmeyen seçenek: -x"},
-        {{"-\xff"}, {}, "Bilinmeyen seçenek: -\uFFFD"},
+        {{"-\xff"}, {}, "Bilinmeyen seçenek: -\\xFF"},
+        {{"-\x1b[31m"}, {}, "Bilinmeyen seçenek: -\\x1B[31m"},
         {{"a.zip", "--servis-ac"}, {}, "--servis-ac ilk argüman olmalı."},
         {{"--servis-sikistir", "--servis-ac"}, {}, "--servis-ac ilk argüman olmalı."},
         {{"a.zip", "--icine-bak"}, {}, "--icine-bak ilk argüman olmalı."},
         {{"--girdiden"}, girdi(std::nullopt), "Standart girdi okunamadı."},
+        // A file URL that names no path of this computer, and a URL that is none, are no item
+        // to drop quietly.
+        {{"file:a.txt"}, {}, "Bu bilgisayarda bir yol göstermeyen dosya adresi: file:a.txt"},
+        {{"/tmp/a.txt", "file:///tmp/a.txt%00.zip"}, {}, "Bu bilgisayarda bir yol göstermeyen dosya adresi: file:///tmp/a.txt%00.zip"},
+        {{"file://sunucu/tmp/a.zip"}, {}, "Bu bilgisayarda bir yol göstermeyen dosya adresi: file://sunucu/tmp/a.zip"},
+        {{"http://a b/"}, {}, "Geçersiz adres: http://a b/"},
+        {{"file://\x0ftmp/x.7z"}, {}, "Geçersiz adres: file://\\x0Ftmp/x.7z"},
         // Its writer ended midway: the request is refused whole, never cut.
         {{"--girdiden"}, girdi(std::string("/tmp/a") + '\0' + "/tmp/b"),
          "Standart girdideki yol listesi yarım: son yol NUL baytıyla bitmiyor."},
