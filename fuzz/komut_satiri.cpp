@@ -1,0 +1,150 @@
+// The command line as the program reads it (komutSatiriOku): any arguments, as bytes, and any
+// standard input for --girdiden (or none readable). Properties, checked against a plain walk of
+// the same arguments:
+// - a line is refused, with a reason, when it holds an option we do not know, a service option
+//   that is not the first argument, or an unreadable or unfinished standard input; otherwise only
+//   for an item written as a URL that is none, or as a file URL that names no local path;
+// - an accepted line yields one URL per item given, in order, and nothing for an option: every
+//   file URL names the absolute, lexically normal path of its own item (against the working
+//   folder when relative), byte for byte, without NUL, or the one its item's file URL names; any
+//   other URL keeps the scheme its item was written with;
+// - every absolute path, whatever its bytes, comes back from its file URL unchanged.
+
+#include "dosya_adresi.h"
+#include "istek.h"
+#include "ozellik.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QUrl>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <fuzzer/FuzzedDataProvider.h>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The path as the program keeps it: lexically normal, without a separator after its last name
+// (the root, "/" or "//", is left as it is).
+std::string normal(const fs::path& yol) {
+    std::string s = yol.lexically_normal().native();
+    if (s.find_first_not_of('/') == std::string::npos) return s;
+    while (s.back() == '/') s.pop_back();
+    return s;
+}
+
+const fs::path dizin = "/tmp/cagiran klasör";  // never touched: only names are resolved against it
+
+std::string mutlak(const std::string& yol) { return normal(yol.front() == '/' ? fs::path(yol) : dizin / yol); }
+
+// The URL of one item is its file URL, or, for a "scheme:" item that names no file, that item.
+void ogeninAdresi(const QUrl& adres, const std::string& oge) {
+    OZELLIK(adres.isValid(), "geçersiz adres");
+    const std::optional<fs::path> yol = yerelYol(adres);
+    if (yol && yol->native() == mutlak(oge)) {
+        OZELLIK(yol->native().find('\0') == std::string::npos, "NUL içeren bir dosya yolu");
+        return;
+    }
+    // Not its file URL: then the item must have been a URL, kept as its scheme says.
+    const std::size_t iki = oge.find(':');
+    OZELLIK(oge.front() != '/' && iki != std::string::npos && iki > 0, "öğe kendi dosya yolunu vermedi");
+    OZELLIK(QByteArray::fromStdString(oge.substr(0, iki)).toLower() == adres.scheme().toLatin1(),
+            "adresin şeması yazılandan başka");
+    if (yol) {
+        const std::string& y = yol->native();
+        OZELLIK(y.front() == '/' && y.find('\0') == std::string::npos, "göreli ya da NUL içeren bir dosya yolu");
+        OZELLIK(y == normal(y), "dosya adresinin yolu olağan biçiminde değil");
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* veri, std::size_t boy) {
+    FuzzedDataProvider girdi(veri, boy);
+    std::vector<std::string> argumanlar;
+    for (int n = girdi.ConsumeIntegralInRange<int>(0, 8); n > 0; --n) {
+        std::string a = girdi.ConsumeRandomLengthString(300);
+        std::erase(a, '\0');  // no program argument holds a NUL
+        argumanlar.push_back(a);
+    }
+    const bool okunur = girdi.ConsumeBool();
+    const std::string standart = girdi.ConsumeRemainingBytesAsString();
+
+    // The plain walk: options until "--", the items given, and what makes the line unusable.
+    std::vector<std::string> ogeler;
+    bool secenekler = true, girdiden = false, istekVar = false, yanlis = false;
+    for (std::size_t i = 0; i < argumanlar.size(); ++i) {
+        const std::string& a = argumanlar[i];
+        if (secenekler && a == "--") {
+            secenekler = false;
+        } else if (secenekler && a.starts_with('-')) {
+            if (a == "--girdiden")
+                girdiden = true;
+            else if (a == "--servis-sikistir" || a == "--servis-ac" || a == "--icine-bak")
+                yanlis = yanlis || i != 0;
+            else
+                yanlis = true;
+            istekVar = true;
+        } else if (!a.empty()) {
+            ogeler.push_back(a);
+        }
+    }
+    std::vector<std::string> girdidekiler;
+    if (girdiden) {
+        istekVar = true;
+        yanlis = yanlis || !okunur || (!standart.empty() && standart.back() != '\0');
+        for (std::size_t bas = 0; bas < standart.size();) {
+            std::size_t son = standart.find('\0', bas);
+            if (son == std::string::npos) son = standart.size();
+            if (son > bas) girdidekiler.push_back(standart.substr(bas, son - bas));
+            bas = son + 1;
+        }
+    }
+
+    const KomutSatiri okunan = komutSatiriOku(argumanlar, dizin, [&] {
+        return okunur ? std::optional<std::string>(standart) : std::nullopt;
+    });
+    OZELLIK(!(okunan.istek && !okunan.hata.isEmpty()), "hem istek hem hata");
+    if (yanlis) OZELLIK(!okunan.hata.isEmpty(), "yanlış bir satır kabul edildi");
+    if (!yanlis && !okunan.hata.isEmpty()) {
+        // Otherwise only an item written as a URL may be refused: one that is no URL, or a file
+        // URL that names no path of this computer.
+        const bool gecersiz = okunan.hata.startsWith(QStringLiteral("Geçersiz adres: "));
+        const bool yerelDegil = okunan.hata.startsWith(QStringLiteral("Bu bilgisayarda bir yol göstermeyen dosya adresi: "));
+        OZELLIK(gecersiz || yerelDegil, "bilinmeyen bir geri çevirme");
+        bool sebep = false;
+        for (const std::string& oge : ogeler) {
+            const std::size_t iki = oge.find(':');
+            if (oge.front() == '/' || iki == std::string::npos || iki == 0) continue;
+            sebep = sebep || gecersiz || QByteArray::fromStdString(oge.substr(0, iki)).toLower() == "file";
+        }
+        OZELLIK(sebep, "adres olmayan bir öğe yüzünden geri çevrildi");
+    }
+    if (okunan.hata.isEmpty()) {
+        OZELLIK(okunan.istek.has_value() == (istekVar || !ogeler.empty()), "istek olup olmadığı yanlış");
+        if (okunan.istek) {
+            const QList<QUrl>& adresler = okunan.istek->adresler;
+            OZELLIK(static_cast<std::size_t>(adresler.size()) == ogeler.size() + girdidekiler.size(),
+                    "verilen öğelerden başka sayıda adres");
+            for (std::size_t i = 0; i < ogeler.size(); ++i) ogeninAdresi(adresler[qsizetype(i)], ogeler[i]);
+            // Standard input holds paths only, whatever they look like.
+            for (std::size_t i = 0; i < girdidekiler.size(); ++i) {
+                const auto yol = yerelYol(adresler[qsizetype(ogeler.size() + i)]);
+                OZELLIK(yol && yol->native() == mutlak(girdidekiler[i]), "girdideki yol aynen alınmadı");
+            }
+        }
+    }
+
+    for (const std::string& a : argumanlar) {
+        if (a.empty()) continue;
+        const std::string yol = a.front() == '/' ? a : "/" + a;
+        const auto geri = yerelYol(dosyaAdresi(yol));
+        OZELLIK(geri && geri->native() == yol, "yol dosya adresinden aynı dönmedi");
+    }
+    return 0;
+}
