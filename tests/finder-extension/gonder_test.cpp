@@ -86,14 +86,12 @@ TEST_F(EklentiTiklamasi, AnahtarHicbirArgumandaYok) {
 TEST_F(EklentiTiklamasi, BuyukSecimlerButunGider) {
     // 600 items (more than a zerdodervel: URL takes), 300 long Turkish names (more than fits in one
     // program argument as a URL), and 20,000 items: every one arrives, in order.
-    std::string uzunAd;
-    while (uzunAd.size() < 230) uzunAd += "Çağlayan-ğüşıöç-";
     struct Durum {
         const char* ad;
         int sayi;
         std::string onEk;
     };
-    for (const Durum& d : {Durum{"600 dosya", 600, "dosya "}, Durum{"300 uzun ad", 300, uzunAd},
+    for (const Durum& d : {Durum{"600 dosya", 600, "dosya "}, Durum{"300 uzun ad", 300, uzunAd()},
                            Durum{"20000 dosya", 20000, "d"}}) {
         SCOPED_TRACE(d.ad);
         yardimci::GeciciKlasor k;

@@ -229,6 +229,12 @@ std::vector<std::string> girdidekiYollar() {
     return yollar;
 }
 
+std::string uzunAd() {
+    std::string ad;
+    while (ad.size() < 230) ad += "Çağlayan-ğüşıöç-";
+    return ad;
+}
+
 std::vector<std::string> cikisDurumlari() { return satirlar(kayitDosyasi().string() + ".durum"); }
 
 std::vector<std::string> gonderilenler(std::size_t enAz) {

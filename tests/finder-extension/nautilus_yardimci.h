@@ -28,6 +28,9 @@ fs::path grupDosyasi();
 fs::path kayitDosyasi();
 // The paths the last launch read from its standard input (each ended by a NUL byte there).
 std::vector<std::string> girdidekiYollar();
+// The start of a long Turkish file name (240 bytes): 300 such names, written out in a URL, outgrow
+// what one program argument may hold.
+std::string uzunAd();
 // The exit statuses of the program the stub handed each launch on to (ZERDO_ILET), one a line.
 std::vector<std::string> cikisDurumlari();
 

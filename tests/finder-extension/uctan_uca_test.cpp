@@ -70,14 +70,12 @@ TEST_F(UctanUca, IlkTiklamaVeBuyukSecimlerButunSikistirilir) {
     // The program has never run here (no suite file, no key): the first click works all the same.
     // 600 files (more than a zerdodervel: URL takes) and 300 long Turkish names (more than one
     // program argument holds as a URL) all end up in the archive.
-    std::string uzunAd;
-    while (uzunAd.size() < 230) uzunAd += "Çağlayan-ğüşıöç-";
     struct Durum {
         const char* klasor;
         int sayi;
         std::string onEk;
     };
-    for (const Durum& d : {Durum{"Altı yüz", 600, "dosya "}, Durum{"Uzun adlar", 300, uzunAd}}) {
+    for (const Durum& d : {Durum{"Altı yüz", 600, "dosya "}, Durum{"Uzun adlar", 300, uzunAd()}}) {
         SCOPED_TRACE(d.klasor);
         std::vector<fs::path> yollar;
         std::set<std::string> adlar;
