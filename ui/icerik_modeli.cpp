@@ -44,6 +44,8 @@ QIcon simgesi(const QString& ad) {
     QIcon s;
     const qreal oran = qGuiApp ? qGuiApp->devicePixelRatio() : 1;
     s.addPixmap(simge::ciz(ad, Tema::soluk, 16, oran));
+    // On a selected row's highlight the grey would all but vanish.
+    s.addPixmap(simge::ciz(ad, Tema::kart, 16, oran), QIcon::Selected);
     return s;
 }
 
