@@ -6,7 +6,7 @@
 
 Is::Is(IsTuru tur, std::vector<std::filesystem::path> ogeler, SikistirmaAyari ayar,
        std::optional<std::filesystem::path> hedef, QObject* ebeveyn)
-    : QObject(ebeveyn), id(QUuid::createUuid()), tur(tur), ogeler(std::move(ogeler)), ayar(std::move(ayar)),
+    : QObject(ebeveyn), tur(tur), ogeler(std::move(ogeler)), ayar(std::move(ayar)),
       hedef(std::move(hedef)) {}
 
 QString Is::baslik() const {

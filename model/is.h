@@ -7,7 +7,6 @@
 
 #include <QObject>
 #include <QString>
-#include <QUuid>
 #include <exception>
 #include <filesystem>
 #include <memory>
@@ -34,7 +33,6 @@ public:
        std::optional<std::filesystem::path> hedef, QObject* ebeveyn = nullptr);
 
     // Fixed after construction.
-    const QUuid id;
     const IsTuru tur;
     const std::vector<std::filesystem::path> ogeler;
     const SikistirmaAyari ayar;

@@ -58,9 +58,6 @@ void Temsilci::baslatildi() {
         model.isEklendi = Pencereler::ilerlemeGoster;
         model.kuyrukBitti = Pencereler::kuyrukBitti;
     }
-    // The two services need no registration at run time: the desktop file's actions offer them,
-    // starting the application with a service argument.
-    eklentiyiKaydet();
     hazir_ = true;
     const QList<QUrl> alinan = std::exchange(bekleyen_, {});
     if (!alinan.isEmpty()) isle(alinan);
@@ -70,11 +67,6 @@ void Temsilci::baslatildi() {
     // A launch's own request is on its command line and so has arrived by now: a plain launch
     // shows the main window at once, without waiting for late requests.
     if (!isGeldi_) Pencereler::anaGoster();
-}
-
-void Temsilci::eklentiyiKaydet() {
-    // The file-manager extension needs no registration on this desktop: file managers load their
-    // extensions from fixed folders, and there is no registry to notify.
 }
 
 void Temsilci::istek(const Istek& istek) {

@@ -62,7 +62,6 @@ private:
     void isle(const QList<QUrl>& adresler);
     void servis(const QList<QUrl>& adresler, bool zorlaSikistir);
     void istekIslendi();
-    void eklentiyiKaydet();
     void sonPencereKapandi();
 
     Toplu* const toplu_;

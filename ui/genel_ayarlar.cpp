@@ -108,7 +108,6 @@ void GenelAyarlar::setSagTik(bool acik) {
 }
 
 void GenelAyarlar::setDenetleniyor(bool evet) {
-    denetleniyor_ = evet;
     denetle_->setText(evet ? QStringLiteral("Denetleniyor…") : QStringLiteral("Şimdi denetle"));
     denetle_->setEnabled(!evet);
     guncellemeyiYenile();

@@ -21,7 +21,6 @@ public:
     GenelAyarlar(Uygulama& u, Duyuru& duyuru, SagTik& sagTik, AyarEylemleri eylemler, QWidget* ebeveyn = nullptr);
 
     bool sagTikAcik() const { return sagTik_; }
-    bool denetleniyor() const { return denetleniyor_; }
     QLabel* sagTikDurumu() const { return sagTikDurumu_; }
     QPushButton* etkinlestir() const { return etkinlestir_; }
     // How to get the context menu where "Etkinleştir" cannot; hidden when there is nothing to say.
@@ -38,7 +37,6 @@ private:
     SagTik& sagTikKaynagi_;
     const AyarEylemleri eylemler_;
     bool sagTik_ = false;        // whether the context menu is on, as last read
-    bool denetleniyor_ = false;  // a check started here is running
     QFormLayout* form_;
     QLabel* sagTikDurumu_;
     QPushButton* etkinlestir_;

@@ -7,7 +7,7 @@
 #include <cmath>
 
 KisalanEtiket::KisalanEtiket(Qt::TextElideMode kip, const QFont& yazi, QWidget* ebeveyn)
-    : QWidget(ebeveyn), kip_(kip), renk_(Tema::metin) {
+    : QWidget(ebeveyn), kip_(kip) {
     setFont(yazi);
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
 }
@@ -19,11 +19,6 @@ void KisalanEtiket::setMetin(const QString& bas, const QString& kisalan, const Q
     son_ = son;
     setToolTip(gosterilen() == metin() ? QString() : metin());
     updateGeometry();
-    update();
-}
-
-void KisalanEtiket::setRenk(const QColor& renk) {
-    renk_ = renk;
     update();
 }
 
@@ -47,6 +42,6 @@ QSize KisalanEtiket::minimumSizeHint() const {
 
 void KisalanEtiket::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.setPen(renk_);
+    p.setPen(Tema::metin);
     p.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, gosterilen());
 }

@@ -11,7 +11,6 @@ public:
     KisalanEtiket(Qt::TextElideMode kip, const QFont& yazi, QWidget* ebeveyn = nullptr);
 
     void setMetin(const QString& bas, const QString& kisalan, const QString& son);
-    void setRenk(const QColor& renk);
     // The whole text, unshortened.
     QString metin() const { return bas_ + kisalan_ + son_; }
     // The text as it is drawn at the current width.
@@ -26,5 +25,4 @@ protected:
 private:
     const Qt::TextElideMode kip_;
     QString bas_, kisalan_, son_;
-    QColor renk_;
 };

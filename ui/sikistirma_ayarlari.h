@@ -16,7 +16,6 @@ public:
     SikistirmaAyarlari(Uygulama& u, KlasorSec klasorSec, QWidget* ebeveyn = nullptr);
 
     // The rows that come and go with the settings.
-    QWidget* zipParolasi() const { return zipParolasi_; }
     QWidget* adlariGizle() const { return adlariGizle_; }
     QLabel* uyari() const { return uyari_; }
 

@@ -30,8 +30,6 @@ TEST(Is, IlkHalVeBitmisMi) {
     EXPECT_EQ(is.sonra, SonraEylem::birak);
     EXPECT_FALSE(is.parola);
     EXPECT_FALSE(is.surec);
-    EXPECT_FALSE(is.id.isNull());
-    EXPECT_NE(is.id, Is(IsTuru::ac, {}, {}, std::nullopt).id);
     struct { IsDurumu d; bool bitmis; } durumlar[] = {
         {IsDurumu::sirada, false}, {IsDurumu::calisiyor, false}, {IsDurumu::dogrulaniyor, false},
         {IsDurumu::bitti, true},   {IsDurumu::hata, true},       {IsDurumu::iptal, true},
