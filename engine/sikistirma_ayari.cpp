@@ -22,10 +22,10 @@ std::optional<Seviye> seviyeHamDegerden(long long ham) {
     return std::nullopt;
 }
 
-std::string ad(ArsivBicimi b) { return b == ArsivBicimi::zip ? "ZIP" : "7Z"; }
-std::string uzanti(ArsivBicimi b) { return hamDeger(b); }
+std::string bicimAdi(ArsivBicimi b) { return b == ArsivBicimi::zip ? "ZIP" : "7Z"; }
+std::string bicimUzantisi(ArsivBicimi b) { return hamDeger(b); }
 
-std::string ad(Seviye s) {
+std::string seviyeAdi(Seviye s) {
     switch (s) {
     case Seviye::paketle: return "Yalnız paketle";
     case Seviye::hizli: return "Hızlı";

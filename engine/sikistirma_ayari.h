@@ -29,9 +29,9 @@ template <> std::optional<ArsivBicimi> hamDegerden<ArsivBicimi>(std::string_view
 template <> std::optional<ZipSifre> hamDegerden<ZipSifre>(std::string_view);
 std::optional<Seviye> seviyeHamDegerden(long long);
 
-std::string ad(ArsivBicimi);      // "ZIP", "7Z"
-std::string uzanti(ArsivBicimi);  // "zip", "7z"
-std::string ad(Seviye);           // "Yalnız paketle", "Hızlı", "Normal", "En küçük"
+std::string bicimAdi(ArsivBicimi);       // "ZIP", "7Z"
+std::string bicimUzantisi(ArsivBicimi);  // "zip", "7z"
+std::string seviyeAdi(Seviye);           // "Yalnız paketle", "Hızlı", "Normal", "En küçük"
 
 struct SikistirmaAyari {
     ArsivBicimi bicim = ArsivBicimi::zip;

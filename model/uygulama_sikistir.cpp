@@ -77,7 +77,7 @@ std::optional<fs::path> Uygulama::kayitYeriSor(const std::vector<fs::path>& ogel
                                                ArsivBicimi bicim, bool parcali) {
     const fs::path& ilk = ogeler.front();
     if (!sorucu_) return std::nullopt;
-    const std::string uz = uzanti(bicim);
+    const std::string uz = bicimUzantisi(bicim);
     auto secilen = sorucu_->kayitPaneli(QStringLiteral("Arşivi kaydet"), metin(kok + "." + uz), ilk.parent_path());
     if (!secilen) return std::nullopt;
     const fs::path secilenYol = mutlakYol(*secilen);
@@ -113,10 +113,10 @@ void Uygulama::sikistir(const std::vector<fs::path>& verilen, std::optional<Arsi
     std::optional<fs::path> hedef;
     switch (kayitYeri()) {
     case KayitYeri::yanina:
-        hedef = Motor::benzersiz(ogeler.front().parent_path(), kok, uzanti(bicim), ayar.bolumMB > 0);
+        hedef = Motor::benzersiz(ogeler.front().parent_path(), kok, bicimUzantisi(bicim), ayar.bolumMB > 0);
         break;
     case KayitYeri::klasor:
-        hedef = Motor::benzersiz(klasorYolu(kayitKlasoru()), kok, uzanti(bicim), ayar.bolumMB > 0);
+        hedef = Motor::benzersiz(klasorYolu(kayitKlasoru()), kok, bicimUzantisi(bicim), ayar.bolumMB > 0);
         break;
     case KayitYeri::sor:
         hedef = kayitYeriSor(ogeler, kok, bicim, ayar.bolumMB > 0);
@@ -145,7 +145,7 @@ Gorev Uygulama::calistirSikistir(Is* is) {
 
     if (Motor::adDoluMu(*is->hedef, parcali)) {
         // The name was free when the job was queued; an earlier job (or anyone) took it since.
-        const std::string uz = uzanti(ayar.bicim), ad = is->hedef->filename().string();
+        const std::string uz = bicimUzantisi(ayar.bicim), ad = is->hedef->filename().string();
         const std::string kok = Motor::uzantisi(*is->hedef) == uz ? ad.substr(0, ad.size() - uz.size() - 1) : ad;
         is->hedef = Motor::benzersiz(is->hedef->parent_path(), kok, uz, parcali);
     }

@@ -116,7 +116,7 @@ private:
         const bool parcali = d.ayar.bolumMB > 0;
         const auto cikis = kok_ / ("cikis" + std::to_string(i));
         fs::create_directories(cikis);
-        auto hedef = Motor::benzersiz(cikis, "Arşiv", uzanti(d.ayar.bicim), parcali);
+        auto hedef = Motor::benzersiz(cikis, "Arşiv", bicimUzantisi(d.ayar.bicim), parcali);
         auto dosyalar = Motor::sikistir({proje_}, hedef, d.ayar, *surec(), {});
         Motor::dogrula(dosyalar.front(), d.ayar.parola, *surec(), {});
         const auto ac = kok_ / ("ac" + std::to_string(i));

@@ -27,7 +27,7 @@ SikistirmaAyarlari::SikistirmaAyarlari(Uygulama& u, KlasorSec klasorSec, QWidget
                                             {"7Z — daha küçük arşiv", ArsivBicimi::yedi}},
                                            this));
     std::vector<std::pair<QString, Seviye>> seviyeSecenekleri;
-    for (Seviye s : seviyeler) seviyeSecenekleri.emplace_back(ham(ad(s)), s);
+    for (Seviye s : seviyeler) seviyeSecenekleri.emplace_back(ham(seviyeAdi(s)), s);
     form_->addRow(QStringLiteral("Sıkıştırma:"),
                   bagliSecici<Seviye>(u, {&Uygulama::seviye, &Uygulama::setSeviye, &Uygulama::seviyeDegisti},
                                       seviyeSecenekleri, this));

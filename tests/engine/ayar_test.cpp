@@ -21,10 +21,10 @@ TEST(SikistirmaAyari, HamDegerlerYalnizcaTablodakiler) {
 }
 
 TEST(SikistirmaAyari, AdlarUzantilarVeSira) {
-    EXPECT_EQ(uzanti(ArsivBicimi::yedi), "7z");
-    EXPECT_EQ(ad(ArsivBicimi::yedi), "7Z");
-    EXPECT_EQ(ad(Seviye::paketle), "Yalnız paketle");
-    EXPECT_EQ(ad(Seviye::enIyi), "En küçük");
+    EXPECT_EQ(bicimUzantisi(ArsivBicimi::yedi), "7z");
+    EXPECT_EQ(bicimAdi(ArsivBicimi::yedi), "7Z");
+    EXPECT_EQ(seviyeAdi(Seviye::paketle), "Yalnız paketle");
+    EXPECT_EQ(seviyeAdi(Seviye::enIyi), "En küçük");
     EXPECT_EQ(seviyeler.front(), Seviye::paketle);
     EXPECT_EQ(seviyeler.back(), Seviye::enIyi);
     for (auto s : seviyeler) EXPECT_EQ(seviyeHamDegerden(hamDeger(s)), s);

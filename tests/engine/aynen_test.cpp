@@ -24,7 +24,7 @@ const SikistirmaAyari yedi{ArsivBicimi::yedi, Seviye::normal, "", ZipSifre::aes,
 TEST(Aynen, JokerVeAnahtarBenzeriAdlar) {
     const std::vector<std::string> adlar{"*", "?", "[a]", "-rf", "@x", "a*"};
     for (const auto& ayar : {zip, yedi}) {
-        const std::string uz = uzanti(ayar.bicim);
+        const std::string uz = bicimUzantisi(ayar.bicim);
         SCOPED_TRACE(uz);
         GeciciKlasor k;
         for (const auto& ad : adlar) yaz(k / "kaynak" / ad, "içerik " + ad);
@@ -101,9 +101,9 @@ TEST(Aynen, AyniAdliKaynaklarIkisiDeGirer) {
     };
     for (const auto& ayar : {zip, yedi}) {
         for (const auto& d : durumlar) {
-            SCOPED_TRACE(uzanti(ayar.bicim) + " " + d.ad);
+            SCOPED_TRACE(bicimUzantisi(ayar.bicim) + " " + d.ad);
             GeciciKlasor h;
-            const auto arsiv = h / ("A." + uzanti(ayar.bicim));
+            const auto arsiv = h / ("A." + bicimUzantisi(ayar.bicim));
             Surec s;
             ASSERT_NO_THROW(Motor::sikistir(d.ogeler, arsiv, ayar, s, {}));
             EXPECT_EQ(yardimci::icerik(Motor::ac(arsiv, h / "ac", std::nullopt, s, {})), d.beklenen);

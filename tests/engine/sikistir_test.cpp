@@ -107,7 +107,7 @@ TEST(Sikistir, HerBicimGidipGelir) {
         auto kaynak = proje(k / "kaynak");
         yaz(kaynak / "büyük.bin", yardimci::rastgele(2'500'000, 3));
         const auto once = icerik(kaynak);
-        auto hedef = k / "cikis" / ("Arşiv." + uzanti(d.ayar.bicim));
+        auto hedef = k / "cikis" / ("Arşiv." + bicimUzantisi(d.ayar.bicim));
         fs::create_directories(hedef.parent_path());
         Surec s;
         auto dosyalar = Motor::sikistir({kaynak}, hedef, d.ayar, s, {});
@@ -247,7 +247,7 @@ TEST(Sikistir, UTF8OlmayanAdBaytBaytGidipGelir) {
         SCOPED_TRACE(d.ad);
         GeciciKlasor k;
         for (const auto& [ad, veri] : agac) yaz(k / "kaynak" / "kök\xff" / ad, veri);
-        const fs::path hedef = k / ("a." + uzanti(d.ayar.bicim));
+        const fs::path hedef = k / ("a." + bicimUzantisi(d.ayar.bicim));
         Surec s;
         Motor::sikistir({k / "kaynak" / "kök\xff"}, hedef, d.ayar, s, {});
         Motor::dogrula(hedef, d.ayar.parola, s, {});
@@ -322,7 +322,7 @@ TEST(Sikistir, NfdAdlarArsiveNfcGirer) {
         SCOPED_TRACE(d.ad);
         GeciciKlasor h;
         Surec s;
-        auto dosyalar = Motor::sikistir({klasor}, h / ("A." + uzanti(d.ayar.bicim)), d.ayar, s, {});
+        auto dosyalar = Motor::sikistir({klasor}, h / ("A." + bicimUzantisi(d.ayar.bicim)), d.ayar, s, {});
         EXPECT_EQ(dosyalar.size() > 1, d.ayar.bolumMB > 0);
         EXPECT_EQ(agac(k.yol()), once);  // nothing renamed or left beside the sources
         auto liste = Motor::listeKomutu(dosyalar.front(), d.ayar.parola);
@@ -380,10 +380,10 @@ TEST(Sikistir, BaglarBagOlarakOzelDosyalarDisarida) {
     soketKur(d / "soket");
     const bool aygitVar = ::mknod((d / "aygit").c_str(), S_IFCHR | 0644, ::makedev(1, 5)) == 0;  // /dev/zero; root only
     for (const auto& ayar : {SikistirmaAyari{}, SikistirmaAyari{ArsivBicimi::yedi}}) {
-        SCOPED_TRACE(uzanti(ayar.bicim));
+        SCOPED_TRACE(bicimUzantisi(ayar.bicim));
         GeciciKlasor h;
         bool eksikVar = false;
-        auto dosyalar = dakikada({d}, h / ("A." + uzanti(ayar.bicim)), ayar, &eksikVar);
+        auto dosyalar = dakikada({d}, h / ("A." + bicimUzantisi(ayar.bicim)), ayar, &eksikVar);
         EXPECT_TRUE(eksikVar);  // the caller says some files stayed out and leaves the sources be
         Surec s;
         auto cikan = Motor::ac(dosyalar.front(), h / "ac", std::nullopt, s, {});
@@ -396,7 +396,7 @@ TEST(Sikistir, BaglarBagOlarakOzelDosyalarDisarida) {
         EXPECT_EQ(agac(cikan), beklenen);
         // A source that is such a file itself is left out the same way.
         bool yalnizOzel = false;
-        dakikada({d / "a.txt", d / "fifo"}, h / ("B." + uzanti(ayar.bicim)), ayar, &yalnizOzel);
+        dakikada({d / "a.txt", d / "fifo"}, h / ("B." + bicimUzantisi(ayar.bicim)), ayar, &yalnizOzel);
         EXPECT_TRUE(yalnizOzel);
     }
     if (!aygitVar) GTEST_SKIP() << "aygıt düğümü yalnızca root yapabilir; bağlar, FIFO ve soket denendi";
