@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QStandardPaths>
 
+// The suite's name keeps the team prefix it was first given: stores already written under it must
+// keep loading and the file-manager extension reads it by this name.
 const QString Uygulama::grup = QStringLiteral("4KD7RWZ2MA.com.zerdo.dervel");
 
 namespace {

@@ -31,6 +31,7 @@ void Duyuru::geriBildirim(const QString& tur, const QString& mesaj, const QStrin
         {"mesaj", duyuru::kes(govdeMesaji, 4000)},
         {"eposta", duyuru::kes(duyuru::kirp(eposta), 120)},
         {"surum", surum()},
+        // The server reads the operating system under this key for every platform; it stays.
         {"macos", duyuru::sistemSurumu()},
     };
     QNetworkReply* cevap = ag().post(geriBildirimIstegi(), QJsonDocument(govde).toJson(QJsonDocument::Compact));
