@@ -69,6 +69,10 @@ std::filesystem::path acilacakParca(const std::filesystem::path& parca);
 std::optional<std::filesystem::path> ilkParcaAdi(const std::filesystem::path& parca);
 // The volumes a split compression wrote for `arsiv` (arsiv.001, arsiv.002, …), in order.
 std::vector<std::filesystem::path> parcalar(const std::filesystem::path& arsiv);
+// Every volume of the set `arsiv` belongs to that lies beside it, the first one first: a ".001"
+// set, a RAR set "x.part1.rar", "x.part2.rar", … (one width of digits) or "x.rar", "x.r00", …;
+// `arsiv`'s first volume alone for anything else. Names compare as bytes.
+std::vector<std::filesystem::path> setParcalari(const std::filesystem::path& arsiv);
 // The archive's plain base name for naming what comes out of it ("Arşiv" when nothing is left).
 std::string temelAd(const std::filesystem::path&);
 // Whether writing the archive `arsiv` would meet something already there: anything at its name

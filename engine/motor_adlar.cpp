@@ -16,6 +16,31 @@ namespace {
 
 std::string adi(const fs::path& p) { return p.filename().string(); }
 
+// Byte-wise ASCII case-insensitive test that `ad` ends with `son` (lower case).
+bool sonuIle(std::string_view ad, std::string_view son) {
+    if (ad.size() < son.size()) return false;
+    return std::equal(son.begin(), son.end(), ad.end() - son.size(),
+                      [](char s, char a) { return s == (a >= 'A' && a <= 'Z' ? char(a - 'A' + 'a') : a); });
+}
+
+bool rakam(char c) { return c >= '0' && c <= '9'; }
+
+// "x.partNN.rar" as its stem "x" and the width of its number.
+std::optional<std::pair<std::string_view, std::size_t>> yeniRarAdi(std::string_view ad) {
+    if (!sonuIle(ad, ".rar")) return std::nullopt;
+    std::size_t son = ad.size() - 4, bas = son;
+    while (bas > 0 && rakam(ad[bas - 1])) --bas;
+    if (bas == son || !sonuIle(ad.substr(0, bas), ".part")) return std::nullopt;
+    return std::pair{ad.substr(0, bas - 5), son - bas};
+}
+
+// "x.rNN" as its stem "x".
+std::optional<std::string_view> eskiRarAdi(std::string_view ad) {
+    if (ad.size() < 4 || !rakam(ad.back()) || !rakam(ad[ad.size() - 2]) || !sonuIle(ad.substr(0, ad.size() - 2), ".r"))
+        return std::nullopt;
+    return ad.substr(0, ad.size() - 4);
+}
+
 // Whether anything, a dangling symbolic link included, is at the path: never overwrite.
 bool varMi(const fs::path& p) {
     struct stat st {};
@@ -117,6 +142,33 @@ std::vector<fs::path> parcalar(const fs::path& arsiv) {
     std::vector<fs::path> sonuc;
     for (const auto& ad : adlar) sonuc.push_back(arsiv.parent_path() / ad);
     return sonuc;
+}
+
+std::vector<fs::path> setParcalari(const fs::path& arsiv) {
+    const fs::path ilk = ilkParca(arsiv);
+    const std::string ilkAd = adi(ilk);
+    if (ilkAd.ends_with(".001")) {
+        auto hepsi = parcalar(fs::path(ilk).replace_extension());
+        if (!hepsi.empty()) return hepsi;
+    }
+    if (uzantisi(ilk) != "rar") return {ilk};
+    const auto yeni = yeniRarAdi(ilkAd);
+    const std::string kok = yeni ? std::string(yeni->first) : uzantisizAd(ilk);
+    std::vector<fs::path> digerleri;
+    std::error_code hata;
+    for (fs::directory_iterator it(ilk.parent_path(), hata), son; !hata && it != son; it.increment(hata)) {
+        if (it->path() == ilk) continue;
+        const std::string ad = adi(it->path());
+        if (yeni) {
+            const auto e = yeniRarAdi(ad);
+            if (e && e->first == kok && e->second == yeni->second) digerleri.push_back(it->path());
+        } else if (eskiRarAdi(ad) == std::optional<std::string_view>(kok)) {
+            digerleri.push_back(it->path());
+        }
+    }
+    std::sort(digerleri.begin(), digerleri.end());
+    digerleri.insert(digerleri.begin(), ilk);
+    return digerleri;
 }
 
 std::string temelAd(const fs::path& p) {

@@ -135,6 +135,3 @@ private:
 // it was checked), lexically normal, without a trailing separator.
 std::filesystem::path mutlakYol(const std::filesystem::path& yol);
 
-// The volumes an extraction's after-action acts on: every numbered volume of a ".001" set, every
-// volume of a RAR set (".partN.rar", or ".rar" with ".rNN"), else the first volume alone.
-std::vector<std::filesystem::path> parcalariniBul(const std::filesystem::path& arsiv);

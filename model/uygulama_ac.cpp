@@ -2,49 +2,11 @@
 // the after-action on every volume of the archive.
 #include "uygulama.h"
 
-#include <QRegularExpression>
-#include <algorithm>
-
 namespace fs = std::filesystem;
 
 namespace {
 QString metin(const std::string& s) { return QString::fromStdString(s); }
-// A name for matching: one character per byte, so that names which are not UTF-8 (all of them
-// U+FFFD as text) still compare exactly.
-QString bayt(const std::string& s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
-
-// The first volume of a RAR set, then the others beside it: "x.part2.rar", "x.part3.rar", …
-// (the set keeps one width of digits) after "x.part1.rar", or "x.r00", "x.r01", … after "x.rar".
-std::vector<fs::path> rarParcalari(const fs::path& ilk) {
-    static const QRegularExpression yeniAd(R"(^(.*)\.part(\d+)\.rar$)", QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression eskiAd(R"(^(.*)\.r\d\d$)", QRegularExpression::CaseInsensitiveOption);
-    auto ilkAd = yeniAd.match(bayt(ilk.filename().string()));
-    const QString kok = ilkAd.hasMatch() ? ilkAd.captured(1) : bayt(Motor::uzantisizAd(ilk));
-    std::vector<fs::path> digerleri;
-    std::error_code hata;
-    for (fs::directory_iterator it(ilk.parent_path(), hata), son; !hata && it != son; it.increment(hata)) {
-        if (it->path() == ilk) continue;
-        const auto e = (ilkAd.hasMatch() ? yeniAd : eskiAd).match(bayt(it->path().filename().string()));
-        if (e.hasMatch() && e.captured(1) == kok &&
-            (!ilkAd.hasMatch() || e.capturedLength(2) == ilkAd.capturedLength(2)))
-            digerleri.push_back(it->path());
-    }
-    std::sort(digerleri.begin(), digerleri.end());
-    digerleri.insert(digerleri.begin(), ilk);
-    return digerleri;
-}
 }  // namespace
-
-std::vector<fs::path> parcalariniBul(const fs::path& arsiv) {
-    const fs::path ilk = Motor::ilkParca(arsiv);
-    if (ilk.filename().string().ends_with(".001")) {
-        auto parcalar = Motor::parcalar(fs::path(ilk).replace_extension());
-        if (!parcalar.empty()) return parcalar;
-    }
-    // A RAR set is opened from any of its volumes like a ".001" set, so all of them go too.
-    if (Motor::uzantisi(ilk) == "rar") return rarParcalari(ilk);
-    return {ilk};
-}
 
 void Uygulama::arsivAc(const fs::path& verilen, bool sor, std::optional<SonraEylem> sonra) {
     const fs::path arsiv = mutlakYol(verilen);
@@ -126,7 +88,7 @@ Gorev Uygulama::calistirAc(Is* is) {
     // Cancelled once the engine was done (the user quitting, for one): the archive stays put.
     if (is->sonra != SonraEylem::birak && !surec->iptalEdildi()) {
         const EylemSonucu eylem =
-            sonrakiEylem(is->sonra, parcalariniBul(arsiv), klasorYolu(acTasiKlasoru()), QStringLiteral("arşiv"));
+            sonrakiEylem(is->sonra, Motor::setParcalari(arsiv), klasorYolu(acTasiKlasoru()), QStringLiteral("arşiv"));
         mesaj += eylem.ek;
         if (!eylem.notMetni.isEmpty()) is->setNot(eylem.notMetni);
     }

@@ -115,7 +115,7 @@ TEST(AcmaAkisi, HatadaArsivYerindeSonucBos) {
 TEST(AcmaAkisi, ParcalariniBul) {
     yardimci::GeciciKlasor k;
     for (auto ad : {"a.7z.001", "a.7z.002", "b.part1.rar", "b.part2.rar", "c.zip"}) yaz(k / ad, "x");
-    EXPECT_EQ(parcalariniBul(k / "a.7z.002"), (std::vector<fs::path>{k / "a.7z.001", k / "a.7z.002"}));
-    EXPECT_EQ(parcalariniBul(k / "b.part2.rar"), (std::vector<fs::path>{k / "b.part1.rar", k / "b.part2.rar"}));
-    EXPECT_EQ(parcalariniBul(k / "c.zip"), std::vector<fs::path>{k / "c.zip"});
+    EXPECT_EQ(Motor::setParcalari(k / "a.7z.002"), (std::vector<fs::path>{k / "a.7z.001", k / "a.7z.002"}));
+    EXPECT_EQ(Motor::setParcalari(k / "b.part2.rar"), (std::vector<fs::path>{k / "b.part1.rar", k / "b.part2.rar"}));
+    EXPECT_EQ(Motor::setParcalari(k / "c.zip"), std::vector<fs::path>{k / "c.zip"});
 }

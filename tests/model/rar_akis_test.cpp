@@ -115,6 +115,6 @@ TEST(RarParcalari, SetinKendiParcalari) {
         SCOPED_TRACE(d.acilan);
         std::vector<fs::path> beklenen;
         for (const auto& ad : d.beklenen) beklenen.push_back(k / ad);
-        EXPECT_EQ(parcalariniBul(k / d.acilan), beklenen);
+        EXPECT_EQ(Motor::setParcalari(k / d.acilan), beklenen);
     }
 }
