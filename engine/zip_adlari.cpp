@@ -148,25 +148,39 @@ bool zipAdlariniYaz(int kaynak, const std::function<std::string(const std::strin
     for (const auto& g : girdiler) yeniMerkezBoyu += 46 + g.yeniAd.size() + g.merkezEk.size() + g.yorum.size();
     if (!z64 && (yeniMerkezKonumu >= tasma32 || yeniMerkezBoyu >= tasma32)) return false;
 
-    yazici.kopyala(kaynak, 0, onEk);
+    // An entry that keeps its name lies in the new archive byte for byte as in the old one, up to
+    // the next entry: a run of them is one copy, so one new name among 100,000 costs a few system
+    // calls, not half a million.
+    std::uint64_t kopyaBas = 0, kopyaSon = onEk;
+    auto kopyala = [&] {
+        yazici.kopyala(kaynak, kopyaBas, kopyaSon - kopyaBas);
+        kopyaBas = kopyaSon;
+    };
     for (Girdi* g : sirali) {
+        if (g->yeniAd == g->ad) {
+            kopyaSon = g->veriSon;
+            continue;
+        }
+        kopyala();
         yaz(g->yerel, 26, 2, g->yeniAd.size());
         yazici.yaz(g->yerel);
         yazici.yaz(g->yeniAd);
         yazici.yaz(g->yerelEk);
-        yazici.kopyala(kaynak, g->veriBas, g->veriSon - g->veriBas);
+        kopyaBas = g->veriBas;
+        kopyaSon = g->veriSon;
     }
+    kopyala();
+    std::string yeniMerkez;  // written at once
+    yeniMerkez.reserve(yeniMerkezBoyu);
     for (auto& g : girdiler) {
         yaz(g.merkez, 28, 2, g.yeniAd.size());
         if (g.ofsetZip64)
             yaz(g.merkezEk, *g.ofsetZip64, 8, g.yeniKonum);
         else
             yaz(g.merkez, 42, 4, g.yeniKonum);
-        yazici.yaz(g.merkez);
-        yazici.yaz(g.yeniAd);
-        yazici.yaz(g.merkezEk);
-        yazici.yaz(g.yorum);
+        yeniMerkez.append(g.merkez).append(g.yeniAd).append(g.merkezEk).append(g.yorum);
     }
+    yazici.yaz(yeniMerkez);
     if (z64) {
         yaz(*z64, 40, 8, yeniMerkezBoyu);
         yaz(*z64, 48, 8, yeniMerkezKonumu);
