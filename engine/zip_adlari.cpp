@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <optional>
+#include <string>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 #include <vector>
 
@@ -128,13 +130,23 @@ bool zipAdlariniYaz(int kaynak, const std::function<std::string(const std::strin
     std::uint64_t konum = onEk;
     for (std::size_t i = 0; i < sirali.size(); ++i) {
         Girdi& g = *sirali[i];
-        auto yerel = parca(kaynak, g.yerelKonum, 30);
+        // The local header with the name and extra field the central one gives, in one read that
+        // stops at the next entry; a second read only when the local fields are longer.
+        const std::uint64_t sonraki = i + 1 < sirali.size() ? sirali[i + 1]->yerelKonum : merkezKonumu;
+        if (sonraki < g.yerelKonum + 30) return false;
+        auto yerel = parca(kaynak, g.yerelKonum, std::min<std::uint64_t>(30 + g.ad.size() + g.merkezEk.size(),
+                                                                         sonraki - g.yerelKonum));
         if (!yerel || oku(*yerel, 0, 4) != 0x04034b50) return false;
+        const auto adBoyu = oku(*yerel, 26, 2), ekBoyu = oku(*yerel, 28, 2);
+        if (yerel->size() < 30 + adBoyu + ekBoyu) {
+            auto kalan = parca(kaynak, g.yerelKonum + yerel->size(), 30 + adBoyu + ekBoyu - yerel->size());
+            if (!kalan) return false;
+            *yerel += *kalan;
+        }
+        if (yerel->compare(30, adBoyu, g.ad) != 0) return false;
+        g.yerelEk = yerel->substr(30 + adBoyu, ekBoyu);
+        yerel->resize(30);
         g.yerel = std::move(*yerel);
-        const auto adBoyu = oku(g.yerel, 26, 2), ekBoyu = oku(g.yerel, 28, 2);
-        auto yerelAd = parca(kaynak, g.yerelKonum + 30, adBoyu + ekBoyu);
-        if (!yerelAd || yerelAd->substr(0, adBoyu) != g.ad) return false;
-        g.yerelEk = yerelAd->substr(adBoyu);
         if (adaBagliEkVar(g.yerelEk)) return false;
         g.veriBas = g.yerelKonum + 30 + adBoyu + ekBoyu;
         g.veriSon = i + 1 < sirali.size() ? sirali[i + 1]->yerelKonum : merkezKonumu;
@@ -149,11 +161,21 @@ bool zipAdlariniYaz(int kaynak, const std::function<std::string(const std::strin
     if (!z64 && (yeniMerkezKonumu >= tasma32 || yeniMerkezBoyu >= tasma32)) return false;
 
     // An entry that keeps its name lies in the new archive byte for byte as in the old one, up to
-    // the next entry: a run of them is one copy, so one new name among 100,000 costs a few system
-    // calls, not half a million.
+    // the next entry: a run of them is one copy. The rest goes through a buffer: a renamed entry's
+    // header, and its data when small, cost no system call of their own. So 100,000 entries cost
+    // a few hundred calls, not half a million.
+    constexpr std::uint64_t kucukVeri = 64u << 10, dolu = 1u << 20;
+    std::string tampon;
+    auto bosalt = [&] {
+        yazici.yaz(tampon);
+        tampon.clear();
+    };
     std::uint64_t kopyaBas = 0, kopyaSon = onEk;
     auto kopyala = [&] {
-        yazici.kopyala(kaynak, kopyaBas, kopyaSon - kopyaBas);
+        if (kopyaSon > kopyaBas) {
+            bosalt();
+            yazici.kopyala(kaynak, kopyaBas, kopyaSon - kopyaBas);
+        }
         kopyaBas = kopyaSon;
     };
     for (Girdi* g : sirali) {
@@ -163,24 +185,29 @@ bool zipAdlariniYaz(int kaynak, const std::function<std::string(const std::strin
         }
         kopyala();
         yaz(g->yerel, 26, 2, g->yeniAd.size());
-        yazici.yaz(g->yerel);
-        yazici.yaz(g->yeniAd);
-        yazici.yaz(g->yerelEk);
-        kopyaBas = g->veriBas;
-        kopyaSon = g->veriSon;
+        tampon.append(g->yerel).append(g->yeniAd).append(g->yerelEk);
+        const std::uint64_t veriBoyu = g->veriSon - g->veriBas;
+        if (veriBoyu <= kucukVeri) {
+            auto veri = parca(kaynak, g->veriBas, veriBoyu);
+            if (!veri) throw fs::filesystem_error("read", std::make_error_code(std::errc::io_error));  // cut meanwhile
+            tampon += *veri;
+            kopyaBas = kopyaSon = g->veriSon;
+        } else {
+            kopyaBas = g->veriBas;
+            kopyaSon = g->veriSon;
+        }
+        if (tampon.size() >= dolu) bosalt();
     }
     kopyala();
-    std::string yeniMerkez;  // written at once
-    yeniMerkez.reserve(yeniMerkezBoyu);
     for (auto& g : girdiler) {
         yaz(g.merkez, 28, 2, g.yeniAd.size());
         if (g.ofsetZip64)
             yaz(g.merkezEk, *g.ofsetZip64, 8, g.yeniKonum);
         else
             yaz(g.merkez, 42, 4, g.yeniKonum);
-        yeniMerkez.append(g.merkez).append(g.yeniAd).append(g.merkezEk).append(g.yorum);
+        tampon.append(g.merkez).append(g.yeniAd).append(g.merkezEk).append(g.yorum);
     }
-    yazici.yaz(yeniMerkez);
+    bosalt();
     if (z64) {
         yaz(*z64, 40, 8, yeniMerkezBoyu);
         yaz(*z64, 48, 8, yeniMerkezKonumu);
