@@ -4,6 +4,7 @@
 // as soon as they are on screen.
 
 #include "model/model_yardimci.h"
+#include "qt_yardimci.h"
 #include "uygulama.h"
 
 #include <QApplication>
@@ -12,19 +13,28 @@
 #include <functional>
 #include <map>
 
-// Flows of the shared model that run until the test ends them, with the state it chooses.
+// Flows of the shared model that run until the test ends them, with the state it chooses, or
+// until this ends, cancelled.
 struct ElleAkislar {
     std::map<const Is*, IsDurumu> sonlar;
 
     ElleAkislar() {
         Uygulama::shared().setAkis([this](Is* is) -> Gorev {
+            ++suren_;
             is->setDurum(IsDurumu::calisiyor);
-            while (!sonlar.count(is)) {
+            while (!sonlar.count(is) && !bitiyor_) {
                 auto bekleme = gorev::bekle(5);
                 co_await bekleme;
             }
-            is->setDurum(sonlar.at(is));
+            is->setDurum(sonlar.count(is) ? sonlar.at(is) : IsDurumu::iptal);
+            --suren_;
         });
+    }
+    // Every flow still going ends here, and those the queue starts after it: a flow left waiting
+    // would be a coroutine never freed.
+    ~ElleAkislar() {
+        bitiyor_ = true;
+        bekle([this] { return suren_ == 0; });
     }
     Is* ekle() {
         auto* is = new Is(IsTuru::sikistir, {"/a"}, {}, std::filesystem::path("/a.zip"));
@@ -32,6 +42,10 @@ struct ElleAkislar {
         return is;
     }
     void bitir(Is* is, IsDurumu son) { sonlar[is] = son; }
+
+private:
+    int suren_ = 0;  // flows begun and not yet ended
+    bool bitiyor_ = false;
 };
 
 // Runs the application's event loop. Returns 0 when the application quit, `sonra` once `kosul`

@@ -11,6 +11,7 @@
 #include <QJsonObject>
 #include <QObject>
 #include <coroutine>
+#include <vector>
 
 // Points HOME, the XDG folders and TMPDIR into `ev` and picks the offscreen platform, so the
 // process cannot touch the real user's files. Call before the QApplication exists.
@@ -25,11 +26,24 @@ inline void geciciEvKur(const yardimci::GeciciKlasor& ev) {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
 }
 
-// A model on temporary folders whose queue holds its first waiting job forever, so a test can
-// put any job in any state by hand.
+// A model on temporary folders whose queue holds its first waiting job until the test ends, so a
+// test can put any job in any state by hand.
 struct DuranOrtam : Ortam {
     DuranOrtam() {
-        u.setAkis([](Is*) -> Gorev { co_await std::suspend_always{}; });
+        u.setAkis([this](Is*) -> Gorev { co_await Tut{tutulanlar}; });
+    }
+    // The held flows are let go here and so end, and every job the queue starts after them ends
+    // at once, cancelled: a flow left suspended would be a coroutine never freed.
+    ~DuranOrtam() {
+        u.setAkis([](Is* is) -> Gorev {
+            is->setDurum(IsDurumu::iptal);
+            co_return;
+        });
+        while (!tutulanlar.empty()) {
+            const std::coroutine_handle<> akis = tutulanlar.back();
+            tutulanlar.pop_back();
+            akis.resume();
+        }
     }
     // A job added to the queue as the entry points would, then given `durum`.
     Is* ekle(IsTuru tur, const std::vector<std::filesystem::path>& ogeler, IsDurumu durum = IsDurumu::sirada) {
@@ -38,6 +52,16 @@ struct DuranOrtam : Ortam {
         is->setDurum(durum);
         return is;
     }
+
+private:
+    // Suspends a flow and keeps it for the destructor.
+    struct Tut {
+        std::vector<std::coroutine_handle<>>& liste;
+        bool await_ready() const noexcept { return false; }
+        void await_suspend(std::coroutine_handle<> akis) { liste.push_back(akis); }
+        void await_resume() const noexcept {}
+    };
+    std::vector<std::coroutine_handle<>> tutulanlar;
 };
 
 // A notice feed that has fetched `belge` from a local server.
