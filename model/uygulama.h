@@ -37,20 +37,20 @@ public:
 
     // --- Queue ---
     QList<Is*> isler() const { return isler_; }
-    // Appends a job (the model takes it), calls isEklendi, then starts the next waiting job.
-    // The last step of every request that becomes a job.
+    // Appends a job (the model takes it), announces it (isEklendi), then starts the next waiting
+    // job. The last step of every request that becomes a job.
     void kuyrugaEkle(Is* is);
     // Cancels a waiting job at once, or a running one through its Surec.
     void iptal(Is* is);
+    // Cancels every unfinished job: the waiting ones at once, the running ones through their
+    // Surec (their flows then end them, and the queue announces its end). Returns whether a
+    // running job was told to stop.
+    bool hepsiniIptalEt();
     // Removes every finished job, keeping the others in order.
     void temizle();
     // Whether any job waits or runs.
     bool calisanVar() const;
     bool calisiyor() const { return calisiyor_; }
-
-    // Set once by the shell.
-    std::function<void()> isEklendi;
-    std::function<void()> kuyrukBitti;
 
     // The flow that runs one job: compression or extraction by its kind. Tests of the queue put
     // flows of their own here.
@@ -96,9 +96,14 @@ signals:
     void islerDegisti();
     // The file manager's "Zerdo ile İçine Bak" for an archive: its contents window is wanted.
     void icineBakIstendi(const QString& arsiv);
+    // A job was appended to the list, before it may start.
+    void isEklendi(Is* is);
+    // The queue looked for a waiting job and found none.
+    void kuyrukBitti();
 
 private:
     void sonraki();
+    static void bekleyeniIptalEt(Is* is);
     Gorev calistirSikistir(Is* is);
     Gorev calistirAc(Is* is);
     // What an after-action adds to its job's message, and a note when there is more to tell.

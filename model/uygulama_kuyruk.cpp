@@ -6,7 +6,7 @@ void Uygulama::kuyrugaEkle(Is* is) {
     is->setParent(this);
     isler_.append(is);
     emit islerDegisti();
-    if (isEklendi) isEklendi();
+    emit isEklendi(is);
     sonraki();
 }
 
@@ -14,7 +14,7 @@ void Uygulama::sonraki() {
     if (calisiyor_) return;  // the running flow calls this again when it ends
     while (ilkBekleyen_ < isler_.size() && isler_[ilkBekleyen_]->durum() != IsDurumu::sirada) ++ilkBekleyen_;
     if (ilkBekleyen_ >= isler_.size()) {
-        if (kuyrukBitti) kuyrukBitti();
+        emit kuyrukBitti();
         return;
     }
     calisiyor_ = true;
@@ -24,15 +24,33 @@ void Uygulama::sonraki() {
     });
 }
 
+void Uygulama::bekleyeniIptalEt(Is* is) {
+    is->setDurum(IsDurumu::iptal);
+    is->setMesaj(QStringLiteral("İptal edildi."));
+}
+
 void Uygulama::iptal(Is* is) {
     if (is->durum() == IsDurumu::sirada) {
-        is->setDurum(IsDurumu::iptal);
-        is->setMesaj(QStringLiteral("İptal edildi."));
+        bekleyeniIptalEt(is);
         sonraki();
     } else if (is->surec) {
         // The flow waiting on the engine receives the cancellation and finishes the job itself.
         is->surec->iptal();
     }
+}
+
+bool Uygulama::hepsiniIptalEt() {
+    // The waiting ones first, so that none starts when a running one ends.
+    bool durdurulan = false;
+    for (Is* is : std::as_const(isler_))
+        if (is->durum() == IsDurumu::sirada) bekleyeniIptalEt(is);
+    for (Is* is : std::as_const(isler_)) {
+        if (is->bitmisMi() || !is->surec) continue;
+        is->surec->iptal();
+        durdurulan = true;
+    }
+    sonraki();
+    return durdurulan;
 }
 
 void Uygulama::temizle() {

@@ -72,8 +72,7 @@ bool ekranVar() { return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmen
 // no 7zz goes on writing after us.
 std::unique_ptr<Sinyaller> sinyalleriYakala(Temsilci& temsilci) {
     return std::make_unique<Sinyaller>([&temsilci](int sinyal) {
-        temsilci.islemleriDurdur();
-        QCoreApplication::exit(128 + sinyal);
+        if (!temsilci.durdur(128 + sinyal)) QCoreApplication::exit(128 + sinyal);
     });
 }
 
@@ -119,7 +118,7 @@ int topluCalistir(int& argc, char** argv, const Istek& istek) {
                         .arg(platform));
     if (platform.isEmpty() || ekranli) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication uygulama(argc, argv);
-    Toplu toplu;
+    Toplu toplu(Uygulama::shared());
     Temsilci temsilci(&toplu);
     const auto sinyaller = sinyalleriYakala(temsilci);
     temsilci.istek(istek);

@@ -23,18 +23,14 @@ namespace Pencereler {
 
 namespace {
 
-const QString ana = QStringLiteral("ana");
-const QString ilerleme = QStringLiteral("ilerleme");
-const QString ayarlar = QStringLiteral("ayarlar");
-const QString hakkinda = QStringLiteral("hakkinda");
-const QString geri = QStringLiteral("geri");
+using enum Pencere;
 
 constexpr QSize ayarBoyutu(540, 470);
 constexpr int ilerlemeUstBosluk = 160;     // below the top of the screen's usable area
 constexpr int kuyrukSonuBekleme = 2500;    // ms the last success stays on screen
 
 struct Durum {
-    QHash<QString, QPointer<QWidget>> pencereler;  // the only owner of each window
+    QHash<Pencere, QPointer<QWidget>> pencereler;  // the only owner of each window
     QHash<QString, QPointer<QWidget>> icerikler;   // the contents windows, by archive path
     bool anaAcildi = false;
     Yerlesim::EkrandaTut* ilerlemeyiTutan = nullptr;  // owned by the progress window, made with it
@@ -42,8 +38,8 @@ struct Durum {
 
 // Filled before the application object exists (main registers the views first), so kept apart
 // from the windows' state, which needs the application.
-QHash<QString, Icerik>& icerikler() {
-    static QHash<QString, Icerik> tek;
+QHash<Pencere, Icerik>& icerikler() {
+    static QHash<Pencere, Icerik> tek;
     return tek;
 }
 
@@ -62,7 +58,7 @@ Durum& durum() {
     return *d;
 }
 
-QString baslik(const QString& anahtar) {
+QString baslik(Pencere anahtar) {
     if (anahtar == ayarlar) return QStringLiteral("Zerdo Arşiv Ayarları");
     if (anahtar == hakkinda) return QStringLiteral("Hakkında");
     if (anahtar == geri) return QStringLiteral("Geri Bildirim");
@@ -70,8 +66,8 @@ QString baslik(const QString& anahtar) {
 }
 
 // Stands in for a view that has not been registered, at that view's size.
-QWidget* yerTutucu(const QString& anahtar) {
-    static const QHash<QString, QSize> boyutlar = {
+QWidget* yerTutucu(Pencere anahtar) {
+    static const QHash<Pencere, QSize> boyutlar = {
         {ana, {360, 330}}, {ilerleme, {440, 64}}, {ayarlar, ayarBoyutu}, {hakkinda, {460, 250}}, {geri, {440, 380}}};
     auto* yer = new QWidget;
     yer->setFixedSize(boyutlar.value(anahtar));
@@ -85,7 +81,7 @@ QAccessibleInterface* pencereErisimi(const QString& sinif, QObject* nesne) {
     return new QAccessibleWidget(static_cast<QWidget*>(nesne), QAccessible::Window);
 }
 
-QWidget* olustur(const QString& anahtar) {
+QWidget* olustur(Pencere anahtar) {
     // Titled, closable and minimisable; never resized by the user.
     Qt::WindowFlags bayraklar = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                 Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint;
@@ -125,7 +121,7 @@ QWidget* olustur(const QString& anahtar) {
     return pencere;
 }
 
-QWidget* getir(const QString& anahtar) {
+QWidget* getir(Pencere anahtar) {
     QWidget* var = pencere(anahtar);
     return var ? var : olustur(anahtar);
 }
@@ -175,7 +171,7 @@ bool hepsiBitti() {
 
 }  // namespace
 
-void icerikKaydet(const QString& anahtar, Icerik uretici) { icerikler().insert(anahtar, std::move(uretici)); }
+void icerikKaydet(Pencere anahtar, Icerik uretici) { icerikler().insert(anahtar, std::move(uretici)); }
 
 namespace {
 IcerikPenceresi& icineBakUretici() {
@@ -279,7 +275,7 @@ std::optional<QString> klasorSec(const QString& baslangic) {
 
 bool anaAcildi() { return durum().anaAcildi; }
 
-QWidget* pencere(const QString& anahtar) { return durum().pencereler.value(anahtar); }
+QWidget* pencere(Pencere anahtar) { return durum().pencereler.value(anahtar); }
 
 bool gorunenVar() {
     const auto gorunen = [](const QPointer<QWidget>& w) { return w && w->isVisible(); };

@@ -3,6 +3,7 @@
 // placed and closed, and where the application decides to quit by itself after a job that
 // arrived from outside. Main thread only.
 
+#include <QHashFunctions>
 #include <QString>
 #include <filesystem>
 #include <functional>
@@ -11,14 +12,17 @@
 class QDialog;
 class QWidget;
 
+// The application's windows.
+enum class Pencere { ana, ilerleme, ayarlar, hakkinda, geri };
+inline size_t qHash(Pencere pencere, size_t tohum = 0) noexcept { return ::qHash(int(pencere), tohum); }
+
 namespace Pencereler {
 
 // Makes the content of a window; called once, when that window is first created.
 using Icerik = std::function<QWidget*()>;
-// Installs the content maker for a window key ("ana", "ilerleme", "ayarlar", "hakkinda", "geri"),
-// before that window is first shown. Without one the window holds a plain placeholder of its
-// view's size.
-void icerikKaydet(const QString& anahtar, Icerik uretici);
+// Installs the content maker for a window, before that window is first shown. Without one the
+// window holds a plain placeholder of its view's size.
+void icerikKaydet(Pencere pencere, Icerik uretici);
 
 // The contents window of an archive, made by `uretici` (the view registers it, before the
 // first one is asked for): one window per archive; asked again, the open one comes forward.
@@ -54,8 +58,8 @@ void sagTikEtkinlestir(std::function<void(bool)> tamam);
 // Whether the main window was ever requested in this process.
 bool anaAcildi();
 
-// The window stored under `anahtar`, or none if it was never made.
-QWidget* pencere(const QString& anahtar);
+// The window, or none if it was never made.
+QWidget* pencere(Pencere pencere);
 // Whether any stored window is visible.
 bool gorunenVar();
 

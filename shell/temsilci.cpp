@@ -9,8 +9,6 @@
 #include "uygulama.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
-#include <QEventLoop>
 #include <QPushButton>
 #include <QTimer>
 #include <utility>
@@ -19,9 +17,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The longest quitting waits for the cancelled jobs to end (the engine is killed for good 2 s
-// after it is asked to stop).
-constexpr int durmaSuresi = 5000;
+// The longest quitting waits for the stopped jobs to end: the engine kills its processes 2 s
+// after asking them to stop, and their flows end right after.
+constexpr int enUzunDurma = 5000;
 
 }  // namespace
 
@@ -51,12 +49,9 @@ void Temsilci::baslatildi() {
     Uygulama& model = Uygulama::shared();
     // The key that the file-manager extension puts in its URLs exists before any URL is handled.
     model.eklentiAnahtari();
-    if (toplu_) {
-        model.isEklendi = [t = toplu_] { t->isEklendi(); };
-        model.kuyrukBitti = [t = toplu_] { t->kuyrukBitti(); };
-    } else {
-        model.isEklendi = Pencereler::ilerlemeGoster;
-        model.kuyrukBitti = Pencereler::kuyrukBitti;
+    if (!toplu_) {
+        connect(&model, &Uygulama::isEklendi, this, [] { Pencereler::ilerlemeGoster(); });
+        connect(&model, &Uygulama::kuyrukBitti, this, &Temsilci::kuyrukBitti);
     }
     hazir_ = true;
     const QList<QUrl> alinan = std::exchange(bekleyen_, {});
@@ -158,26 +153,26 @@ bool Temsilci::cikilabilirMi() {
     if (!Uygulama::shared().calisanVar()) return true;
     CikisSorusu soru;
     Pencereler::diyalogGoster(soru);
-    if (soru.clickedButton() != soru.cik()) return false;
-    islemleriDurdur();
+    return soru.clickedButton() == soru.cik();
+}
+
+bool Temsilci::durdur(int kod) {
+    if (toplu_) {
+        toplu_->durdur(kod);
+        return true;
+    }
+    cikiliyor_ = true;
+    cikisKodu_ = kod;
+    Uygulama::shared().hepsiniIptalEt();
+    if (!Uygulama::shared().calisiyor()) return false;
+    QTimer::singleShot(enUzunDurma, this, [this] { QCoreApplication::exit(cikisKodu_); });
     return true;
 }
 
-void Temsilci::islemleriDurdur() {
-    Uygulama& model = Uygulama::shared();
-    // Waiting jobs never start; running ones have their engine stopped.
-    for (Is* is : model.isler())
-        if (!is->bitmisMi()) model.iptal(is);
-    // Each running flow then ends itself and removes the archive it was writing or testing, as
-    // the confirmation promises; nothing else is handled meanwhile.
-    QDeadlineTimer son(durmaSuresi);
-    QEventLoop dongu;
-    QTimer yoklama;
-    connect(&yoklama, &QTimer::timeout, &dongu, [&] {
-        if (!model.calisiyor() || son.hasExpired()) dongu.quit();
-    });
-    yoklama.start(20);
-    if (model.calisiyor()) dongu.exec(QEventLoop::ExcludeUserInputEvents);
+void Temsilci::kuyrukBitti() {
+    if (!cikiliyor_) return Pencereler::kuyrukBitti();
+    // Quitting waited for the stopped jobs: they have ended.
+    if (!Uygulama::shared().calisiyor()) QCoreApplication::exit(cikisKodu_);
 }
 
 bool Temsilci::eventFilter(QObject* nesne, QEvent* olay) {
@@ -188,7 +183,8 @@ bool Temsilci::eventFilter(QObject* nesne, QEvent* olay) {
         const bool cikilsin = cikilabilirMi();
         soruluyor_ = false;
         if (!cikilsin) return true;
-        cikiliyor_ = true;
+        // Quits now, or once the stopped jobs have ended.
+        if (durdur(0)) return true;
     }
     return QObject::eventFilter(nesne, olay);
 }

@@ -39,14 +39,15 @@ public:
     void yenidenAcildi();
 
     // --- Quitting ---
-    // Whether the application may quit now. While a job is unfinished the user is asked; "Çık"
-    // cancels every job's engine process first.
+    // Whether the application may quit: when no job is unfinished, or when the user, asked,
+    // chooses "Çık".
     bool cikilabilirMi();
     // Whether closing the last window quits: only when no job is unfinished.
     bool sonPencereyleCikilsinMi() const;
-    // Cancels every unfinished job and lets the running one end (a few seconds at most), so that
-    // it removes the archive it was making; handles no user input meanwhile.
-    void islemleriDurdur();
+    // Cancels every job and ends the application with `kod`: at once when none runs, else as
+    // soon as the running one has stopped (the engine removes what it leaves), and never more
+    // than a few seconds later. Returns whether the end has to wait.
+    bool durdur(int kod);
 
     // Requests that arrived before launch finished, in arrival order.
     const QList<QUrl>& bekleyen() const { return bekleyen_; }
@@ -62,6 +63,7 @@ private:
     void isle(const QList<QUrl>& adresler);
     void servis(const QList<QUrl>& adresler, bool zorlaSikistir);
     void istekIslendi();
+    void kuyrukBitti();
     void sonPencereKapandi();
 
     Toplu* const toplu_;
@@ -70,4 +72,5 @@ private:
     bool isGeldi_ = false;
     bool soruluyor_ = false;  // the quit confirmation is on screen
     bool cikiliyor_ = false;  // quitting was agreed; the windows are closing
+    int cikisKodu_ = 0;       // the status the application ends with once its jobs have stopped
 };

@@ -43,16 +43,18 @@ void yaz(const Is* is) {
 
 }  // namespace
 
-Toplu::Toplu(QObject* ebeveyn) : QObject(ebeveyn), sorucu_(std::make_unique<ReddedenSorucu>()) {
-    Uygulama::shared().setSorucu(sorucu_.get());
+Toplu::Toplu(Uygulama& model, QObject* ebeveyn)
+    : QObject(ebeveyn), model_(model), sorucu_(std::make_unique<ReddedenSorucu>()) {
+    model_.setSorucu(sorucu_.get());
     static EkransizMasaustu masaustu;  // outlives the model's last use of it
-    Uygulama::shared().setMasaustu(&masaustu);
+    model_.setMasaustu(&masaustu);
+    connect(&model_, &Uygulama::isEklendi, this, &Toplu::isEklendi);
+    connect(&model_, &Uygulama::kuyrukBitti, this, &Toplu::kuyrukBitti);
 }
 
-Toplu::~Toplu() { Uygulama::shared().setSorucu(nullptr); }
+Toplu::~Toplu() { model_.setSorucu(nullptr); }
 
-void Toplu::isEklendi() {
-    Is* is = Uygulama::shared().isler().back();
+void Toplu::isEklendi(Is* is) {
     connect(is, &Is::durumDegisti, this, [this, is] {
         if (!is->bitmisMi()) return;
         disconnect(is, nullptr, this, nullptr);
@@ -63,12 +65,13 @@ void Toplu::isEklendi() {
 
 void Toplu::kuyrukBitti() {
     // A job that fails at once runs dry the queue before the request has added its next one.
-    if (istekIslendi_) sonlanabilirse();
+    if (istekIslendi_ || durdurmaKodu_) sonlanabilirse();
 }
 
 void Toplu::istekIslendi() {
     istekIslendi_ = true;
-    if (Uygulama::shared().isler().isEmpty()) {
+    if (durdurmaKodu_) return;  // ends when the stopped job has
+    if (model_.isler().isEmpty()) {
         std::fputs("Zerdo Arşiv: istekten iş çıkmadı.\n", stderr);
         QCoreApplication::exit(isYok);
         return;
@@ -76,11 +79,18 @@ void Toplu::istekIslendi() {
     sonlanabilirse();
 }
 
+void Toplu::durdur(int kod) {
+    durdurmaKodu_ = kod;
+    model_.hepsiniIptalEt();
+    sonlanabilirse();
+}
+
 void Toplu::sonlanabilirse() {
-    if (Uygulama::shared().calisanVar()) return;
+    if (model_.calisiyor() || (!durdurmaKodu_ && model_.calisanVar())) return;
     // Behind the lines that are still on their way out.
-    gorev::anaIpliktecalistir(this, [] {
-        const auto isler = Uygulama::shared().isler();
+    gorev::anaIpliktecalistir(this, [this] {
+        if (durdurmaKodu_) return QCoreApplication::exit(*durdurmaKodu_);
+        const auto isler = model_.isler();
         const bool hepsi = std::all_of(isler.begin(), isler.end(), [](Is* is) { return is->durum() == IsDurumu::bitti; });
         const bool eksik = std::any_of(isler.begin(), isler.end(), [](Is* is) { return is->eksik; });
         QCoreApplication::exit(!hepsi ? biriBitmedi : eksik ? biriEksik : hepsiBitti);

@@ -5,9 +5,11 @@
 
 #include <QObject>
 #include <memory>
+#include <optional>
 
 class Is;
 class Sorucu;
+class Uygulama;
 
 class Toplu : public QObject {
     Q_OBJECT
@@ -21,19 +23,22 @@ public:
     static constexpr int biriEksik = 3;
 
     // Takes over the model's questions (all declined) for the life of this object, and its
-    // desktop services (results are not revealed).
-    explicit Toplu(QObject* ebeveyn = nullptr);
+    // desktop services (results are not revealed), and follows its queue.
+    explicit Toplu(Uygulama& model, QObject* ebeveyn = nullptr);
     ~Toplu() override;
 
-    // The model's callbacks, set by the delegate at launch.
-    void isEklendi();
-    void kuyrukBitti();
     // The request has been handed to the model: without a job there is nothing to wait for.
     void istekIslendi();
+    // Cancels every job; the process ends with `kod` once the running one has stopped.
+    void durdur(int kod);
 
 private:
+    void isEklendi(Is* is);
+    void kuyrukBitti();
     void sonlanabilirse();
 
+    Uygulama& model_;
     std::unique_ptr<Sorucu> sorucu_;
     bool istekIslendi_ = false;
+    std::optional<int> durdurmaKodu_;  // set once the process was told to stop
 };

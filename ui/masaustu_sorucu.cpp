@@ -1,7 +1,6 @@
 #include "masaustu_sorucu.h"
 
 #include "parola_penceresi.h"
-#include "pencereler.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -9,6 +8,7 @@
 #include <QLineEdit>
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -16,10 +16,6 @@ namespace {
 
 fs::path yol(const QString& s) { return fs::path(s.toStdString()); }
 QString metin(const fs::path& p) { return QString::fromStdString(p.string()); }
-
-// The dialog comes up in front of whatever the user was doing: a request may have come from the
-// file manager while our windows were behind it, and the progress window floats.
-int onde(QDialog& pencere) { return Pencereler::diyalogGoster(pencere); }
 
 // Qt's own dialog in a mode where files and folders alike can be chosen: the desktop portals
 // offer one or the other only. Accepting with a folder selected takes it instead of opening it.
@@ -40,6 +36,8 @@ public:
 };
 
 }  // namespace
+
+MasaustuSorucu::MasaustuSorucu(Gosterici goster) : goster_(std::move(goster)) {}
 
 std::optional<Sorucu::ParolaCevabi> MasaustuSorucu::sikistirmaParolasi(const QString& bilgi,
                                                                        const ParolaCevabi& alanlar) {

@@ -4,8 +4,17 @@
 
 #include "sorucu.h"
 
+#include <functional>
+
+class QDialog;
+
 class MasaustuSorucu : public Sorucu {
 public:
+    // Shows a modal dialog in front of the user's windows and returns its result code: the
+    // window manager's rule, given by whoever shows the windows.
+    using Gosterici = std::function<int(QDialog&)>;
+    explicit MasaustuSorucu(Gosterici goster);
+
     std::optional<ParolaCevabi> sikistirmaParolasi(const QString& bilgi, const ParolaCevabi& alanlar) override;
     std::optional<std::filesystem::path> kayitPaneli(const QString& baslik, const QString& onerilenAd,
                                                      const std::filesystem::path& klasor) override;
@@ -14,4 +23,11 @@ public:
     std::optional<QString> acmaParolasi(const QString& mesaj, const QString& bilgi) override;
     std::vector<std::filesystem::path> dosyaPaneli(const QString& baslik, const QString& dugme,
                                                    bool klasorlerDe) override;
+
+private:
+    // The dialog comes up in front of whatever the user was doing: a request may have come from
+    // the file manager while our windows were behind it, and the progress window floats.
+    int onde(QDialog& pencere) const { return goster_(pencere); }
+
+    Gosterici goster_;
 };

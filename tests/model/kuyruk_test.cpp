@@ -31,7 +31,7 @@ struct Kuyruk : ::testing::Test {
     int bitti = 0;
 
     void SetUp() override {
-        u.kuyrukBitti = [this] { ++bitti; };
+        QObject::connect(&u, &Uygulama::kuyrukBitti, [this] { ++bitti; });
         u.setAkis([this](Is* is) -> Gorev {
             baslayanlar.push_back(is);
             is->setDurum(IsDurumu::calisiyor);
@@ -51,10 +51,15 @@ struct Kuyruk : ::testing::Test {
 
 TEST_F(Kuyruk, SiraylaTekTekCalisir) {
     std::vector<IsDurumu> eklenirken;
-    u.isEklendi = [&] { eklenirken.push_back(u.isler().back()->durum()); };
+    std::vector<Is*> eklenen;
+    QObject::connect(&u, &Uygulama::isEklendi, [&](Is* is) {
+        eklenen.push_back(is);
+        eklenirken.push_back(is->durum());
+    });
     Is* a = ekle();
     Is* b = ekle();
     Is* c = ekle();
+    EXPECT_EQ(eklenen, (std::vector<Is*>{a, b, c}));
     EXPECT_EQ(eklenirken, std::vector<IsDurumu>(3, IsDurumu::sirada));
     EXPECT_EQ(baslayanlar, std::vector<Is*>{a});
     EXPECT_EQ(b->durum(), IsDurumu::sirada);

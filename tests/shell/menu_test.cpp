@@ -21,7 +21,7 @@ public slots:
     void ac(const QUrl& adres) { acilan << adres; }
 };
 
-bool gorunur(const char* anahtar) { return Pencereler::pencere(anahtar) && Pencereler::pencere(anahtar)->isVisible(); }
+bool gorunur(Pencere anahtar) { return Pencereler::pencere(anahtar) && Pencereler::pencere(anahtar)->isVisible(); }
 
 }  // namespace
 
@@ -29,7 +29,7 @@ TEST(Menuler, KisayollarHerPenceredeCalisir) {
     SahteSorucu sorucu;
     Uygulama::shared().setSorucu(&sorucu);
     Pencereler::ilerlemeGoster();  // a window other than the main one
-    QWidget* ilerleme = Pencereler::pencere("ilerleme");
+    QWidget* ilerleme = Pencereler::pencere(Pencere::ilerleme);
     using Soru = std::tuple<QString, QString, bool>;
     struct Durum {
         const char* ad;
@@ -37,7 +37,7 @@ TEST(Menuler, KisayollarHerPenceredeCalisir) {
         std::function<bool()> oldu;
     };
     const Durum durumlar[] = {
-        {"Ayarlar…", QKeySequence("Ctrl+,"), [] { return gorunur("ayarlar"); }},
+        {"Ayarlar…", QKeySequence("Ctrl+,"), [] { return gorunur(Pencere::ayarlar); }},
         {"Sıkıştır…", QKeySequence("Ctrl+N"),
          [&] { return sorucu.dosyaSorulari.back() == Soru{"Sıkıştırılacak dosya ve klasörleri seçin", "Sıkıştır", true}; }},
         {"Parolayla Sıkıştır…", QKeySequence("Ctrl+Shift+N"),
@@ -45,7 +45,7 @@ TEST(Menuler, KisayollarHerPenceredeCalisir) {
         {"Çıkar…", QKeySequence("Ctrl+O"), [&] { return sorucu.dosyaSorulari.back() == Soru{"Açılacak arşivi seçin", "Aç", false}; }},
         {"İçine Bak…", QKeySequence("Ctrl+I"),
          [&] { return sorucu.dosyaSorulari.back() == Soru{"İçine bakılacak arşivi seçin", "İçine Bak", false}; }},
-        {"Zerdo Arşiv Penceresi", QKeySequence("Ctrl+1"), [] { return gorunur("ana") && Pencereler::anaAcildi(); }},
+        {"Zerdo Arşiv Penceresi", QKeySequence("Ctrl+1"), [] { return gorunur(Pencere::ana) && Pencereler::anaAcildi(); }},
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.ad);
@@ -67,9 +67,9 @@ TEST(Menuler, UygulamaVeYardimKomutlari) {
         ADD_FAILURE() << "no command " << baslik;
     };
     tetikle("Zerdo Arşiv Hakkında");
-    EXPECT_TRUE(gorunur("hakkinda"));
+    EXPECT_TRUE(gorunur(Pencere::hakkinda));
     tetikle("Geri Bildirim Gönder…");
-    EXPECT_TRUE(gorunur("geri"));
+    EXPECT_TRUE(gorunur(Pencere::geri));
     tetikle("Zerdo Arşiv web sayfası");
     EXPECT_EQ(tarayici.acilan, QList<QUrl>{QUrl(Duyuru::sayfa())});
     EXPECT_FALSE(Pencereler::anaAcildi());

@@ -39,20 +39,21 @@ QWidget* gorunum(QSize boyut) {
 
 TEST(Pencereler, HerPencereKendiBasligiBoyutuVeBicimiyle) {
     struct Durum {
-        const char* anahtar;
+        const char* ad;
+        Pencere anahtar;
         void (*ac)();
         const char* baslik;
         QSize icerik;  // the placeholder's size
     };
     const Durum durumlar[] = {
-        {"ana", Pencereler::anaGoster, "Zerdo Arşiv", {360, 330}},
-        {"ilerleme", Pencereler::ilerlemeGoster, "Zerdo Arşiv", {440, 64}},
-        {"ayarlar", Pencereler::ayarlariAc, "Zerdo Arşiv Ayarları", {540, 470}},
-        {"hakkinda", Pencereler::hakkindaAc, "Hakkında", {460, 250}},
-        {"geri", Pencereler::geriBildirimAc, "Geri Bildirim", {440, 380}},
+        {"ana", Pencere::ana, Pencereler::anaGoster, "Zerdo Arşiv", {360, 330}},
+        {"ilerleme", Pencere::ilerleme, Pencereler::ilerlemeGoster, "Zerdo Arşiv", {440, 64}},
+        {"ayarlar", Pencere::ayarlar, Pencereler::ayarlariAc, "Zerdo Arşiv Ayarları", {540, 470}},
+        {"hakkinda", Pencere::hakkinda, Pencereler::hakkindaAc, "Hakkında", {460, 250}},
+        {"geri", Pencere::geri, Pencereler::geriBildirimAc, "Geri Bildirim", {440, 380}},
     };
     for (const auto& d : durumlar) {
-        SCOPED_TRACE(d.anahtar);
+        SCOPED_TRACE(d.ad);
         d.ac();
         QWidget* p = Pencereler::pencere(d.anahtar);
         ASSERT_TRUE(p);
@@ -67,7 +68,7 @@ TEST(Pencereler, HerPencereKendiBasligiBoyutuVeBicimiyle) {
                     f.testFlag(Qt::WindowMinimizeButtonHint));
         EXPECT_FALSE(f.testFlag(Qt::WindowMaximizeButtonHint));
         EXPECT_EQ(p->minimumSize(), p->maximumSize());  // the user cannot resize it
-        const int menu = d.anahtar == std::string("ana") ? p->findChild<QMenuBar*>()->height() : 0;
+        const int menu = d.anahtar == Pencere::ana ? p->findChild<QMenuBar*>()->height() : 0;
         EXPECT_EQ(p->size(), d.icerik + QSize(0, menu));
         EXPECT_EQ(p->actions().size(), 10) << "every menu command, so its shortcut works here";
     }
@@ -75,22 +76,22 @@ TEST(Pencereler, HerPencereKendiBasligiBoyutuVeBicimiyle) {
 }
 
 TEST(Pencereler, AyarlarHepAyniPencere540e470) {
-    Pencereler::icerikKaydet("ayarlar", [] { return gorunum({200, 100}); });  // its wish is ignored
-    EXPECT_FALSE(Pencereler::pencere("ayarlar"));
+    Pencereler::icerikKaydet(Pencere::ayarlar, [] { return gorunum({200, 100}); });  // its wish is ignored
+    EXPECT_FALSE(Pencereler::pencere(Pencere::ayarlar));
     Pencereler::ayarlariAc();
-    QWidget* ilk = Pencereler::pencere("ayarlar");
+    QWidget* ilk = Pencereler::pencere(Pencere::ayarlar);
     ASSERT_TRUE(ilk);
     EXPECT_EQ(ilk->size(), QSize(540, 470));
     EXPECT_EQ(ilk->pos(), ortasi(ilk));
     Pencereler::ayarlariAc();
-    EXPECT_EQ(Pencereler::pencere("ayarlar"), ilk);
+    EXPECT_EQ(Pencereler::pencere(Pencere::ayarlar), ilk);
 
     // Closed, moved by the user before, shown again: the same window where it was left.
     ilk->move(30, 40);
     ilk->close();
     EXPECT_FALSE(ilk->isVisible());
     Pencereler::ayarlariAc();
-    EXPECT_EQ(Pencereler::pencere("ayarlar"), ilk);
+    EXPECT_EQ(Pencereler::pencere(Pencere::ayarlar), ilk);
     EXPECT_TRUE(ilk->isVisible());
     EXPECT_EQ(ilk->pos(), QPoint(30, 40));
     EXPECT_EQ(ilk->size(), QSize(540, 470));
@@ -99,9 +100,9 @@ TEST(Pencereler, AyarlarHepAyniPencere540e470) {
 
 TEST(Pencereler, PencereGorununTercihEttigiBoyutuIzler) {
     QPointer<QWidget> icerik;
-    Pencereler::icerikKaydet("hakkinda", [&] { return icerik = gorunum({300, 200}); });
+    Pencereler::icerikKaydet(Pencere::hakkinda, [&] { return icerik = gorunum({300, 200}); });
     Pencereler::hakkindaAc();
-    QWidget* p = Pencereler::pencere("hakkinda");
+    QWidget* p = Pencereler::pencere(Pencere::hakkinda);
     EXPECT_EQ(p->size(), QSize(300, 200));
     EXPECT_EQ(p->pos(), ortasi(p));
     icerik->setFixedSize(320, 260);
@@ -110,14 +111,14 @@ TEST(Pencereler, PencereGorununTercihEttigiBoyutuIzler) {
 
 TEST(Pencereler, GeriBildirimHerSeferindeYeniPencere) {
     int yapilan = 0;
-    Pencereler::icerikKaydet("geri", [&] {
+    Pencereler::icerikKaydet(Pencere::geri, [&] {
         ++yapilan;
         return gorunum({440, 300});
     });
     Pencereler::geriBildirimAc();
-    QPointer<QWidget> ilk = Pencereler::pencere("geri");
+    QPointer<QWidget> ilk = Pencereler::pencere(Pencere::geri);
     Pencereler::geriBildirimAc();
-    QWidget* ikinci = Pencereler::pencere("geri");
+    QWidget* ikinci = Pencereler::pencere(Pencere::geri);
     EXPECT_NE(ikinci, ilk.data());
     EXPECT_EQ(yapilan, 2);
     EXPECT_TRUE(ikinci->isVisible());
@@ -129,14 +130,17 @@ TEST(Pencereler, GeriBildirimHerSeferindeYeniPencere) {
 
 TEST(Pencereler, EscapeVeCtrlWAnaPencereDisindakileriKapatir) {
     struct Durum {
-        const char* anahtar;
+        const char* ad;
+        Pencere anahtar;
         void (*ac)();
     };
-    const Durum durumlar[] = {{"ilerleme", Pencereler::ilerlemeGoster}, {"ayarlar", Pencereler::ayarlariAc},
-                              {"hakkinda", Pencereler::hakkindaAc}, {"geri", Pencereler::geriBildirimAc}};
+    const Durum durumlar[] = {{"ilerleme", Pencere::ilerleme, Pencereler::ilerlemeGoster},
+                              {"ayarlar", Pencere::ayarlar, Pencereler::ayarlariAc},
+                              {"hakkinda", Pencere::hakkinda, Pencereler::hakkindaAc},
+                              {"geri", Pencere::geri, Pencereler::geriBildirimAc}};
     for (const Durum& d : durumlar) {
         for (const QKeySequence& tus : {QKeySequence(Qt::Key_Escape), QKeySequence("Ctrl+W")}) {
-            SCOPED_TRACE(std::string(d.anahtar) + " " + tus.toString().toStdString());
+            SCOPED_TRACE(std::string(d.ad) + " " + tus.toString().toStdString());
             d.ac();
             QWidget* p = Pencereler::pencere(d.anahtar);
             ASSERT_TRUE(QTest::qWaitForWindowActive(p));
@@ -146,7 +150,7 @@ TEST(Pencereler, EscapeVeCtrlWAnaPencereDisindakileriKapatir) {
     }
     // The main window stays: closing it may end the application.
     Pencereler::anaGoster();
-    QWidget* ana = Pencereler::pencere("ana");
+    QWidget* ana = Pencereler::pencere(Pencere::ana);
     ASSERT_TRUE(QTest::qWaitForWindowActive(ana));
     QTest::keyClick(ana, Qt::Key_Escape);
     QTest::keySequence(ana, QKeySequence("Ctrl+W"));
@@ -155,7 +159,7 @@ TEST(Pencereler, EscapeVeCtrlWAnaPencereDisindakileriKapatir) {
 
 TEST(Pencereler, IlerlemeIlkGosterilisteUsttenYuzAltmisAltta) {
     Pencereler::ilerlemeGoster();
-    QWidget* p = Pencereler::pencere("ilerleme");
+    QWidget* p = Pencereler::pencere(Pencere::ilerleme);
     ASSERT_TRUE(p);
     EXPECT_TRUE(p->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     const QRect alan = ekranAlani();
@@ -171,9 +175,9 @@ TEST(Pencereler, IlerlemeIlkGosterilisteUsttenYuzAltmisAltta) {
 }
 
 TEST(Pencereler, MenulerAnaPencereninIcerigininUstunde) {
-    Pencereler::icerikKaydet("ana", [] { return gorunum({360, 330}); });
+    Pencereler::icerikKaydet(Pencere::ana, [] { return gorunum({360, 330}); });
     Pencereler::anaGoster();
-    QWidget* p = Pencereler::pencere("ana");
+    QWidget* p = Pencereler::pencere(Pencere::ana);
     auto* cubuk = p->findChild<QMenuBar*>();
     auto* icerik = p->findChild<QLabel*>();
     ASSERT_TRUE(cubuk && icerik);
@@ -243,11 +247,11 @@ TEST(Pencereler, DiyalogIlerlemePenceresininUstundeVeOdakta) {
     EXPECT_EQ(Pencereler::diyalogGoster(soru), QDialog::Accepted);
     EXPECT_TRUE(ilk.aktif);
     EXPECT_TRUE(ilk.ustte);
-    EXPECT_EQ(ilk.sahip, Pencereler::pencere("ilerleme")->windowHandle());
+    EXPECT_EQ(ilk.sahip, Pencereler::pencere(Pencere::ilerleme)->windowHandle());
 
     // Without the progress window the question belongs to the window in use.
-    Pencereler::pencere("ilerleme")->hide();
-    QWidget* ayarlar = Pencereler::pencere("ayarlar");
+    Pencereler::pencere(Pencere::ilerleme)->hide();
+    QWidget* ayarlar = Pencereler::pencere(Pencere::ayarlar);
     ayarlar->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(ayarlar));
     Gozlem ikinci;
@@ -262,7 +266,7 @@ TEST(Pencereler, DiyalogIlerlemePenceresininUstundeVeOdakta) {
     gozle(ucuncu, [] { Pencereler::ilerlemeGoster(); });
     QDialog ucuncuSoru;
     EXPECT_EQ(Pencereler::diyalogGoster(ucuncuSoru), QDialog::Accepted);
-    EXPECT_TRUE(Pencereler::pencere("ilerleme")->isVisible());
+    EXPECT_TRUE(Pencereler::pencere(Pencere::ilerleme)->isVisible());
     EXPECT_TRUE(ucuncu.aktif) << "the open question keeps the keyboard";
 }
 
@@ -270,10 +274,10 @@ TEST(Pencereler, DiyalogIlerlemePenceresininUstundeVeOdakta) {
 struct KuyrukSonu : ::testing::Test {
     ElleAkislar akislar;
     void SetUp() override {
-        Uygulama::shared().isEklendi = Pencereler::ilerlemeGoster;
-        Uygulama::shared().kuyrukBitti = Pencereler::kuyrukBitti;
+        QObject::connect(&Uygulama::shared(), &Uygulama::isEklendi, [] { Pencereler::ilerlemeGoster(); });
+        QObject::connect(&Uygulama::shared(), &Uygulama::kuyrukBitti, [] { Pencereler::kuyrukBitti(); });
     }
-    static bool ilerlemeGorunur() { return Pencereler::pencere("ilerleme") && Pencereler::pencere("ilerleme")->isVisible(); }
+    static bool ilerlemeGorunur() { return Pencereler::pencere(Pencere::ilerleme) && Pencereler::pencere(Pencere::ilerleme)->isVisible(); }
 };
 
 TEST_F(KuyrukSonu, HepsiBasariliysaIkiBucukSaniyeSonraGizlenirVeCikilir) {
@@ -309,7 +313,7 @@ TEST_F(KuyrukSonu, AnaPencereAcildiysaGizlenirAmaCikilmaz) {
 int anaKapaliykenSonlanir(KuyrukSonu& t, IsDurumu son) {
     Pencereler::anaGoster();
     Is* is = t.akislar.ekle();
-    Pencereler::pencere("ana")->close();
+    Pencereler::pencere(Pencere::ana)->close();
     EXPECT_TRUE(KuyrukSonu::ilerlemeGorunur());
     QObject::connect(is, &Is::durumDegisti, [is] {
         // The user dismisses what failed; a success hides by itself.
@@ -336,30 +340,48 @@ TEST_F(KuyrukSonu, BasarisizIsPencereKapanincayaKadarKalir) {
     EXPECT_TRUE(Uygulama::shared().isler().isEmpty());
 }
 
+// Runs `f` once, when the queue first runs dry; the window's rule has seen it by then.
+void ilkKuyrukSonunda(std::function<void()> f) {
+    auto* baglam = new QObject(qApp);
+    QObject::connect(&Uygulama::shared(), &Uygulama::kuyrukBitti, baglam, [baglam, f] {
+        baglam->deleteLater();
+        QObject::disconnect(&Uygulama::shared(), nullptr, baglam, nullptr);
+        f();
+    });
+}
+
+// Longer than the window's 2.5 s wait after a success; a timer started after that wait's fires
+// after it.
+constexpr int beklemedenSonra = 3000;
+
 TEST_F(KuyrukSonu, BeklerkenEklenenIsPencereyiVeUygulamayiTutar) {
     Is* ilk = akislar.ekle();
-    akislar.bitir(ilk, IsDurumu::bitti);
     Is* ikinci = nullptr;
     bool gorunurdu = false;
     // Within the wait after the first success, a new job arrives; it outlives the wait.
-    QTimer::singleShot(1000, [&] { ikinci = akislar.ekle(); });
-    QTimer::singleShot(4000, [&] {
-        gorunurdu = ilerlemeGorunur() && Uygulama::shared().isler().size() == 2;
-        akislar.bitir(ikinci, IsDurumu::bitti);
+    ilkKuyrukSonunda([&] {
+        ikinci = akislar.ekle();
+        QTimer::singleShot(beklemedenSonra, [&] {
+            gorunurdu = ilerlemeGorunur() && Uygulama::shared().isler().size() == 2;
+            akislar.bitir(ikinci, IsDurumu::bitti);
+        });
     });
+    akislar.bitir(ilk, IsDurumu::bitti);
     EXPECT_EQ(dongu(), 0);  // then the second success ends the process
     EXPECT_TRUE(gorunurdu);
 }
 
 TEST_F(KuyrukSonu, BeklerkenGelenHataGizlenmez) {
     Is* ilk = akislar.ekle();
-    akislar.bitir(ilk, IsDurumu::bitti);
     bool gorunurdu = false;
-    QTimer::singleShot(1000, [&] { akislar.bitir(akislar.ekle(), IsDurumu::hata); });
-    QTimer::singleShot(4000, [&] {
-        gorunurdu = ilerlemeGorunur() && Uygulama::shared().isler().size() == 2;
-        Pencereler::ilerlemeKapat();
+    ilkKuyrukSonunda([&] {
+        akislar.bitir(akislar.ekle(), IsDurumu::hata);
+        QTimer::singleShot(beklemedenSonra, [&] {
+            gorunurdu = ilerlemeGorunur() && Uygulama::shared().isler().size() == 2;
+            Pencereler::ilerlemeKapat();
+        });
     });
+    akislar.bitir(ilk, IsDurumu::bitti);
     EXPECT_EQ(dongu(), 0);
     EXPECT_TRUE(gorunurdu);
 }

@@ -40,7 +40,7 @@ QStringList isler() {
     return s;
 }
 
-bool anaGorunur() { return Pencereler::pencere("ana") && Pencereler::pencere("ana")->isVisible(); }
+bool anaGorunur() { return Pencereler::pencere(Pencere::ana) && Pencereler::pencere(Pencere::ana)->isVisible(); }
 
 QUrl islemAdresi(const QString& tur, const std::vector<fs::path>& yollar, const QString& anahtar) {
     QString a = "zerdodervel://islem?tur=" + tur + "&k=" + anahtar;
@@ -75,8 +75,8 @@ TEST(Temsilci, BaslamadanGelenIstekBekletilirVeSonraBirKezSirayla) {
     EXPECT_EQ(ilkIsteAnahtar.size(), 128);
     EXPECT_TRUE(fs::exists(k / "kaynak" / "icindeki.txt") && fs::exists(k / "kaynak 2" / "icindeki.txt"));
     // A request that made jobs shows their progress, never the main window.
-    EXPECT_TRUE(Pencereler::pencere("ilerleme")->isVisible());
-    EXPECT_FALSE(Pencereler::pencere("ana"));
+    EXPECT_TRUE(Pencereler::pencere(Pencere::ilerleme)->isVisible());
+    EXPECT_FALSE(Pencereler::pencere(Pencere::ana));
     EXPECT_FALSE(Pencereler::anaAcildi());
 }
 
@@ -104,7 +104,7 @@ TEST(Temsilci, IsCikmayanIstekAnaPencereyiAcar) {
     // A forged key, a foreign scheme, a file that is gone.
     t.ac({islemAdresi("sikistir", {k / "a.txt"}, "YANLIS"), QUrl("https://ornek.example/a.zip"), adres(k / "yok.txt")});
     t.baslatildi();
-    EXPECT_FALSE(Pencereler::pencere("ana")) << "not before the request has been looked at";
+    EXPECT_FALSE(Pencereler::pencere(Pencere::ana)) << "not before the request has been looked at";
     EXPECT_TRUE(bekle(anaGorunur));
     EXPECT_TRUE(Uygulama::shared().isler().isEmpty());
     EXPECT_EQ(yardimci::agac(k.yol()), std::set<std::string>{"a.txt"});
@@ -117,7 +117,7 @@ TEST(Temsilci, AltBasiliykenAcilanArsivSikistirilir) {
     Temsilci t;
     t.baslatiliyor();
     t.baslatildi();
-    QWindow* pencere = Pencereler::pencere("ana")->windowHandle();
+    QWindow* pencere = Pencereler::pencere(Pencere::ana)->windowHandle();
     for (const bool alt : {false, true}) {
         SCOPED_TRACE(alt ? "Alt basılı" : "Alt basılı değil");
         if (alt) QTest::keyPress(pencere, Qt::Key_Alt, Qt::AltModifier);
@@ -174,12 +174,12 @@ TEST(Temsilci, YenidenAcilis) {
     Temsilci t;
     t.baslatiliyor();
     t.baslatildi();
-    Pencereler::pencere("ana")->close();
+    Pencereler::pencere(Pencere::ana)->close();
     akislar.ekle();  // the progress window is up
     t.yenidenAcildi();
     EXPECT_FALSE(anaGorunur()) << "a visible window is enough";
 
-    Pencereler::pencere("ilerleme")->hide();
+    Pencereler::pencere(Pencere::ilerleme)->hide();
     t.yenidenAcildi();
     EXPECT_TRUE(anaGorunur());
 }
@@ -192,8 +192,8 @@ TEST(Temsilci, SonPencereIsSurerkenKapanincaUygulamaKalir) {
     akislar.ekle();
     bool dogrulandi = false;
     sonra([&] {
-        Pencereler::pencere("ana")->close();
-        Pencereler::pencere("ilerleme")->close();
+        Pencereler::pencere(Pencere::ana)->close();
+        Pencereler::pencere(Pencere::ilerleme)->close();
         sonra([&] { sonra([&] { dogrulandi = true; }); });  // after the delegate's own check
     });
     EXPECT_EQ(dongu([&] { return dogrulandi; }, 7), 7);
@@ -203,7 +203,7 @@ TEST(Temsilci, SonPencereIsYokkenKapanincaCikilir) {
     Temsilci t;
     t.baslatiliyor();
     t.baslatildi();
-    sonra([] { Pencereler::pencere("ana")->close(); });
+    sonra([] { Pencereler::pencere(Pencere::ana)->close(); });
     EXPECT_EQ(dongu(), 0);
 }
 
@@ -234,7 +234,7 @@ struct Cikis : ::testing::Test {
             for (QAbstractButton* b : soru->buttons())
                 if (b->text() == dugme) return b->click();
         });
-        QWidget* ilerleme = Pencereler::pencere("ilerleme");
+        QWidget* ilerleme = Pencereler::pencere(Pencere::ilerleme);
         ilerleme->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(ilerleme));
         QTest::keySequence(ilerleme, QKeySequence("Ctrl+Q"));  // returns once answered

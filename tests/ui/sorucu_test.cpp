@@ -80,7 +80,7 @@ void yazVeBas(ParolaPenceresi& p, const QString& parola, const QString& tekrar, 
 
 TEST(MasaustuSorucu, SikistirmaParolasiModelinKararinaGoreYenidenSorulur) {
     DuranOrtam o;
-    MasaustuSorucu sorucu;
+    MasaustuSorucu sorucu(&Pencereler::diyalogGoster);
     o.u.setSorucu(&sorucu);
     yardimci::yaz(o / "rapor.txt", "rapor");
     ParolaOyuncusu oyuncu;
@@ -133,7 +133,7 @@ TEST(MasaustuSorucu, SikistirmaParolasiModelinKararinaGoreYenidenSorulur) {
 
 TEST(MasaustuSorucu, AcmaParolasiYanlisOldukcaYenidenSorulur) {
     Ortam o;
-    MasaustuSorucu sorucu;
+    MasaustuSorucu sorucu(&Pencereler::diyalogGoster);
     o.u.setSorucu(&sorucu);
     o.u.setAcincaGoster(false);
     yardimci::yaz(o / ".kaynak" / "gizli.txt", "gizli");
@@ -176,7 +176,7 @@ TEST(MasaustuSorucu, AcmaParolasiYanlisOldukcaYenidenSorulur) {
 
 TEST(MasaustuSorucu, PanellerModelinBasliklariVeDugmeleriyle) {
     DuranOrtam o;
-    MasaustuSorucu sorucu;
+    MasaustuSorucu sorucu(&Pencereler::diyalogGoster);
     o.u.setSorucu(&sorucu);
     yardimci::yaz(o / "a.txt", "a");
     fs::create_directories(o / "Klasör");
@@ -233,10 +233,10 @@ TEST(MasaustuSorucu, ParolaSorusuDoluIlerlemePenceresininUstundeVeOdakta) {
     // Eight extractions from one request, the last one encrypted: by the time it asks, the
     // floating progress window is full of rows.
     Ortam o;
-    MasaustuSorucu sorucu;
+    MasaustuSorucu sorucu(&Pencereler::diyalogGoster);
     o.u.setSorucu(&sorucu);
     o.u.setAcincaGoster(false);
-    o.u.isEklendi = Pencereler::ilerlemeGoster;
+    QObject::connect(&o.u, &Uygulama::isEklendi, [] { Pencereler::ilerlemeGoster(); });
     std::vector<fs::path> arsivler;
     Surec s;
     for (int i = 1; i <= 8; ++i) {
@@ -253,7 +253,7 @@ TEST(MasaustuSorucu, ParolaSorusuDoluIlerlemePenceresininUstundeVeOdakta) {
     QWidget* ilerleme = nullptr;
     bool ilerlemeGorunurdu = false, aktifti = false;
     oyuncu.ekle([&](ParolaPenceresi& p) {
-        ilerleme = Pencereler::pencere("ilerleme");
+        ilerleme = Pencereler::pencere(Pencere::ilerleme);
         ilerlemeGorunurdu = ilerleme && ilerleme->isVisible();
         aktifti = bekle([&] { return QApplication::activeWindow() == &p; });
         // Above the floating window, whatever the window manager does with the flag.

@@ -1,3 +1,4 @@
+// The program: the views are wired to the shell's windows, then the shell runs.
 #include "baslat.h"
 #include "kayit.h"
 

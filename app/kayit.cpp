@@ -22,27 +22,27 @@ namespace ui {
 
 void kaydet() {
     // Each maker runs when its window is first shown, so nothing here costs start-up time.
-    Pencereler::icerikKaydet("ana", [] {
+    Pencereler::icerikKaydet(Pencere::ana, [] {
         return new AnaGorunum(Uygulama::shared(), Duyuru::shared(), &Pencereler::ayarlariAc);
     });
-    Pencereler::icerikKaydet("ilerleme", [] {
+    Pencereler::icerikKaydet(Pencere::ilerleme, [] {
         static FreedesktopMasaustu masaustu;
         return new IlerlemeGorunum(Uygulama::shared(), Duyuru::shared(), masaustu, &Pencereler::ilerlemeKapat);
     });
-    Pencereler::icerikKaydet("ayarlar", [] {
+    Pencereler::icerikKaydet(Pencere::ayarlar, [] {
         return new AyarlarGorunum(Uygulama::shared(), Duyuru::shared(), sagTik(),
                                   {&Pencereler::klasorSec, &Pencereler::sagTikEtkinlestir, &Pencereler::geriBildirimAc,
                                    &Pencereler::hakkindaAc});
     });
-    Pencereler::icerikKaydet("hakkinda", [] { return new HakkindaGorunum(QCoreApplication::applicationDirPath()); });
-    Pencereler::icerikKaydet("geri", [] { return new GeriBildirimGorunum(Duyuru::shared()); });
+    Pencereler::icerikKaydet(Pencere::hakkinda, [] { return new HakkindaGorunum(QCoreApplication::applicationDirPath()); });
+    Pencereler::icerikKaydet(Pencere::geri, [] { return new GeriBildirimGorunum(Duyuru::shared()); });
     Pencereler::icineBakKaydet([](const std::filesystem::path& arsiv) -> QWidget* {
-        static MasaustuSorucu sorucu;
+        static MasaustuSorucu sorucu(&Pencereler::diyalogGoster);
         return new IcerikGorunum(arsiv, Uygulama::shared(), sorucu, [](const std::filesystem::path& dosya) {
             QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(dosya.string())));
         });
     });
-    Baslat::sorucuKaydet([] { return std::make_unique<MasaustuSorucu>(); });
+    Baslat::sorucuKaydet([] { return std::make_unique<MasaustuSorucu>(&Pencereler::diyalogGoster); });
 }
 
 }  // namespace ui
