@@ -15,6 +15,7 @@
 #include <optional>
 #include <poll.h>
 #include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -58,28 +59,6 @@ private:
     int fd_;
 };
 
-// An exclusive lock on a file, held by the kernel for this process: a launch that dies cannot
-// leave it taken, so there is nothing stale to clear.
-class DosyaKilidi {
-public:
-    explicit DosyaKilidi(const QString& yol)
-        : fd_(::open(QFile::encodeName(yol).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {}
-
-    // Waits at most `ms` for the lock.
-    bool al(int ms) {
-        const QDeadlineTimer son(ms);
-        while (fd_.fd() >= 0 && ::flock(fd_.fd(), LOCK_EX | LOCK_NB) != 0) {
-            if (errno != EWOULDBLOCK || son.hasExpired()) return false;
-            QThread::msleep(5);
-        }
-        return fd_.fd() >= 0;
-    }
-    void birak() { ::flock(fd_.fd(), LOCK_UN); }
-
-private:
-    Tutamac fd_;  // closing it releases the lock too
-};
-
 // The socket address for `yol`, or nothing when the path does not fit in one.
 std::optional<sockaddr_un> adres(const QString& yol) {
     const QByteArray ham = QFile::encodeName(yol);
@@ -101,6 +80,43 @@ bool hazir(int fd, short olay, const QDeadlineTimer& son) {
         if (errno != EINTR) return true;
     }
 }
+
+// An exclusive lock on a file, held by the kernel for this process: a launch that dies cannot
+// leave it taken, so there is nothing stale to clear.
+class DosyaKilidi {
+public:
+    explicit DosyaKilidi(const QString& yol)
+        : yol_(QFile::encodeName(yol)), fd_(::open(yol_.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {}
+
+    // Waits at most `ms` for the lock. The holder lets go by closing the file, which wakes the wait
+    // (inotify) instead of a timer trying again and again.
+    bool al(int ms) {
+        if (fd_.fd() < 0) return false;
+        // Watched before the first try: a holder that closes between the try and the wait still wakes it.
+        Tutamac izleyici(::inotify_init1(IN_CLOEXEC | IN_NONBLOCK));
+        if (izleyici.fd() >= 0 && ::inotify_add_watch(izleyici.fd(), yol_.constData(), IN_CLOSE) < 0)
+            ::close(izleyici.birak());
+        const QDeadlineTimer son(ms);
+        while (::flock(fd_.fd(), LOCK_EX | LOCK_NB) != 0) {
+            if (errno != EWOULDBLOCK || son.hasExpired()) return false;
+            if (izleyici.fd() >= 0) {
+                hazir(izleyici.fd(), POLLIN, son);
+                char olaylar[4096];
+                while (::read(izleyici.fd(), olaylar, sizeof olaylar) > 0) {}
+            } else {
+                // Out of inotify instances: the lock is tried again now and then.
+                ::poll(nullptr, 0, int(std::min<qint64>(son.remainingTime(), 100)));
+            }
+        }
+        return true;
+    }
+    // Closes the file, which releases the lock and wakes the launches waiting for it.
+    void birak() { Tutamac kapanan(fd_.birak()); }
+
+private:
+    const QByteArray yol_;
+    Tutamac fd_;  // closing it releases the lock too
+};
 
 int yeniSoket() { return ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0); }
 

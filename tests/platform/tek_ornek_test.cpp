@@ -6,13 +6,19 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QtEndian>
+#include <atomic>
 #include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <thread>
 #include <future>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <system_error>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -89,4 +95,38 @@ TEST(TekOrnekSoketi, SigmayanYoldaYalnizCalisirNedeniniSoyler) {
     EXPECT_EQ(t.baslat("x"), TekOrnek::Rol::yalniz);
     EXPECT_TRUE(t.hata().startsWith(QStringLiteral("Tek örnek soketinin yolu çok uzun: "))) << t.hata().toStdString();
     EXPECT_FALSE(fs::exists(k / std::string(120, 'u') / "deneme.sock"));
+}
+
+// A launch that finds the lock taken waits for it and goes on as soon as the holder closes its
+// file, here while the launch is asleep in that wait.
+TEST(TekOrnekSoketi, KilitBirakilincaBekleyenBaslatmaSurer) {
+    GeciciKlasor k;
+    CalismaKlasoru calisma(k / "calisma");
+    const int tutan = ::open((k / "calisma" / "deneme.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(tutan, 0);
+    ASSERT_EQ(::flock(tutan, LOCK_EX), 0);
+    // The holder lets go once this thread sleeps (state S in its stat line), that is in the wait.
+    const std::string durumDosyasi = "/proc/self/task/" + std::to_string(::syscall(SYS_gettid)) + "/stat";
+    std::atomic<bool> uyurkenBirakti{false};
+    std::thread tutucu([&] {
+        const auto son = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        for (;;) {
+            std::ifstream stat(durumDosyasi);
+            std::string satir;
+            std::getline(stat, satir);
+            const auto kapanis = satir.rfind(')');
+            const bool uyuyor = kapanis != std::string::npos && satir.size() > kapanis + 2 && satir[kapanis + 2] == 'S';
+            if (uyuyor || std::chrono::steady_clock::now() > son) {
+                uyurkenBirakti = uyuyor;
+                break;
+            }
+            std::this_thread::yield();
+        }
+        ::close(tutan);
+    });
+    TekOrnek t(QStringLiteral("deneme"));
+    const TekOrnek::Rol rol = t.baslat("bekleyen");
+    tutucu.join();
+    EXPECT_TRUE(uyurkenBirakti);
+    EXPECT_EQ(rol, TekOrnek::Rol::birincil) << t.hata().toStdString();
 }
