@@ -2,7 +2,6 @@
 
 #include "ana_gorunum.h"
 #include "ayarlar_gorunum.h"
-#include "baslat.h"
 #include "duyuru.h"
 #include "geri_bildirim_gorunum.h"
 #include "hakkinda_gorunum.h"
@@ -20,29 +19,33 @@
 
 namespace ui {
 
-void kaydet() {
+std::unique_ptr<Sorucu> kaydet(const Baslat::Parcalar& parcalar) {
+    Uygulama& model = parcalar.model;
+    Duyuru& duyuru = parcalar.duyuru;
+    Pencereler& pencereler = parcalar.pencereler;
+    const auto goster = [&pencereler](QDialog& diyalog) { return pencereler.diyalogGoster(diyalog); };
     // Each maker runs when its window is first shown, so nothing here costs start-up time.
-    Pencereler::icerikKaydet(Pencere::ana, [] {
-        return new AnaGorunum(Uygulama::shared(), Duyuru::shared(), &Pencereler::ayarlariAc);
+    pencereler.icerikKaydet(Pencere::ana, [&model, &duyuru, &pencereler] {
+        return new AnaGorunum(model, duyuru, [&pencereler] { pencereler.ayarlariAc(); });
     });
-    Pencereler::icerikKaydet(Pencere::ilerleme, [] {
-        static FreedesktopMasaustu masaustu;
-        return new IlerlemeGorunum(Uygulama::shared(), Duyuru::shared(), masaustu, &Pencereler::ilerlemeKapat);
+    pencereler.icerikKaydet(Pencere::ilerleme, [&model, &duyuru, &pencereler, &masaustu = parcalar.masaustu] {
+        return new IlerlemeGorunum(model, duyuru, masaustu, [&pencereler] { pencereler.ilerlemeKapat(); });
     });
-    Pencereler::icerikKaydet(Pencere::ayarlar, [] {
-        return new AyarlarGorunum(Uygulama::shared(), Duyuru::shared(), sagTik(),
-                                  {&Pencereler::klasorSec, &Pencereler::sagTikEtkinlestir, &Pencereler::geriBildirimAc,
-                                   &Pencereler::hakkindaAc});
+    pencereler.icerikKaydet(Pencere::ayarlar, [&model, &duyuru, &pencereler, &sagTik = parcalar.sagTik] {
+        return new AyarlarGorunum(model, duyuru, sagTik,
+                                  {[&pencereler](const QString& baslangic) { return pencereler.klasorSec(baslangic); },
+                                   [&pencereler](std::function<void(bool)> tamam) { pencereler.sagTikEtkinlestir(std::move(tamam)); },
+                                   [&pencereler] { pencereler.geriBildirimAc(); },
+                                   [&pencereler] { pencereler.hakkindaAc(); }});
     });
-    Pencereler::icerikKaydet(Pencere::hakkinda, [] { return new HakkindaGorunum(QCoreApplication::applicationDirPath()); });
-    Pencereler::icerikKaydet(Pencere::geri, [] { return new GeriBildirimGorunum(Duyuru::shared()); });
-    Pencereler::icineBakKaydet([](const std::filesystem::path& arsiv) -> QWidget* {
-        static MasaustuSorucu sorucu(&Pencereler::diyalogGoster);
-        return new IcerikGorunum(arsiv, Uygulama::shared(), sorucu, [](const std::filesystem::path& dosya) {
+    pencereler.icerikKaydet(Pencere::hakkinda, [] { return new HakkindaGorunum(QCoreApplication::applicationDirPath()); });
+    pencereler.icerikKaydet(Pencere::geri, [&duyuru] { return new GeriBildirimGorunum(duyuru); });
+    pencereler.icineBakKaydet([&model, sorucu = std::make_shared<MasaustuSorucu>(goster)](const std::filesystem::path& arsiv) -> QWidget* {
+        return new IcerikGorunum(arsiv, model, *sorucu, [](const std::filesystem::path& dosya) {
             QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(dosya.string())));
         });
     });
-    Baslat::sorucuKaydet([] { return std::make_unique<MasaustuSorucu>(&Pencereler::diyalogGoster); });
+    return std::make_unique<MasaustuSorucu>(goster);
 }
 
 }  // namespace ui

@@ -1,8 +1,7 @@
-// The program: the views are wired to the shell's windows, then the shell runs.
+// The program: the shell starts it, and wires the views (ui/) into its windows once the run's
+// parts exist.
 #include "baslat.h"
 #include "kayit.h"
+#include "sorucu.h"
 
-int main(int argc, char** argv) {
-    ui::kaydet();  // the windows' contents and the desktop dialogs, each made when first needed
-    return Baslat::main(argc, argv);
-}
+int main(int argc, char** argv) { return Baslat::main(argc, argv, ui::kaydet); }

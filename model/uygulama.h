@@ -1,6 +1,7 @@
 #pragma once
 // The application model: the persistent settings (KayitliAyarlar), the job list and the queue
-// that runs one job at a time. One instance per process (shared()); main thread only.
+// that runs one job at a time. Made once by the program's start-up (tests make their own); main
+// thread only.
 
 #include "ayar_turleri.h"
 #include "kayitli_ayarlar.h"
@@ -25,9 +26,8 @@ public:
     // The application-group suite that the file-manager extension reads too.
     static const QString grup;
 
-    // The one model, on the user's configuration folder ($XDG_CONFIG_HOME, else ~/.config).
-    static Uygulama& shared();
-    // A model whose stores live under `ayarKlasoru` (tests use a temporary one).
+    // A model whose stores live under `ayarKlasoru`: the user's configuration folder
+    // ($XDG_CONFIG_HOME, else ~/.config) for the program, a temporary one for tests.
     explicit Uygulama(const QString& ayarKlasoru, QObject* ebeveyn = nullptr);
     ~Uygulama() override;
 

@@ -1,9 +1,7 @@
 #include "uygulama.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QStandardPaths>
 
 // The suite's name keeps the team prefix it was first given: stores already written under it must
 // keep loading and the file-manager extension reads it by this name.
@@ -23,12 +21,6 @@ bool baglantiMi(const QString& yol) {
 }
 
 }  // namespace
-
-Uygulama& Uygulama::shared() {
-    static Uygulama* tek =
-        new Uygulama(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation), QCoreApplication::instance());
-    return *tek;
-}
 
 Uygulama::Uygulama(const QString& ayarKlasoru, QObject* ebeveyn)
     : KayitliAyarlar(ayarDosyasiHazirla(ayarKlasoru + "/zerdo-arsiv"), ebeveyn), ayarKlasoru_(ayarKlasoru + "/zerdo-arsiv") {

@@ -2,7 +2,6 @@
 
 #include "sinirli_yanit.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -75,11 +74,6 @@ QString sistemSurumu() {
 }
 
 }  // namespace duyuru
-
-Duyuru& Duyuru::shared() {
-    static Duyuru* tek = new Duyuru(QCoreApplication::instance());
-    return *tek;
-}
 
 Duyuru::Duyuru(QObject* ebeveyn) : QObject(ebeveyn) {}
 

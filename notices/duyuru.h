@@ -41,7 +41,6 @@ class Duyuru : public QObject {
     Q_PROPERTY(QString hata READ hata NOTIFY hataDegisti)
 
 public:
-    static Duyuru& shared();
     explicit Duyuru(QObject* ebeveyn = nullptr);
 
     static QString urun();   // "zerdo-arsiv"

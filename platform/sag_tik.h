@@ -21,5 +21,3 @@ public:
     virtual QString ipucu() { return {}; }
 };
 
-// The running desktop's integration. Lives as long as the process.
-SagTik& sagTik();

@@ -234,8 +234,3 @@ QString FreedesktopSagTik::ipucu() {
     }
     return {};
 }
-
-SagTik& sagTik() {
-    static FreedesktopSagTik tek(FreedesktopSagTik::ortamdan());
-    return tek;
-}

@@ -2,6 +2,8 @@
 
 #include "baslatici_girdisi.h"
 #include "bildirimler.h"
+#include "duyuru.h"
+#include "freedesktop_sag_tik.h"
 #include "icerik_dokumu.h"
 #include "is_haberleri.h"
 #include "istek.h"
@@ -17,6 +19,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QUrl>
 #include <algorithm>
 #include <cerrno>
@@ -33,11 +36,6 @@
 namespace Baslat {
 
 namespace {
-
-std::function<std::unique_ptr<Sorucu>()>& sorucuUretici() {
-    static std::function<std::unique_ptr<Sorucu>()> uretici;
-    return uretici;
-}
 
 void yaz(std::FILE* nereye, const QString& metin) { std::fputs(metin.toUtf8().constData(), nereye); }
 
@@ -65,6 +63,10 @@ std::optional<std::string> girdiyiOku() {
             return std::nullopt;
     }
 }
+
+// The user's configuration folder ($XDG_CONFIG_HOME, else ~/.config), where the model keeps its
+// stores.
+QString ayarKlasoru() { return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation); }
 
 bool ekranVar() { return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"); }
 
@@ -118,15 +120,16 @@ int topluCalistir(int& argc, char** argv, const Istek& istek) {
                         .arg(platform));
     if (platform.isEmpty() || ekranli) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication uygulama(argc, argv);
-    Toplu toplu(Uygulama::shared());
-    Temsilci temsilci(&toplu);
+    Uygulama model(ayarKlasoru());
+    Toplu toplu(model);
+    Temsilci temsilci(model, toplu);
     const auto sinyaller = sinyalleriYakala(temsilci);
     temsilci.istek(istek);
     temsilci.baslatildi();
     return uygulama.exec();
 }
 
-int masaustuCalistir(int& argc, char** argv, const std::optional<Istek>& istek) {
+int masaustuCalistir(int& argc, char** argv, const std::optional<Istek>& istek, const Kurulum& kur) {
     QApplication uygulama(argc, argv);
     // The desktop entry's name: Wayland compositors match our windows to it (icon, dock, name).
     QGuiApplication::setDesktopFileName(QStringLiteral(ZERDO_KIMLIK));
@@ -144,9 +147,16 @@ int masaustuCalistir(int& argc, char** argv, const std::optional<Istek>& istek) 
     case TekOrnek::Rol::birincil:
         break;
     }
-    const std::unique_ptr<Sorucu> sorucu = sorucuUretici() ? sorucuUretici()() : nullptr;
-    Uygulama::shared().setSorucu(sorucu.get());
-    Temsilci temsilci;
+    // The one desktop-services object: the model's after-actions, the views and the notifications.
+    FreedesktopMasaustu masaustu;
+    Uygulama model(ayarKlasoru());
+    model.setMasaustu(&masaustu);
+    Duyuru duyuru;
+    FreedesktopSagTik sagTik(FreedesktopSagTik::ortamdan());
+    Pencereler pencereler(model, sagTik);
+    const std::unique_ptr<Sorucu> sorucu = kur({model, duyuru, sagTik, masaustu, pencereler});
+    model.setSorucu(sorucu.get());
+    Temsilci temsilci(model, pencereler, duyuru);
     QObject::connect(&tekOrnek, &TekOrnek::mesajGeldi, &temsilci, [&temsilci](const QByteArray& mesaj) {
         const auto gelen = paketiAc(mesaj);
         if (!gelen) return;  // not a launch of ours: dropped without harm
@@ -159,28 +169,25 @@ int masaustuCalistir(int& argc, char** argv, const std::optional<Istek>& istek) 
     // Jobs that end while the user is elsewhere, and the queue's progress, reach the desktop.
     Bildirimler bildirimler;
     BaslaticiGirdisi baslatici;
-    FreedesktopMasaustu masaustu;
-    IsHaberleri haberler(Uygulama::shared(), bildirimler, baslatici,
+    IsHaberleri haberler(model, bildirimler, baslatici,
                          {[] { return QGuiApplication::applicationState() == Qt::ApplicationActive; },
                           [&masaustu](const std::filesystem::path& yol) { masaustu.goster({yol}); },
-                          Pencereler::ilerlemeGoster});
+                          [&pencereler] { pencereler.ilerlemeGoster(); }});
     temsilci.baslatiliyor();
     if (istek) temsilci.istek(*istek);
     temsilci.baslatildi();
     const int durum = uygulama.exec();
-    Uygulama::shared().setSorucu(nullptr);
+    model.setSorucu(nullptr);
     return durum;
 }
 
 }  // namespace
 
-void sorucuKaydet(std::function<std::unique_ptr<Sorucu>()> uretici) { sorucuUretici() = std::move(uretici); }
-
 bool ozTestIstendi(int argc, const char* const* argv) {
     return std::any_of(argv, argv + argc, [](const char* arg) { return std::string_view(arg) == "--self-test"; });
 }
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv, const Kurulum& kur) {
     if (ozTestIstendi(argc, argv)) return ozTest(argv);
 
     // Bytes as the kernel gave them: read as text, a name that is not UTF-8 would be lost.
@@ -207,7 +214,7 @@ int main(int argc, char** argv) {
         }
         return topluCalistir(qtArgc, argv, *komut.istek);
     }
-    return masaustuCalistir(qtArgc, argv, komut.istek);
+    return masaustuCalistir(qtArgc, argv, komut.istek, kur);
 }
 
 }  // namespace Baslat

@@ -5,18 +5,32 @@
 #include <functional>
 #include <memory>
 
+class Duyuru;
+class Masaustu;
+class Pencereler;
+class SagTik;
 class Sorucu;
+class Uygulama;
 
 namespace Baslat {
 
-// The desktop's dialogs for the model's questions, used whenever the application has a display
-// (batch mode keeps its own declining Sorucu). Call before main().
-void sorucuKaydet(std::function<std::unique_ptr<Sorucu>()> uretici);
+// What a desktop run is made of, each built once at start-up and living until the run ends.
+struct Parcalar {
+    Uygulama& model;
+    Duyuru& duyuru;
+    SagTik& sagTik;
+    Masaustu& masaustu;
+    Pencereler& pencereler;
+};
+// The program's wiring of a desktop run, called once its parts exist and before any request is
+// handled: installs the windows' contents and returns the dialogs for the model's questions
+// (batch mode keeps its own declining Sorucu).
+using Kurulum = std::function<std::unique_ptr<Sorucu>(const Parcalar& parcalar)>;
 
 // Whether the command line asks for the self-test: "--self-test" exactly, wherever it stands.
 bool ozTestIstendi(int argc, const char* const* argv);
 
 // Returns the process's exit status.
-int main(int argc, char** argv);
+int main(int argc, char** argv, const Kurulum& kur);
 
 }  // namespace Baslat

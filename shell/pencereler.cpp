@@ -1,6 +1,5 @@
 #include "pencereler.h"
 
-#include "menuler.h"
 #include "sag_tik.h"
 #include "uygulama.h"
 #include "yerlesim.h"
@@ -9,17 +8,13 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
-#include <QHash>
 #include <QMenuBar>
-#include <QPointer>
 #include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
-
-namespace Pencereler {
 
 namespace {
 
@@ -28,35 +23,6 @@ using enum Pencere;
 constexpr QSize ayarBoyutu(540, 470);
 constexpr int ilerlemeUstBosluk = 160;     // below the top of the screen's usable area
 constexpr int kuyrukSonuBekleme = 2500;    // ms the last success stays on screen
-
-struct Durum {
-    QHash<Pencere, QPointer<QWidget>> pencereler;  // the only owner of each window
-    QHash<QString, QPointer<QWidget>> icerikler;   // the contents windows, by archive path
-    bool anaAcildi = false;
-    Yerlesim::EkrandaTut* ilerlemeyiTutan = nullptr;  // owned by the progress window, made with it
-};
-
-// Filled before the application object exists (main registers the views first), so kept apart
-// from the windows' state, which needs the application.
-QHash<Pencere, Icerik>& icerikler() {
-    static QHash<Pencere, Icerik> tek;
-    return tek;
-}
-
-Durum& durum() {
-    static Durum* d = [] {
-        auto* yeni = new Durum;
-        // The windows go before the application object does.
-        QObject::connect(qApp, &QCoreApplication::aboutToQuit, [yeni] {
-            for (const auto& p : std::as_const(yeni->pencereler)) delete p;
-            for (const auto& p : std::as_const(yeni->icerikler)) delete p;
-            yeni->pencereler.clear();
-            yeni->icerikler.clear();
-        });
-        return yeni;
-    }();
-    return *d;
-}
 
 QString baslik(Pencere anahtar) {
     if (anahtar == ayarlar) return QStringLiteral("Zerdo Arşiv Ayarları");
@@ -81,7 +47,39 @@ QAccessibleInterface* pencereErisimi(const QString& sinif, QObject* nesne) {
     return new QAccessibleWidget(static_cast<QWidget*>(nesne), QAccessible::Window);
 }
 
-QWidget* olustur(Pencere anahtar) {
+void oneGetir(QWidget* pencere) {
+    pencere->setWindowState(pencere->windowState() & ~Qt::WindowMinimized);
+    pencere->show();
+    pencere->raise();
+    pencere->activateWindow();
+}
+
+// The progress window's place when it appears: horizontally centred, its frame's top edge a fixed
+// distance below the top of the screen's usable area (without panels).
+QPoint ilerlemeYeri(const QWidget* pencere) {
+    const QRect alan = Yerlesim::ekranAlani();
+    return {alan.x() + (alan.width() - Yerlesim::cerceveBoyutu(pencere).width()) / 2, alan.y() + ilerlemeUstBosluk};
+}
+
+bool gorunur(const QWidget* w) { return w && w->isVisible(); }
+
+// Escape and Ctrl+W close the window, as its close button does.
+void kapatmaTuslari(QWidget* pencere) {
+    for (const QKeySequence& tus : {QKeySequence(Qt::Key_Escape), QKeySequence(QStringLiteral("Ctrl+W"))})
+        QObject::connect(new QShortcut(tus, pencere), &QShortcut::activated, pencere, &QWidget::close);
+}
+
+}  // namespace
+
+Pencereler::Pencereler(Uygulama& model, SagTik& sagTik, QObject* ebeveyn)
+    : QObject(ebeveyn), model_(model), sagTik_(sagTik), menuler_(*this, model) {}
+
+Pencereler::~Pencereler() {
+    for (const auto& p : std::as_const(pencereler_)) delete p;
+    for (const auto& p : std::as_const(acikIcerikler_)) delete p;
+}
+
+QWidget* Pencereler::olustur(Pencere anahtar) {
     // Titled, closable and minimisable; never resized by the user.
     Qt::WindowFlags bayraklar = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                 Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint;
@@ -98,17 +96,13 @@ QWidget* olustur(Pencere anahtar) {
     auto* duzen = new QVBoxLayout(pencere);
     duzen->setContentsMargins(0, 0, 0, 0);
     duzen->setSpacing(0);
-    const Icerik uretici = icerikler().value(anahtar);
+    const Icerik uretici = icerikler_.value(anahtar);
     duzen->addWidget(uretici ? uretici() : yerTutucu(anahtar));
     // The menus sit above the main window's content, which keeps its size; every window carries
     // the commands so that their shortcuts work wherever the user is.
-    if (anahtar == ana) duzen->setMenuBar(Menuler::menuCubugu(pencere));
-    pencere->addActions(Menuler::eylemler());
-    if (anahtar != ana) {
-        // Escape and Ctrl+W close the window, as its close button does.
-        for (const QKeySequence& tus : {QKeySequence(Qt::Key_Escape), QKeySequence(QStringLiteral("Ctrl+W"))})
-            QObject::connect(new QShortcut(tus, pencere), &QShortcut::activated, pencere, &QWidget::close);
-    }
+    if (anahtar == ana) duzen->setMenuBar(menuler_.menuCubugu(pencere));
+    pencere->addActions(menuler_.eylemler());
+    if (anahtar != ana) kapatmaTuslari(pencere);
     if (anahtar == ayarlar) {
         pencere->setFixedSize(ayarBoyutu);  // whatever its view would prefer
     } else {
@@ -116,129 +110,100 @@ QWidget* olustur(Pencere anahtar) {
         duzen->activate();
     }
     Yerlesim::ortala(pencere);
-    if (anahtar == ilerleme) durum().ilerlemeyiTutan = new Yerlesim::EkrandaTut(pencere);
-    durum().pencereler.insert(anahtar, pencere);
+    if (anahtar == ilerleme) ilerlemeyiTutan_ = new Yerlesim::EkrandaTut(pencere);
+    pencereler_.insert(anahtar, pencere);
     return pencere;
 }
 
-QWidget* getir(Pencere anahtar) {
+QWidget* Pencereler::getir(Pencere anahtar) {
     QWidget* var = pencere(anahtar);
     return var ? var : olustur(anahtar);
-}
-
-void oneGetir(QWidget* pencere) {
-    pencere->setWindowState(pencere->windowState() & ~Qt::WindowMinimized);
-    pencere->show();
-    pencere->raise();
-    pencere->activateWindow();
-}
-
-// The progress window's place when it appears: horizontally centred, its frame's top edge a fixed
-// distance below the top of the screen's usable area (without panels).
-QPoint ilerlemeYeri(const QWidget* pencere) {
-    const QRect alan = Yerlesim::ekranAlani();
-    return {alan.x() + (alan.width() - Yerlesim::cerceveBoyutu(pencere).width()) / 2, alan.y() + ilerlemeUstBosluk};
 }
 
 // Quits when no window but the progress window is visible: a process started by a request ends
 // with its work; one the user opened the main window in ends too once no job runs, since no Dock
 // here keeps a process without windows within reach.
-void cikilsinMi() {
-    const auto& p = durum().pencereler;
-    const auto& ic = durum().icerikler;
+void Pencereler::cikilsinMi() {
+    const auto& p = pencereler_;
     const bool baskaGorunen =
-        std::any_of(p.keyValueBegin(), p.keyValueEnd(), [](const auto& kv) { return kv.first != ilerleme && kv.second && kv.second->isVisible(); }) ||
-        std::any_of(ic.begin(), ic.end(), [](const QPointer<QWidget>& w) { return w && w->isVisible(); });
-    if (!baskaGorunen && (!durum().anaAcildi || !Uygulama::shared().calisanVar())) QCoreApplication::quit();
+        std::any_of(p.keyValueBegin(), p.keyValueEnd(), [](const auto& kv) { return kv.first != ilerleme && gorunur(kv.second); }) ||
+        std::any_of(acikIcerikler_.begin(), acikIcerikler_.end(), [](const QPointer<QWidget>& w) { return gorunur(w); });
+    if (!baskaGorunen && (!anaAcildi_ || !model_.calisanVar())) QCoreApplication::quit();
 }
-
-bool gorunur(const QWidget* w) { return w && w->isVisible(); }
 
 // The window a question belongs to: the progress window while it floats on screen (a question is
 // about a job, and a window manager keeps a dialog above its own window), else the window the user
 // works in, else the main window.
-QWidget* diyalogSahibi() {
+QWidget* Pencereler::diyalogSahibi() const {
     if (QWidget* p = pencere(ilerleme); gorunur(p)) return p;
     if (QWidget* p = QApplication::activeWindow(); gorunur(p)) return p;
     if (QWidget* p = pencere(ana); gorunur(p)) return p;
     return nullptr;
 }
 
-bool hepsiBitti() {
-    const auto isler = Uygulama::shared().isler();
+bool Pencereler::hepsiBitti() const {
+    const auto isler = model_.isler();
     return std::all_of(isler.begin(), isler.end(), [](Is* is) { return is->durum() == IsDurumu::bitti; });
 }
 
-}  // namespace
+void Pencereler::icerikKaydet(Pencere anahtar, Icerik uretici) { icerikler_.insert(anahtar, std::move(uretici)); }
 
-void icerikKaydet(Pencere anahtar, Icerik uretici) { icerikler().insert(anahtar, std::move(uretici)); }
+void Pencereler::icineBakKaydet(IcerikPenceresi uretici) { icineBakUretici_ = std::move(uretici); }
 
-namespace {
-IcerikPenceresi& icineBakUretici() {
-    static IcerikPenceresi tek;
-    return tek;
-}
-}  // namespace
-
-void icineBakKaydet(IcerikPenceresi uretici) { icineBakUretici() = std::move(uretici); }
-
-void icineBak(const std::filesystem::path& arsiv) {
-    auto& acik = durum().icerikler;
+void Pencereler::icineBak(const std::filesystem::path& arsiv) {
     const QString anahtar = QString::fromStdString(arsiv.string());
-    if (QWidget* var = acik.value(anahtar)) return oneGetir(var);
-    if (!icineBakUretici()) return;
-    QWidget* pencere = icineBakUretici()(arsiv);
+    if (QWidget* var = acikIcerikler_.value(anahtar)) return oneGetir(var);
+    if (!icineBakUretici_) return;
+    QWidget* pencere = icineBakUretici_(arsiv);
     pencere->setWindowFlag(Qt::Window);
-    pencere->addActions(Menuler::eylemler());
-    for (const QKeySequence& tus : {QKeySequence(Qt::Key_Escape), QKeySequence(QStringLiteral("Ctrl+W"))})
-        QObject::connect(new QShortcut(tus, pencere), &QShortcut::activated, pencere, &QWidget::close);
+    pencere->addActions(menuler_.eylemler());
+    kapatmaTuslari(pencere);
     Yerlesim::ortala(pencere);
-    acik.insert(anahtar, pencere);
+    acikIcerikler_.insert(anahtar, pencere);
     oneGetir(pencere);
 }
 
-void anaGoster() {
-    durum().anaAcildi = true;
+void Pencereler::anaGoster() {
+    anaAcildi_ = true;
     oneGetir(getir(ana));
 }
 
-void ilerlemeGoster() {
+void Pencereler::ilerlemeGoster() {
     QWidget* pencere = getir(ilerleme);
-    if (!pencere->isVisible()) durum().ilerlemeyiTutan->yerlestirildi(ilerlemeYeri(pencere));
+    if (!pencere->isVisible()) ilerlemeyiTutan_->yerlestirildi(ilerlemeYeri(pencere));
     oneGetir(pencere);
     // A question that is already open stays in front: it blocks every window until answered.
     if (QWidget* soru = QApplication::activeModalWidget(); gorunur(soru)) oneGetir(soru);
 }
 
-void ilerlemeKapat() {
-    if (QWidget* pencere = Pencereler::pencere(ilerleme)) pencere->hide();
-    Uygulama::shared().temizle();
+void Pencereler::ilerlemeKapat() {
+    if (QWidget* p = pencere(ilerleme)) p->hide();
+    model_.temizle();
     cikilsinMi();
 }
 
-void kuyrukBitti() {
-    Uygulama& model = Uygulama::shared();
-    if (model.isler().isEmpty() || model.calisanVar()) return;
+void Pencereler::kuyrukBitti() {
+    if (model_.isler().isEmpty() || model_.calisanVar()) return;
     if (!hepsiBitti()) {
         ilerlemeGoster();  // the user sees what failed; the window stays until closed
         return;
     }
-    QTimer::singleShot(kuyrukSonuBekleme, Qt::PreciseTimer, qApp, [] {
+    QTimer::singleShot(kuyrukSonuBekleme, Qt::PreciseTimer, this, [this] {
         // The queue may have moved on meanwhile: a new job keeps the window, and a failure that
         // came since must stay on screen.
-        if (Uygulama::shared().calisanVar() || !hepsiBitti()) return;
-        if (QWidget* pencere = Pencereler::pencere(ilerleme)) pencere->hide();
-        Uygulama::shared().temizle();
+        if (model_.calisanVar() || !hepsiBitti()) return;
+        if (QWidget* p = pencere(ilerleme)) p->hide();
+        model_.temizle();
         cikilsinMi();
     });
 }
 
-void ayarlariAc() { oneGetir(getir(ayarlar)); }
+void Pencereler::ayarlariAc() { oneGetir(getir(ayarlar)); }
 
-void hakkindaAc() { oneGetir(getir(hakkinda)); }
+void Pencereler::hakkindaAc() { oneGetir(getir(hakkinda)); }
 
-void geriBildirimAc() {
-    QPointer<QWidget> eski = durum().pencereler.take(geri);
+void Pencereler::geriBildirimAc() {
+    QPointer<QWidget> eski = pencereler_.take(geri);
     oneGetir(olustur(geri));
     // Closed only once its successor shows, so that it is never the last window closing.
     if (eski) {
@@ -247,7 +212,7 @@ void geriBildirimAc() {
     }
 }
 
-int diyalogGoster(QDialog& diyalog) {
+int Pencereler::diyalogGoster(QDialog& diyalog) {
     // Set before the native window exists: changing window flags later recreates the window.
     // Modal questions sit above the floating progress window, as a modal level does above a
     // floating one; the transient parent keeps them there where the window manager ignores the flag.
@@ -262,7 +227,7 @@ int diyalogGoster(QDialog& diyalog) {
     return diyalog.exec();
 }
 
-std::optional<QString> klasorSec(const QString& baslangic) {
+std::optional<QString> Pencereler::klasorSec(const QString& baslangic) {
     // Qt's own dialog: Turkish like every other window, whatever the desktop's language.
     QFileDialog panel(nullptr, QString(), baslangic);
     panel.setOption(QFileDialog::DontUseNativeDialog);
@@ -273,17 +238,10 @@ std::optional<QString> klasorSec(const QString& baslangic) {
     return panel.selectedFiles().front();
 }
 
-bool anaAcildi() { return durum().anaAcildi; }
-
-QWidget* pencere(Pencere anahtar) { return durum().pencereler.value(anahtar); }
-
-bool gorunenVar() {
-    const auto gorunen = [](const QPointer<QWidget>& w) { return w && w->isVisible(); };
-    const auto& p = durum().pencereler;
-    const auto& ic = durum().icerikler;
-    return std::any_of(p.begin(), p.end(), gorunen) || std::any_of(ic.begin(), ic.end(), gorunen);
+bool Pencereler::gorunenVar() const {
+    const auto gorunen = [](const QPointer<QWidget>& w) { return gorunur(w); };
+    return std::any_of(pencereler_.begin(), pencereler_.end(), gorunen) ||
+           std::any_of(acikIcerikler_.begin(), acikIcerikler_.end(), gorunen);
 }
 
-void sagTikEtkinlestir(std::function<void(bool)> tamam) { sagTik().etkinlestir(std::move(tamam)); }
-
-}  // namespace Pencereler
+void Pencereler::sagTikEtkinlestir(std::function<void(bool)> tamam) { sagTik_.etkinlestir(std::move(tamam)); }

@@ -23,15 +23,17 @@ constexpr int enUzunDurma = 5000;
 
 }  // namespace
 
-Temsilci::Temsilci(Toplu* toplu, QObject* ebeveyn) : QObject(ebeveyn), toplu_(toplu) {
-    if (toplu_) return;
+Temsilci::Temsilci(Uygulama& model, Toplu& toplu, QObject* ebeveyn) : QObject(ebeveyn), model_(model), toplu_(&toplu) {}
+
+Temsilci::Temsilci(Uygulama& model, Pencereler& pencereler, Duyuru& duyuru, QObject* ebeveyn)
+    : QObject(ebeveyn), model_(model), pencereler_(&pencereler), duyuru_(&duyuru) {
     // Every way of quitting (the menu, the window manager's own rule) reaches the application as
     // one quit request; this delegate may refuse it.
     qApp->installEventFilter(this);
     // The last-window rule is ours: Qt's would quit while a job runs.
     QGuiApplication::setQuitOnLastWindowClosed(false);
-    connect(&Uygulama::shared(), &Uygulama::icineBakIstendi, this,
-            [](const QString& arsiv) { Pencereler::icineBak(arsiv.toStdString()); });
+    connect(&model_, &Uygulama::icineBakIstendi, this,
+            [this](const QString& arsiv) { pencereler_->icineBak(arsiv.toStdString()); });
     connect(qApp, &QGuiApplication::lastWindowClosed, this, [this] {
         // Decided once the current event is done: a dialog that closes before its job is queued
         // must not end the process on its own.
@@ -46,22 +48,21 @@ void Temsilci::baslatiliyor() {
 }
 
 void Temsilci::baslatildi() {
-    Uygulama& model = Uygulama::shared();
     // The key that the file-manager extension puts in its URLs exists before any URL is handled.
-    model.eklentiAnahtari();
+    model_.eklentiAnahtari();
     if (!toplu_) {
-        connect(&model, &Uygulama::isEklendi, this, [] { Pencereler::ilerlemeGoster(); });
-        connect(&model, &Uygulama::kuyrukBitti, this, &Temsilci::kuyrukBitti);
+        connect(&model_, &Uygulama::isEklendi, this, [this] { pencereler_->ilerlemeGoster(); });
+        connect(&model_, &Uygulama::kuyrukBitti, this, &Temsilci::kuyrukBitti);
     }
     hazir_ = true;
     const QList<QUrl> alinan = std::exchange(bekleyen_, {});
     if (!alinan.isEmpty()) isle(alinan);
     if (toplu_) return;  // batch mode shows no notices
     // The feed starts once the first window is up.
-    gorev::anaIpliktecalistir(this, [] { Duyuru::shared().baslat(); });
+    gorev::anaIpliktecalistir(this, [this] { duyuru_->baslat(); });
     // A launch's own request is on its command line and so has arrived by now: a plain launch
     // shows the main window at once, without waiting for late requests.
-    if (!isGeldi_) Pencereler::anaGoster();
+    if (!isGeldi_) pencereler_->anaGoster();
 }
 
 void Temsilci::istek(const Istek& istek) {
@@ -94,8 +95,8 @@ void Temsilci::isle(const QList<QUrl>& adresler) {
     // Alt held while opening archives compresses them instead.
     const bool alt = QGuiApplication::queryKeyboardModifiers().testFlag(Qt::AltModifier);
     gorev::anaIpliktecalistir(this, [this, semalar, dosyalar, alt] {
-        for (const QUrl& adres : semalar) Uygulama::shared().islemAdresi(adres);
-        if (!dosyalar.empty()) Uygulama::shared().ekle(dosyalar, alt);
+        for (const QUrl& adres : semalar) model_.islemAdresi(adres);
+        if (!dosyalar.empty()) model_.ekle(dosyalar, alt);
         istekIslendi();
     });
 }
@@ -103,7 +104,7 @@ void Temsilci::isle(const QList<QUrl>& adresler) {
 void Temsilci::icineBak(const QList<QUrl>& adresler) {
     isGeldi_ = true;
     for (const QUrl& adres : adresler)
-        if (auto yol = yerelYol(adres)) Pencereler::icineBak(mutlakYol(*yol));
+        if (auto yol = yerelYol(adres); yol && pencereler_) pencereler_->icineBak(mutlakYol(*yol));
 }
 
 void Temsilci::sikistirServisi(const QList<QUrl>& adresler) { servis(adresler, true); }
@@ -116,7 +117,7 @@ void Temsilci::servis(const QList<QUrl>& adresler, bool zorlaSikistir) {
     for (const QUrl& adres : adresler)
         if (auto yol = yerelYol(adres); yol && (zorlaSikistir || Motor::arsivMi(*yol))) dosyalar.push_back(*yol);
     gorev::anaIpliktecalistir(this, [this, dosyalar, zorlaSikistir] {
-        if (!dosyalar.empty()) Uygulama::shared().ekle(dosyalar, zorlaSikistir);
+        if (!dosyalar.empty()) model_.ekle(dosyalar, zorlaSikistir);
         istekIslendi();
     });
 }
@@ -125,13 +126,13 @@ void Temsilci::istekIslendi() {
     if (toplu_) return toplu_->istekIslendi();
     // A request that made no job never leaves the application running without a window.
     // A contents window it opened is a window.
-    if (Uygulama::shared().isler().isEmpty() && !Pencereler::anaAcildi() && !Pencereler::gorunenVar())
-        Pencereler::anaGoster();
+    if (model_.isler().isEmpty() && !pencereler_->anaAcildi() && !pencereler_->gorunenVar())
+        pencereler_->anaGoster();
 }
 
 void Temsilci::yenidenAcildi() {
-    if (!Pencereler::gorunenVar()) {
-        Pencereler::anaGoster();
+    if (!pencereler_->gorunenVar()) {
+        pencereler_->anaGoster();
         return;
     }
     // As for any running application started again: its windows come forward.
@@ -143,16 +144,16 @@ void Temsilci::yenidenAcildi() {
     }
 }
 
-bool Temsilci::sonPencereyleCikilsinMi() const { return !Uygulama::shared().calisanVar(); }
+bool Temsilci::sonPencereyleCikilsinMi() const { return !model_.calisanVar(); }
 
 void Temsilci::sonPencereKapandi() {
-    if (!cikiliyor_ && !Pencereler::gorunenVar() && sonPencereyleCikilsinMi()) QCoreApplication::quit();
+    if (!cikiliyor_ && !pencereler_->gorunenVar() && sonPencereyleCikilsinMi()) QCoreApplication::quit();
 }
 
 bool Temsilci::cikilabilirMi() {
-    if (!Uygulama::shared().calisanVar()) return true;
+    if (!model_.calisanVar()) return true;
     CikisSorusu soru;
-    Pencereler::diyalogGoster(soru);
+    pencereler_->diyalogGoster(soru);
     return soru.clickedButton() == soru.cik();
 }
 
@@ -163,16 +164,16 @@ bool Temsilci::durdur(int kod) {
     }
     cikiliyor_ = true;
     cikisKodu_ = kod;
-    Uygulama::shared().hepsiniIptalEt();
-    if (!Uygulama::shared().calisiyor()) return false;
+    model_.hepsiniIptalEt();
+    if (!model_.calisiyor()) return false;
     QTimer::singleShot(enUzunDurma, this, [this] { QCoreApplication::exit(cikisKodu_); });
     return true;
 }
 
 void Temsilci::kuyrukBitti() {
-    if (!cikiliyor_) return Pencereler::kuyrukBitti();
+    if (!cikiliyor_) return pencereler_->kuyrukBitti();
     // Quitting waited for the stopped jobs: they have ended.
-    if (!Uygulama::shared().calisiyor()) QCoreApplication::exit(cikisKodu_);
+    if (!model_.calisiyor()) QCoreApplication::exit(cikisKodu_);
 }
 
 bool Temsilci::eventFilter(QObject* nesne, QEvent* olay) {

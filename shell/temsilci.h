@@ -1,7 +1,7 @@
 #pragma once
 // The application's delegate: the launch sequence, the requests that reach the running
 // application from outside (files and URLs to open, the two services, a later launch) and the
-// decision to quit. One per process, living as long as it; main thread only.
+// decision to quit. One per run, made by the program's start-up; main thread only.
 
 #include "istek.h"
 
@@ -9,14 +9,20 @@
 #include <QObject>
 #include <QUrl>
 
+class Duyuru;
+class Pencereler;
 class Toplu;
+class Uygulama;
 
 class Temsilci : public QObject {
     Q_OBJECT
 public:
-    // With `toplu` (batch mode; not owned) jobs are reported there, the process ends when they
-    // have, and no window is ever shown. Otherwise this delegate guards quitting from now on.
-    explicit Temsilci(Toplu* toplu = nullptr, QObject* ebeveyn = nullptr);
+    // Batch mode: jobs are reported to `toplu`, the process ends when they have, and no window is
+    // ever shown.
+    Temsilci(Uygulama& model, Toplu& toplu, QObject* ebeveyn = nullptr);
+    // The desktop: requests show their jobs in `pencereler`, the notice feed starts once launch has
+    // finished, and this delegate guards quitting from now on. Each outlives this object.
+    Temsilci(Uygulama& model, Pencereler& pencereler, Duyuru& duyuru, QObject* ebeveyn = nullptr);
 
     // --- Launch, in this order; requests may arrive between the two ---
     // The light look and the bundled typeface.
@@ -66,7 +72,10 @@ private:
     void kuyrukBitti();
     void sonPencereKapandi();
 
-    Toplu* const toplu_;
+    Uygulama& model_;
+    Toplu* const toplu_ = nullptr;             // batch mode only
+    Pencereler* const pencereler_ = nullptr;  // the desktop only
+    Duyuru* const duyuru_ = nullptr;          // the desktop only
     QList<QUrl> bekleyen_;
     bool hazir_ = false;
     bool isGeldi_ = false;

@@ -5,30 +5,37 @@
 #include "geri_bildirim_gorunum.h"
 #include "hakkinda_gorunum.h"
 #include "ilerleme_gorunum.h"
+#include "freedesktop_sag_tik.h"
 #include "kayit.h"
+#include "masaustu_sorucu.h"
 #include "pencereler.h"
 #include "ui_yardimci.h"
 
 #include <gtest/gtest.h>
 
 TEST(Kayit, HerPencereKendiGorunumunuTasir) {
-    ui::kaydet();
-    Pencereler::anaGoster();
-    Pencereler::ilerlemeGoster();
-    Pencereler::ayarlariAc();
-    Pencereler::hakkindaAc();
-    Pencereler::geriBildirimAc();
+    Ortam o;
+    Besleme b;
+    FreedesktopSagTik sagTik(FreedesktopSagTik::ortamdan());
+    Pencereler p(o.u, sagTik);
+    const std::unique_ptr<Sorucu> sorucu = ui::kaydet({o.u, b.duyuru, sagTik, o.masaustu, p});
+    EXPECT_TRUE(dynamic_cast<MasaustuSorucu*>(sorucu.get())) << "the desktop's dialogs ask the model's questions";
+    p.anaGoster();
+    p.ilerlemeGoster();
+    p.ayarlariAc();
+    p.hakkindaAc();
+    p.geriBildirimAc();
     QCoreApplication::processEvents();
-    EXPECT_TRUE(Pencereler::pencere(Pencere::ana)->findChild<AnaGorunum*>());
-    EXPECT_TRUE(Pencereler::pencere(Pencere::ilerleme)->findChild<IlerlemeGorunum*>());
-    EXPECT_TRUE(Pencereler::pencere(Pencere::ayarlar)->findChild<AyarlarGorunum*>());
-    ASSERT_TRUE(Pencereler::pencere(Pencere::hakkinda)->findChild<HakkindaGorunum*>());
-    EXPECT_TRUE(Pencereler::pencere(Pencere::geri)->findChild<GeriBildirimGorunum*>());
+    EXPECT_TRUE(p.pencere(Pencere::ana)->findChild<AnaGorunum*>());
+    EXPECT_TRUE(p.pencere(Pencere::ilerleme)->findChild<IlerlemeGorunum*>());
+    EXPECT_TRUE(p.pencere(Pencere::ayarlar)->findChild<AyarlarGorunum*>());
+    ASSERT_TRUE(p.pencere(Pencere::hakkinda)->findChild<HakkindaGorunum*>());
+    EXPECT_TRUE(p.pencere(Pencere::geri)->findChild<GeriBildirimGorunum*>());
     // Each window takes its view's size.
-    EXPECT_EQ(Pencereler::pencere(Pencere::hakkinda)->width(), 460);
-    EXPECT_EQ(Pencereler::pencere(Pencere::geri)->width(), 440);
-    EXPECT_EQ(Pencereler::pencere(Pencere::ilerleme)->width(), 440);
-    EXPECT_EQ(Pencereler::pencere(Pencere::ayarlar)->size(), QSize(540, 470));
+    EXPECT_EQ(p.pencere(Pencere::hakkinda)->width(), 460);
+    EXPECT_EQ(p.pencere(Pencere::geri)->width(), 440);
+    EXPECT_EQ(p.pencere(Pencere::ilerleme)->width(), 440);
+    EXPECT_EQ(p.pencere(Pencere::ayarlar)->size(), QSize(540, 470));
     for (Pencere anahtar : {Pencere::ana, Pencere::ilerleme, Pencere::ayarlar, Pencere::hakkinda, Pencere::geri})
-        Pencereler::pencere(anahtar)->hide();
+        p.pencere(anahtar)->hide();
 }

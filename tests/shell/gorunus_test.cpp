@@ -1,5 +1,6 @@
 // The application's look: light whatever the desktop's theme, and the bundled typeface.
 #include "gorunus.h"
+#include "kabuk_yardimci.h"
 #include "temsilci.h"
 #include "yardimci.h"
 
@@ -18,7 +19,8 @@ TEST(Gorunus, MasaustuKoyuOlsaDaAcik) {
     koyu.setColor(QPalette::WindowText, Qt::white);
     koyu.setColor(QPalette::Base, Qt::black);
     QApplication::setPalette(koyu);
-    Temsilci t;
+    Kabuk kabuk;
+    Temsilci t(kabuk.model, kabuk.pencereler, kabuk.duyuru);
     t.baslatiliyor();
     auto* stil = qobject_cast<QProxyStyle*>(QApplication::style());
     ASSERT_TRUE(stil);

@@ -1,25 +1,39 @@
 #pragma once
-// Helpers for the shell's in-process tests (one process per test, see main.cpp): flows that the
-// test ends by hand, the event loop run until the application quits, and modal dialogs answered
+// Helpers for the shell's in-process tests: the desktop run's parts as a test builds them, flows
+// that the test ends by hand, the event loop run until the application quits, and modal dialogs answered
 // as soon as they are on screen.
 
+#include "duyuru.h"
+#include "freedesktop_sag_tik.h"
 #include "model/model_yardimci.h"
 #include "qt_yardimci.h"
+#include "pencereler.h"
 #include "uygulama.h"
 
 #include <QApplication>
+#include <QStandardPaths>
 #include <QWidget>
 #include <QTimer>
 #include <functional>
 #include <map>
 
-// Flows of the shared model that run until the test ends them, with the state it chooses, or
-// until this ends, cancelled.
+// The model, the notice feed and the windows as the program's start-up makes them, the model on
+// the user's configuration folder (a temporary one, see main.cpp).
+struct Kabuk {
+    Uygulama model{QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)};
+    Duyuru duyuru;
+    FreedesktopSagTik sagTik{FreedesktopSagTik::ortamdan()};
+    Pencereler pencereler{model, sagTik};
+};
+
+// Flows of `model` that run until the test ends them, with the state it chooses, or until this
+// ends, cancelled.
 struct ElleAkislar {
+    Uygulama& model;
     std::map<const Is*, IsDurumu> sonlar;
 
-    ElleAkislar() {
-        Uygulama::shared().setAkis([this](Is* is) -> Gorev {
+    explicit ElleAkislar(Uygulama& m) : model(m) {
+        model.setAkis([this](Is* is) -> Gorev {
             ++suren_;
             is->setDurum(IsDurumu::calisiyor);
             while (!sonlar.count(is) && !bitiyor_) {
@@ -38,7 +52,7 @@ struct ElleAkislar {
     }
     Is* ekle() {
         auto* is = new Is(IsTuru::sikistir, {"/a"}, {}, std::filesystem::path("/a.zip"));
-        Uygulama::shared().kuyrugaEkle(is);
+        model.kuyrugaEkle(is);
         return is;
     }
     void bitir(Is* is, IsDurumu son) { sonlar[is] = son; }
@@ -49,7 +63,7 @@ private:
 };
 
 // Runs the application's event loop. Returns 0 when the application quit, `sonra` once `kosul`
-// holds (checked every few milliseconds), -1 after `ms`. The windows are gone afterwards.
+// holds (checked every few milliseconds), -1 after `ms`.
 inline int dongu(const std::function<bool()>& kosul = {}, int sonra = 1, int ms = 60000) {
     QTimer yoklama, bekci;
     QObject::connect(&yoklama, &QTimer::timeout, [&] {

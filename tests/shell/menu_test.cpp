@@ -21,15 +21,17 @@ public slots:
     void ac(const QUrl& adres) { acilan << adres; }
 };
 
-bool gorunur(Pencere anahtar) { return Pencereler::pencere(anahtar) && Pencereler::pencere(anahtar)->isVisible(); }
+bool gorunur(const Pencereler& p, Pencere anahtar) { return p.pencere(anahtar) && p.pencere(anahtar)->isVisible(); }
 
 }  // namespace
 
 TEST(Menuler, KisayollarHerPenceredeCalisir) {
+    Kabuk k;
+    Pencereler& p = k.pencereler;
     SahteSorucu sorucu;
-    Uygulama::shared().setSorucu(&sorucu);
-    Pencereler::ilerlemeGoster();  // a window other than the main one
-    QWidget* ilerleme = Pencereler::pencere(Pencere::ilerleme);
+    k.model.setSorucu(&sorucu);
+    p.ilerlemeGoster();  // a window other than the main one
+    QWidget* ilerleme = p.pencere(Pencere::ilerleme);
     using Soru = std::tuple<QString, QString, bool>;
     struct Durum {
         const char* ad;
@@ -37,7 +39,7 @@ TEST(Menuler, KisayollarHerPenceredeCalisir) {
         std::function<bool()> oldu;
     };
     const Durum durumlar[] = {
-        {"Ayarlar…", QKeySequence("Ctrl+,"), [] { return gorunur(Pencere::ayarlar); }},
+        {"Ayarlar…", QKeySequence("Ctrl+,"), [&] { return gorunur(p, Pencere::ayarlar); }},
         {"Sıkıştır…", QKeySequence("Ctrl+N"),
          [&] { return sorucu.dosyaSorulari.back() == Soru{"Sıkıştırılacak dosya ve klasörleri seçin", "Sıkıştır", true}; }},
         {"Parolayla Sıkıştır…", QKeySequence("Ctrl+Shift+N"),
@@ -45,7 +47,7 @@ TEST(Menuler, KisayollarHerPenceredeCalisir) {
         {"Çıkar…", QKeySequence("Ctrl+O"), [&] { return sorucu.dosyaSorulari.back() == Soru{"Açılacak arşivi seçin", "Aç", false}; }},
         {"İçine Bak…", QKeySequence("Ctrl+I"),
          [&] { return sorucu.dosyaSorulari.back() == Soru{"İçine bakılacak arşivi seçin", "İçine Bak", false}; }},
-        {"Zerdo Arşiv Penceresi", QKeySequence("Ctrl+1"), [] { return gorunur(Pencere::ana) && Pencereler::anaAcildi(); }},
+        {"Zerdo Arşiv Penceresi", QKeySequence("Ctrl+1"), [&] { return gorunur(p, Pencere::ana) && p.anaAcildi(); }},
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.ad);
@@ -55,24 +57,27 @@ TEST(Menuler, KisayollarHerPenceredeCalisir) {
         EXPECT_TRUE(bekle(d.oldu, 5000));
     }
     EXPECT_EQ(sorucu.dosyaSorulari.size(), 4u);
+    k.model.setSorucu(nullptr);
 }
 
 TEST(Menuler, UygulamaVeYardimKomutlari) {
+    Kabuk k;
+    Pencereler& p = k.pencereler;
     Tarayici tarayici;
     QDesktopServices::setUrlHandler("http", &tarayici, "ac");
     QDesktopServices::setUrlHandler("https", &tarayici, "ac");
-    auto tetikle = [](const char* baslik) {
-        for (QAction* a : Menuler::eylemler())
+    auto tetikle = [&](const char* baslik) {
+        for (QAction* a : p.menuler().eylemler())
             if (a->text() == QString::fromUtf8(baslik)) return a->trigger();
         ADD_FAILURE() << "no command " << baslik;
     };
     tetikle("Zerdo Arşiv Hakkında");
-    EXPECT_TRUE(gorunur(Pencere::hakkinda));
+    EXPECT_TRUE(gorunur(p, Pencere::hakkinda));
     tetikle("Geri Bildirim Gönder…");
-    EXPECT_TRUE(gorunur(Pencere::geri));
+    EXPECT_TRUE(gorunur(p, Pencere::geri));
     tetikle("Zerdo Arşiv web sayfası");
     EXPECT_EQ(tarayici.acilan, QList<QUrl>{QUrl(Duyuru::sayfa())});
-    EXPECT_FALSE(Pencereler::anaAcildi());
+    EXPECT_FALSE(p.anaAcildi());
 }
 
 #include "menu_test.moc"

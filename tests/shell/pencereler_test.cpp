@@ -1,5 +1,5 @@
 // The window manager: the five windows, their reuse and placement, the end-of-queue rules and
-// the folder picker. Each test runs in a fresh process (so anaAcildi starts false).
+// the folder picker. Each test builds its own window manager (so anaAcildi starts false).
 #include "kabuk_yardimci.h"
 #include "pencereler.h"
 
@@ -38,24 +38,26 @@ QWidget* gorunum(QSize boyut) {
 }  // namespace
 
 TEST(Pencereler, HerPencereKendiBasligiBoyutuVeBicimiyle) {
+    Kabuk kabuk;
+    Pencereler& pencereler = kabuk.pencereler;
     struct Durum {
         const char* ad;
         Pencere anahtar;
-        void (*ac)();
+        void (Pencereler::*ac)();
         const char* baslik;
         QSize icerik;  // the placeholder's size
     };
     const Durum durumlar[] = {
-        {"ana", Pencere::ana, Pencereler::anaGoster, "Zerdo Arşiv", {360, 330}},
-        {"ilerleme", Pencere::ilerleme, Pencereler::ilerlemeGoster, "Zerdo Arşiv", {440, 64}},
-        {"ayarlar", Pencere::ayarlar, Pencereler::ayarlariAc, "Zerdo Arşiv Ayarları", {540, 470}},
-        {"hakkinda", Pencere::hakkinda, Pencereler::hakkindaAc, "Hakkında", {460, 250}},
-        {"geri", Pencere::geri, Pencereler::geriBildirimAc, "Geri Bildirim", {440, 380}},
+        {"ana", Pencere::ana, &Pencereler::anaGoster, "Zerdo Arşiv", {360, 330}},
+        {"ilerleme", Pencere::ilerleme, &Pencereler::ilerlemeGoster, "Zerdo Arşiv", {440, 64}},
+        {"ayarlar", Pencere::ayarlar, &Pencereler::ayarlariAc, "Zerdo Arşiv Ayarları", {540, 470}},
+        {"hakkinda", Pencere::hakkinda, &Pencereler::hakkindaAc, "Hakkında", {460, 250}},
+        {"geri", Pencere::geri, &Pencereler::geriBildirimAc, "Geri Bildirim", {440, 380}},
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.ad);
-        d.ac();
-        QWidget* p = Pencereler::pencere(d.anahtar);
+        (pencereler.*d.ac)();
+        QWidget* p = pencereler.pencere(d.anahtar);
         ASSERT_TRUE(p);
         EXPECT_TRUE(p->isVisible());
         EXPECT_EQ(p->windowTitle(), QString::fromUtf8(d.baslik));
@@ -72,37 +74,41 @@ TEST(Pencereler, HerPencereKendiBasligiBoyutuVeBicimiyle) {
         EXPECT_EQ(p->size(), d.icerik + QSize(0, menu));
         EXPECT_EQ(p->actions().size(), 10) << "every menu command, so its shortcut works here";
     }
-    EXPECT_TRUE(Pencereler::anaAcildi());
+    EXPECT_TRUE(pencereler.anaAcildi());
 }
 
 TEST(Pencereler, AyarlarHepAyniPencere540e470) {
-    Pencereler::icerikKaydet(Pencere::ayarlar, [] { return gorunum({200, 100}); });  // its wish is ignored
-    EXPECT_FALSE(Pencereler::pencere(Pencere::ayarlar));
-    Pencereler::ayarlariAc();
-    QWidget* ilk = Pencereler::pencere(Pencere::ayarlar);
+    Kabuk kabuk;
+    Pencereler& pencereler = kabuk.pencereler;
+    pencereler.icerikKaydet(Pencere::ayarlar, [] { return gorunum({200, 100}); });  // its wish is ignored
+    EXPECT_FALSE(pencereler.pencere(Pencere::ayarlar));
+    pencereler.ayarlariAc();
+    QWidget* ilk = pencereler.pencere(Pencere::ayarlar);
     ASSERT_TRUE(ilk);
     EXPECT_EQ(ilk->size(), QSize(540, 470));
     EXPECT_EQ(ilk->pos(), ortasi(ilk));
-    Pencereler::ayarlariAc();
-    EXPECT_EQ(Pencereler::pencere(Pencere::ayarlar), ilk);
+    pencereler.ayarlariAc();
+    EXPECT_EQ(pencereler.pencere(Pencere::ayarlar), ilk);
 
     // Closed, moved by the user before, shown again: the same window where it was left.
     ilk->move(30, 40);
     ilk->close();
     EXPECT_FALSE(ilk->isVisible());
-    Pencereler::ayarlariAc();
-    EXPECT_EQ(Pencereler::pencere(Pencere::ayarlar), ilk);
+    pencereler.ayarlariAc();
+    EXPECT_EQ(pencereler.pencere(Pencere::ayarlar), ilk);
     EXPECT_TRUE(ilk->isVisible());
     EXPECT_EQ(ilk->pos(), QPoint(30, 40));
     EXPECT_EQ(ilk->size(), QSize(540, 470));
-    EXPECT_FALSE(Pencereler::anaAcildi());
+    EXPECT_FALSE(pencereler.anaAcildi());
 }
 
 TEST(Pencereler, PencereGorununTercihEttigiBoyutuIzler) {
+    Kabuk kabuk;
+    Pencereler& pencereler = kabuk.pencereler;
     QPointer<QWidget> icerik;
-    Pencereler::icerikKaydet(Pencere::hakkinda, [&] { return icerik = gorunum({300, 200}); });
-    Pencereler::hakkindaAc();
-    QWidget* p = Pencereler::pencere(Pencere::hakkinda);
+    pencereler.icerikKaydet(Pencere::hakkinda, [&] { return icerik = gorunum({300, 200}); });
+    pencereler.hakkindaAc();
+    QWidget* p = pencereler.pencere(Pencere::hakkinda);
     EXPECT_EQ(p->size(), QSize(300, 200));
     EXPECT_EQ(p->pos(), ortasi(p));
     icerik->setFixedSize(320, 260);
@@ -110,15 +116,17 @@ TEST(Pencereler, PencereGorununTercihEttigiBoyutuIzler) {
 }
 
 TEST(Pencereler, GeriBildirimHerSeferindeYeniPencere) {
+    Kabuk kabuk;
+    Pencereler& pencereler = kabuk.pencereler;
     int yapilan = 0;
-    Pencereler::icerikKaydet(Pencere::geri, [&] {
+    pencereler.icerikKaydet(Pencere::geri, [&] {
         ++yapilan;
         return gorunum({440, 300});
     });
-    Pencereler::geriBildirimAc();
-    QPointer<QWidget> ilk = Pencereler::pencere(Pencere::geri);
-    Pencereler::geriBildirimAc();
-    QWidget* ikinci = Pencereler::pencere(Pencere::geri);
+    pencereler.geriBildirimAc();
+    QPointer<QWidget> ilk = pencereler.pencere(Pencere::geri);
+    pencereler.geriBildirimAc();
+    QWidget* ikinci = pencereler.pencere(Pencere::geri);
     EXPECT_NE(ikinci, ilk.data());
     EXPECT_EQ(yapilan, 2);
     EXPECT_TRUE(ikinci->isVisible());
@@ -129,28 +137,30 @@ TEST(Pencereler, GeriBildirimHerSeferindeYeniPencere) {
 }
 
 TEST(Pencereler, EscapeVeCtrlWAnaPencereDisindakileriKapatir) {
+    Kabuk kabuk;
+    Pencereler& pencereler = kabuk.pencereler;
     struct Durum {
         const char* ad;
         Pencere anahtar;
-        void (*ac)();
+        void (Pencereler::*ac)();
     };
-    const Durum durumlar[] = {{"ilerleme", Pencere::ilerleme, Pencereler::ilerlemeGoster},
-                              {"ayarlar", Pencere::ayarlar, Pencereler::ayarlariAc},
-                              {"hakkinda", Pencere::hakkinda, Pencereler::hakkindaAc},
-                              {"geri", Pencere::geri, Pencereler::geriBildirimAc}};
+    const Durum durumlar[] = {{"ilerleme", Pencere::ilerleme, &Pencereler::ilerlemeGoster},
+                              {"ayarlar", Pencere::ayarlar, &Pencereler::ayarlariAc},
+                              {"hakkinda", Pencere::hakkinda, &Pencereler::hakkindaAc},
+                              {"geri", Pencere::geri, &Pencereler::geriBildirimAc}};
     for (const Durum& d : durumlar) {
         for (const QKeySequence& tus : {QKeySequence(Qt::Key_Escape), QKeySequence("Ctrl+W")}) {
             SCOPED_TRACE(std::string(d.ad) + " " + tus.toString().toStdString());
-            d.ac();
-            QWidget* p = Pencereler::pencere(d.anahtar);
+            (pencereler.*d.ac)();
+            QWidget* p = pencereler.pencere(d.anahtar);
             ASSERT_TRUE(QTest::qWaitForWindowActive(p));
             QTest::keySequence(p, tus);
             EXPECT_FALSE(p->isVisible());
         }
     }
     // The main window stays: closing it may end the application.
-    Pencereler::anaGoster();
-    QWidget* ana = Pencereler::pencere(Pencere::ana);
+    pencereler.anaGoster();
+    QWidget* ana = pencereler.pencere(Pencere::ana);
     ASSERT_TRUE(QTest::qWaitForWindowActive(ana));
     QTest::keyClick(ana, Qt::Key_Escape);
     QTest::keySequence(ana, QKeySequence("Ctrl+W"));
@@ -158,8 +168,10 @@ TEST(Pencereler, EscapeVeCtrlWAnaPencereDisindakileriKapatir) {
 }
 
 TEST(Pencereler, IlerlemeIlkGosterilisteUsttenYuzAltmisAltta) {
-    Pencereler::ilerlemeGoster();
-    QWidget* p = Pencereler::pencere(Pencere::ilerleme);
+    Kabuk kabuk;
+    Pencereler& pencereler = kabuk.pencereler;
+    pencereler.ilerlemeGoster();
+    QWidget* p = pencereler.pencere(Pencere::ilerleme);
     ASSERT_TRUE(p);
     EXPECT_TRUE(p->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     const QRect alan = ekranAlani();
@@ -169,15 +181,17 @@ TEST(Pencereler, IlerlemeIlkGosterilisteUsttenYuzAltmisAltta) {
 
     // Already visible: left where the user put it.
     p->move(25, 35);
-    Pencereler::ilerlemeGoster();
+    pencereler.ilerlemeGoster();
     EXPECT_EQ(p->pos(), QPoint(25, 35));
-    EXPECT_FALSE(Pencereler::anaAcildi());
+    EXPECT_FALSE(pencereler.anaAcildi());
 }
 
 TEST(Pencereler, MenulerAnaPencereninIcerigininUstunde) {
-    Pencereler::icerikKaydet(Pencere::ana, [] { return gorunum({360, 330}); });
-    Pencereler::anaGoster();
-    QWidget* p = Pencereler::pencere(Pencere::ana);
+    Kabuk kabuk;
+    Pencereler& pencereler = kabuk.pencereler;
+    pencereler.icerikKaydet(Pencere::ana, [] { return gorunum({360, 330}); });
+    pencereler.anaGoster();
+    QWidget* p = pencereler.pencere(Pencere::ana);
     auto* cubuk = p->findChild<QMenuBar*>();
     auto* icerik = p->findChild<QLabel*>();
     ASSERT_TRUE(cubuk && icerik);
@@ -200,12 +214,14 @@ TEST(Pencereler, MenulerAnaPencereninIcerigininUstunde) {
 }
 
 TEST(Pencereler, KlasorSecSeçDugmesiyleYalnizKlasor) {
+    Kabuk kabuk;
+    Pencereler& pencereler = kabuk.pencereler;
     yardimci::GeciciKlasor k;
     std::filesystem::create_directories(k / "Arşivler");
     const QString kok = QString::fromStdString(k.yol().string());
 
     diyalogaCevap([](QWidget* d) { static_cast<QDialog*>(d)->reject(); });
-    EXPECT_EQ(Pencereler::klasorSec(kok), std::nullopt);
+    EXPECT_EQ(pencereler.klasorSec(kok), std::nullopt);
 
     QString dugme;
     bool yalnizKlasor = false;
@@ -217,12 +233,14 @@ TEST(Pencereler, KlasorSecSeçDugmesiyleYalnizKlasor) {
         panel->setDirectory(kok + "/Arşivler");  // the user went into it
         QMetaObject::invokeMethod(panel, "accept");
     });
-    EXPECT_EQ(Pencereler::klasorSec(kok), kok + "/Arşivler");
+    EXPECT_EQ(pencereler.klasorSec(kok), kok + "/Arşivler");
     EXPECT_EQ(dugme, QStringLiteral("Seç"));
     EXPECT_TRUE(yalnizKlasor);
 }
 
 TEST(Pencereler, DiyalogIlerlemePenceresininUstundeVeOdakta) {
+    Kabuk kabuk;
+    Pencereler& pencereler = kabuk.pencereler;
     struct Gozlem {
         bool ustte = false, aktif = false;
         QWindow* sahip = nullptr;
@@ -239,45 +257,49 @@ TEST(Pencereler, DiyalogIlerlemePenceresininUstundeVeOdakta) {
     };
 
     // The settings window is where the user works, but the progress window floats over it.
-    Pencereler::ayarlariAc();
-    Pencereler::ilerlemeGoster();
+    pencereler.ayarlariAc();
+    pencereler.ilerlemeGoster();
     Gozlem ilk;
     gozle(ilk);
     QDialog soru;
-    EXPECT_EQ(Pencereler::diyalogGoster(soru), QDialog::Accepted);
+    EXPECT_EQ(pencereler.diyalogGoster(soru), QDialog::Accepted);
     EXPECT_TRUE(ilk.aktif);
     EXPECT_TRUE(ilk.ustte);
-    EXPECT_EQ(ilk.sahip, Pencereler::pencere(Pencere::ilerleme)->windowHandle());
+    EXPECT_EQ(ilk.sahip, pencereler.pencere(Pencere::ilerleme)->windowHandle());
 
     // Without the progress window the question belongs to the window in use.
-    Pencereler::pencere(Pencere::ilerleme)->hide();
-    QWidget* ayarlar = Pencereler::pencere(Pencere::ayarlar);
+    pencereler.pencere(Pencere::ilerleme)->hide();
+    QWidget* ayarlar = pencereler.pencere(Pencere::ayarlar);
     ayarlar->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(ayarlar));
     Gozlem ikinci;
     gozle(ikinci);
     QDialog ikinciSoru;
-    EXPECT_EQ(Pencereler::diyalogGoster(ikinciSoru), QDialog::Accepted);
+    EXPECT_EQ(pencereler.diyalogGoster(ikinciSoru), QDialog::Accepted);
     EXPECT_TRUE(ikinci.aktif);
     EXPECT_EQ(ikinci.sahip, ayarlar->windowHandle());
 
     // A job that arrives while the question is open brings the progress window up, not over it.
     Gozlem ucuncu;
-    gozle(ucuncu, [] { Pencereler::ilerlemeGoster(); });
+    gozle(ucuncu, [&] { pencereler.ilerlemeGoster(); });
     QDialog ucuncuSoru;
-    EXPECT_EQ(Pencereler::diyalogGoster(ucuncuSoru), QDialog::Accepted);
-    EXPECT_TRUE(Pencereler::pencere(Pencere::ilerleme)->isVisible());
+    EXPECT_EQ(pencereler.diyalogGoster(ucuncuSoru), QDialog::Accepted);
+    EXPECT_TRUE(pencereler.pencere(Pencere::ilerleme)->isVisible());
     EXPECT_TRUE(ucuncu.aktif) << "the open question keeps the keyboard";
 }
 
 // The end of the queue, with the queue hooked to the windows as at launch.
 struct KuyrukSonu : ::testing::Test {
-    ElleAkislar akislar;
+    Kabuk k;
+    ElleAkislar akislar{k.model};
     void SetUp() override {
-        QObject::connect(&Uygulama::shared(), &Uygulama::isEklendi, [] { Pencereler::ilerlemeGoster(); });
-        QObject::connect(&Uygulama::shared(), &Uygulama::kuyrukBitti, [] { Pencereler::kuyrukBitti(); });
+        QObject::connect(&k.model, &Uygulama::isEklendi, [this] { k.pencereler.ilerlemeGoster(); });
+        QObject::connect(&k.model, &Uygulama::kuyrukBitti, [this] { k.pencereler.kuyrukBitti(); });
     }
-    static bool ilerlemeGorunur() { return Pencereler::pencere(Pencere::ilerleme) && Pencereler::pencere(Pencere::ilerleme)->isVisible(); }
+    bool ilerlemeGorunur() const {
+        QWidget* p = k.pencereler.pencere(Pencere::ilerleme);
+        return p && p->isVisible();
+    }
 };
 
 TEST_F(KuyrukSonu, HepsiBasariliysaIkiBucukSaniyeSonraGizlenirVeCikilir) {
@@ -296,28 +318,29 @@ TEST_F(KuyrukSonu, HepsiBasariliysaIkiBucukSaniyeSonraGizlenirVeCikilir) {
               0);
     EXPECT_GE(saat.elapsed(), 2500);
     EXPECT_TRUE(bitinceGorunur);
-    EXPECT_TRUE(Uygulama::shared().isler().isEmpty());  // cleared when hidden
+    EXPECT_TRUE(k.model.isler().isEmpty());  // cleared when hidden
 }
 
 TEST_F(KuyrukSonu, AnaPencereAcildiysaGizlenirAmaCikilmaz) {
-    Pencereler::anaGoster();
+    k.pencereler.anaGoster();
     Is* is = akislar.ekle();
     akislar.bitir(is, IsDurumu::bitti);
-    EXPECT_EQ(dongu([] { return !ilerlemeGorunur(); }, 7), 7);
-    EXPECT_TRUE(Uygulama::shared().isler().isEmpty());
+    EXPECT_EQ(dongu([this] { return !ilerlemeGorunur(); }, 7), 7);
+    EXPECT_TRUE(k.model.isler().isEmpty());
 }
 
 // With no Dock here, a process the user opened the main window in ends once its last window is
 // gone and no job runs: the main window closed, then the progress window dismissed after a
 // failure, or hidden after a success. One process per case: quitting ends the windows' life.
 int anaKapaliykenSonlanir(KuyrukSonu& t, IsDurumu son) {
-    Pencereler::anaGoster();
+    Pencereler& p = t.k.pencereler;
+    p.anaGoster();
     Is* is = t.akislar.ekle();
-    Pencereler::pencere(Pencere::ana)->close();
-    EXPECT_TRUE(KuyrukSonu::ilerlemeGorunur());
-    QObject::connect(is, &Is::durumDegisti, [is] {
+    p.pencere(Pencere::ana)->close();
+    EXPECT_TRUE(t.ilerlemeGorunur());
+    QObject::connect(is, &Is::durumDegisti, [is, &p] {
         // The user dismisses what failed; a success hides by itself.
-        if (is->durum() == IsDurumu::hata) sonra(Pencereler::ilerlemeKapat);
+        if (is->durum() == IsDurumu::hata) sonra([&p] { p.ilerlemeKapat(); });
     });
     t.akislar.bitir(is, son);
     return dongu({}, 1, 15000);
@@ -332,20 +355,20 @@ TEST_F(KuyrukSonu, BasarisizIsPencereKapanincayaKadarKalir) {
     akislar.bitir(is, IsDurumu::hata);
     bool gorunurdu = false;
     QTimer::singleShot(3500, [&] {
-        gorunurdu = ilerlemeGorunur() && Uygulama::shared().isler().size() == 1;
-        Pencereler::ilerlemeKapat();  // the user closes it: the process started by a request ends
+        gorunurdu = ilerlemeGorunur() && k.model.isler().size() == 1;
+        k.pencereler.ilerlemeKapat();  // the user closes it: the process started by a request ends
     });
     EXPECT_EQ(dongu(), 0);
     EXPECT_TRUE(gorunurdu);
-    EXPECT_TRUE(Uygulama::shared().isler().isEmpty());
+    EXPECT_TRUE(k.model.isler().isEmpty());
 }
 
 // Runs `f` once, when the queue first runs dry; the window's rule has seen it by then.
-void ilkKuyrukSonunda(std::function<void()> f) {
+void ilkKuyrukSonunda(Uygulama& model, std::function<void()> f) {
     auto* baglam = new QObject(qApp);
-    QObject::connect(&Uygulama::shared(), &Uygulama::kuyrukBitti, baglam, [baglam, f] {
+    QObject::connect(&model, &Uygulama::kuyrukBitti, baglam, [baglam, &model, f] {
         baglam->deleteLater();
-        QObject::disconnect(&Uygulama::shared(), nullptr, baglam, nullptr);
+        QObject::disconnect(&model, nullptr, baglam, nullptr);
         f();
     });
 }
@@ -359,10 +382,10 @@ TEST_F(KuyrukSonu, BeklerkenEklenenIsPencereyiVeUygulamayiTutar) {
     Is* ikinci = nullptr;
     bool gorunurdu = false;
     // Within the wait after the first success, a new job arrives; it outlives the wait.
-    ilkKuyrukSonunda([&] {
+    ilkKuyrukSonunda(k.model, [&] {
         ikinci = akislar.ekle();
         QTimer::singleShot(beklemedenSonra, [&] {
-            gorunurdu = ilerlemeGorunur() && Uygulama::shared().isler().size() == 2;
+            gorunurdu = ilerlemeGorunur() && k.model.isler().size() == 2;
             akislar.bitir(ikinci, IsDurumu::bitti);
         });
     });
@@ -374,11 +397,11 @@ TEST_F(KuyrukSonu, BeklerkenEklenenIsPencereyiVeUygulamayiTutar) {
 TEST_F(KuyrukSonu, BeklerkenGelenHataGizlenmez) {
     Is* ilk = akislar.ekle();
     bool gorunurdu = false;
-    ilkKuyrukSonunda([&] {
+    ilkKuyrukSonunda(k.model, [&] {
         akislar.bitir(akislar.ekle(), IsDurumu::hata);
         QTimer::singleShot(beklemedenSonra, [&] {
-            gorunurdu = ilerlemeGorunur() && Uygulama::shared().isler().size() == 2;
-            Pencereler::ilerlemeKapat();
+            gorunurdu = ilerlemeGorunur() && k.model.isler().size() == 2;
+            k.pencereler.ilerlemeKapat();
         });
     });
     akislar.bitir(ilk, IsDurumu::bitti);

@@ -30,9 +30,9 @@ fs::path arsivYap(const fs::path& hedef) {
 }
 
 // What the queue holds: each job's kind and items, in order.
-QStringList isler() {
+QStringList isler(const Uygulama& model) {
     QStringList s;
-    for (Is* is : Uygulama::shared().isler()) {
+    for (Is* is : model.isler()) {
         QStringList ogeler;
         for (const auto& o : is->ogeler) ogeler << QString::fromStdString(o.filename().string());
         s << QString(is->tur == IsTuru::ac ? "aç " : "sıkıştır ") + ogeler.join('+');
@@ -40,7 +40,7 @@ QStringList isler() {
     return s;
 }
 
-bool anaGorunur() { return Pencereler::pencere(Pencere::ana) && Pencereler::pencere(Pencere::ana)->isVisible(); }
+bool anaGorunur(const Pencereler& p) { return p.pencere(Pencere::ana) && p.pencere(Pencere::ana)->isVisible(); }
 
 QUrl islemAdresi(const QString& tur, const std::vector<fs::path>& yollar, const QString& anahtar) {
     QString a = "zerdodervel://islem?tur=" + tur + "&k=" + anahtar;
@@ -51,9 +51,10 @@ QUrl islemAdresi(const QString& tur, const std::vector<fs::path>& yollar, const 
 }  // namespace
 
 TEST(Temsilci, BaslamadanGelenIstekBekletilirVeSonraBirKezSirayla) {
+    Kabuk kabuk;
     GeciciKlasor k;
     const auto a = arsivYap(k / "a.zip"), b = arsivYap(k / "b.zip");
-    Temsilci t;
+    Temsilci t(kabuk.model, kabuk.pencereler, kabuk.duyuru);
     t.baslatiliyor();
     t.ac({adres(a)});
     t.ac({adres(b)});
@@ -63,161 +64,171 @@ TEST(Temsilci, BaslamadanGelenIstekBekletilirVeSonraBirKezSirayla) {
 
     // The extension key is in the shared suite before the first request becomes a job.
     QString ilkIsteAnahtar;
-    QObject::connect(&Uygulama::shared(), &Uygulama::islerDegisti, [&] {
+    QObject::connect(&kabuk.model, &Uygulama::islerDegisti, [&] {
         if (ilkIsteAnahtar.isEmpty())
-            ilkIsteAnahtar = QSettings(Uygulama::shared().grupDosyasi(), QSettings::IniFormat).value("anahtar").toString();
+            ilkIsteAnahtar = QSettings(kabuk.model.grupDosyasi(), QSettings::IniFormat).value("anahtar").toString();
     });
     t.baslatildi();
     EXPECT_TRUE(t.hazir());
     EXPECT_TRUE(t.bekleyen().isEmpty());
-    ASSERT_TRUE(bekle([] { return Uygulama::shared().isler().size() == 2 && !Uygulama::shared().calisanVar(); }, 60000));
-    EXPECT_EQ(isler(), QStringList({"aç a.zip", "aç b.zip"}));
+    ASSERT_TRUE(bekle([&] { return kabuk.model.isler().size() == 2 && !kabuk.model.calisanVar(); }, 60000));
+    EXPECT_EQ(isler(kabuk.model), QStringList({"aç a.zip", "aç b.zip"}));
     EXPECT_EQ(ilkIsteAnahtar.size(), 128);
     EXPECT_TRUE(fs::exists(k / "kaynak" / "icindeki.txt") && fs::exists(k / "kaynak 2" / "icindeki.txt"));
     // A request that made jobs shows their progress, never the main window.
-    EXPECT_TRUE(Pencereler::pencere(Pencere::ilerleme)->isVisible());
-    EXPECT_FALSE(Pencereler::pencere(Pencere::ana));
-    EXPECT_FALSE(Pencereler::anaAcildi());
+    EXPECT_TRUE(kabuk.pencereler.pencere(Pencere::ilerleme)->isVisible());
+    EXPECT_FALSE(kabuk.pencereler.pencere(Pencere::ana));
+    EXPECT_FALSE(kabuk.pencereler.anaAcildi());
 }
 
 TEST(Temsilci, DuzBaslatmaAnaPencereyiHemenAcar) {
-    Temsilci t;
+    Kabuk kabuk;
+    Temsilci t(kabuk.model, kabuk.pencereler, kabuk.duyuru);
     t.baslatiliyor();
     t.baslatildi();
-    EXPECT_TRUE(anaGorunur());  // no event loop turn needed
+    EXPECT_TRUE(anaGorunur(kabuk.pencereler));  // no event loop turn needed
     EXPECT_FALSE(t.isGeldi());
 
     // A request after that leaves the main window open.
-    ElleAkislar akislar;
+    ElleAkislar akislar{kabuk.model};
     GeciciKlasor k;
     yaz(k / "a.txt", "a");
     t.ac({adres(k / "a.txt")});
-    ASSERT_TRUE(bekle([] { return Uygulama::shared().isler().size() == 1; }));
-    EXPECT_TRUE(anaGorunur());
+    ASSERT_TRUE(bekle([&] { return kabuk.model.isler().size() == 1; }));
+    EXPECT_TRUE(anaGorunur(kabuk.pencereler));
 }
 
 TEST(Temsilci, IsCikmayanIstekAnaPencereyiAcar) {
+    Kabuk kabuk;
     GeciciKlasor k;
     yaz(k / "a.txt", "a");
-    Temsilci t;
+    Temsilci t(kabuk.model, kabuk.pencereler, kabuk.duyuru);
     t.baslatiliyor();
     // A forged key, a foreign scheme, a file that is gone.
     t.ac({islemAdresi("sikistir", {k / "a.txt"}, "YANLIS"), QUrl("https://ornek.example/a.zip"), adres(k / "yok.txt")});
     t.baslatildi();
-    EXPECT_FALSE(Pencereler::pencere(Pencere::ana)) << "not before the request has been looked at";
-    EXPECT_TRUE(bekle(anaGorunur));
-    EXPECT_TRUE(Uygulama::shared().isler().isEmpty());
+    EXPECT_FALSE(kabuk.pencereler.pencere(Pencere::ana)) << "not before the request has been looked at";
+    EXPECT_TRUE(bekle([&] { return anaGorunur(kabuk.pencereler); }));
+    EXPECT_TRUE(kabuk.model.isler().isEmpty());
     EXPECT_EQ(yardimci::agac(k.yol()), std::set<std::string>{"a.txt"});
 }
 
 TEST(Temsilci, AltBasiliykenAcilanArsivSikistirilir) {
-    ElleAkislar akislar;
+    Kabuk kabuk;
+    ElleAkislar akislar{kabuk.model};
     GeciciKlasor k;
     yaz(k / "yedek.zip", "arşiv adı yeter");
-    Temsilci t;
+    Temsilci t(kabuk.model, kabuk.pencereler, kabuk.duyuru);
     t.baslatiliyor();
     t.baslatildi();
-    QWindow* pencere = Pencereler::pencere(Pencere::ana)->windowHandle();
+    QWindow* pencere = kabuk.pencereler.pencere(Pencere::ana)->windowHandle();
     for (const bool alt : {false, true}) {
         SCOPED_TRACE(alt ? "Alt basılı" : "Alt basılı değil");
         if (alt) QTest::keyPress(pencere, Qt::Key_Alt, Qt::AltModifier);
         t.ac({adres(k / "yedek.zip")});
         if (alt) QTest::keyRelease(pencere, Qt::Key_Alt, Qt::AltModifier);  // read when the request came
-        ASSERT_TRUE(bekle([&] { return Uygulama::shared().isler().size() == (alt ? 2 : 1); }));
+        ASSERT_TRUE(bekle([&] { return kabuk.model.isler().size() == (alt ? 2 : 1); }));
     }
-    EXPECT_EQ(isler(), QStringList({"aç yedek.zip", "sıkıştır yedek.zip"}));
+    EXPECT_EQ(isler(kabuk.model), QStringList({"aç yedek.zip", "sıkıştır yedek.zip"}));
 }
 
 TEST(Temsilci, KarisikListeSirasiniKorur) {
-    ElleAkislar akislar;
+    Kabuk kabuk;
+    ElleAkislar akislar{kabuk.model};
     GeciciKlasor k;
     for (const char* ad : {"a.txt", "c.txt", "d.txt", "b.zip", "x.zip"}) yaz(k / ad, "x");
-    const QString anahtar = Uygulama::shared().eklentiAnahtari();
-    Temsilci t;
+    const QString anahtar = kabuk.model.eklentiAnahtari();
+    Temsilci t(kabuk.model, kabuk.pencereler, kabuk.duyuru);
     t.baslatiliyor();
     t.baslatildi();
     t.ac({adres(k / "c.txt"), islemAdresi("cikar", {k / "x.zip"}, anahtar), adres(k / "b.zip"),
           QUrl("mailto:zerdo@ornek.example"), islemAdresi("sikistir", {k / "d.txt"}, anahtar), adres(k / "a.txt")});
-    ASSERT_TRUE(bekle([] { return Uygulama::shared().isler().size() == 4; }));
+    ASSERT_TRUE(bekle([&] { return kabuk.model.isler().size() == 4; }));
     // The URLs in their order, then the files: their archives, then the rest in one job.
-    EXPECT_EQ(isler(), QStringList({"aç x.zip", "sıkıştır d.txt", "aç b.zip", "sıkıştır c.txt+a.txt"}));
+    EXPECT_EQ(isler(kabuk.model), QStringList({"aç x.zip", "sıkıştır d.txt", "aç b.zip", "sıkıştır c.txt+a.txt"}));
 }
 
 TEST(Temsilci, ServislerDosyalariAlir) {
-    ElleAkislar akislar;
+    Kabuk kabuk;
+    ElleAkislar akislar{kabuk.model};
     GeciciKlasor k;
     for (const char* ad : {"a.txt", "b.zip", "c.7z.001"}) yaz(k / ad, "x");
-    Temsilci t;
+    Temsilci t(kabuk.model, kabuk.pencereler, kabuk.duyuru);
     t.baslatiliyor();
     t.sikistirServisi({adres(k / "b.zip"), QUrl("https://ornek.example/"), adres(k / "a.txt")});
     t.baslatildi();
     EXPECT_TRUE(t.isGeldi());
     t.acServisi({adres(k / "a.txt"), adres(k / "c.7z.001"), adres(k / "b.zip")});
-    ASSERT_TRUE(bekle([] { return Uygulama::shared().isler().size() == 3; }));
-    EXPECT_EQ(isler(), QStringList({"sıkıştır b.zip+a.txt", "aç c.7z.001", "aç b.zip"}));
-    EXPECT_FALSE(Pencereler::anaAcildi());
+    ASSERT_TRUE(bekle([&] { return kabuk.model.isler().size() == 3; }));
+    EXPECT_EQ(isler(kabuk.model), QStringList({"sıkıştır b.zip+a.txt", "aç c.7z.001", "aç b.zip"}));
+    EXPECT_FALSE(kabuk.pencereler.anaAcildi());
 }
 
 TEST(Temsilci, IsCikmayanServisAnaPencereyiAcar) {
+    Kabuk kabuk;
     GeciciKlasor k;
     yaz(k / "a.txt", "düz metin, arşiv değil");
-    Temsilci t;
+    Temsilci t(kabuk.model, kabuk.pencereler, kabuk.duyuru);
     t.baslatiliyor();
     t.acServisi({adres(k / "a.txt")});
     t.baslatildi();
-    EXPECT_TRUE(bekle(anaGorunur));
-    EXPECT_TRUE(Uygulama::shared().isler().isEmpty());
+    EXPECT_TRUE(bekle([&] { return anaGorunur(kabuk.pencereler); }));
+    EXPECT_TRUE(kabuk.model.isler().isEmpty());
 }
 
 TEST(Temsilci, YenidenAcilis) {
-    ElleAkislar akislar;
-    Temsilci t;
+    Kabuk kabuk;
+    ElleAkislar akislar{kabuk.model};
+    Temsilci t(kabuk.model, kabuk.pencereler, kabuk.duyuru);
     t.baslatiliyor();
     t.baslatildi();
-    Pencereler::pencere(Pencere::ana)->close();
+    kabuk.pencereler.pencere(Pencere::ana)->close();
     akislar.ekle();  // the progress window is up
     t.yenidenAcildi();
-    EXPECT_FALSE(anaGorunur()) << "a visible window is enough";
+    EXPECT_FALSE(anaGorunur(kabuk.pencereler)) << "a visible window is enough";
 
-    Pencereler::pencere(Pencere::ilerleme)->hide();
+    kabuk.pencereler.pencere(Pencere::ilerleme)->hide();
     t.yenidenAcildi();
-    EXPECT_TRUE(anaGorunur());
+    EXPECT_TRUE(anaGorunur(kabuk.pencereler));
 }
 
 TEST(Temsilci, SonPencereIsSurerkenKapanincaUygulamaKalir) {
-    ElleAkislar akislar;
-    Temsilci t;
+    Kabuk kabuk;
+    ElleAkislar akislar{kabuk.model};
+    Temsilci t(kabuk.model, kabuk.pencereler, kabuk.duyuru);
     t.baslatiliyor();
     t.baslatildi();
     akislar.ekle();
     bool dogrulandi = false;
     sonra([&] {
-        Pencereler::pencere(Pencere::ana)->close();
-        Pencereler::pencere(Pencere::ilerleme)->close();
+        kabuk.pencereler.pencere(Pencere::ana)->close();
+        kabuk.pencereler.pencere(Pencere::ilerleme)->close();
         sonra([&] { sonra([&] { dogrulandi = true; }); });  // after the delegate's own check
     });
     EXPECT_EQ(dongu([&] { return dogrulandi; }, 7), 7);
 }
 
 TEST(Temsilci, SonPencereIsYokkenKapanincaCikilir) {
-    Temsilci t;
+    Kabuk kabuk;
+    Temsilci t(kabuk.model, kabuk.pencereler, kabuk.duyuru);
     t.baslatiliyor();
     t.baslatildi();
-    sonra([] { Pencereler::pencere(Pencere::ana)->close(); });
+    sonra([&] { kabuk.pencereler.pencere(Pencere::ana)->close(); });
     EXPECT_EQ(dongu(), 0);
 }
 
 // Quitting while a real 7zz compresses a large file slowly.
 struct Cikis : ::testing::Test {
     GeciciKlasor k;
-    Temsilci t;
+    Kabuk kabuk;
+    Temsilci t{kabuk.model, kabuk.pencereler, kabuk.duyuru};
     QString metin, bilgi, varsayilan;
     QStringList dugmeler;
 
     void SetUp() override {
         yaz(k / "buyuk.bin", yardimci::rastgele(48 << 20));
-        Uygulama::shared().setBicim(ArsivBicimi::yedi);
-        Uygulama::shared().setSeviye(Seviye::enIyi);
+        kabuk.model.setBicim(ArsivBicimi::yedi);
+        kabuk.model.setSeviye(Seviye::enIyi);
         t.baslatiliyor();
         t.ac({adres(k / "buyuk.bin")});
         t.baslatildi();
@@ -234,7 +245,7 @@ struct Cikis : ::testing::Test {
             for (QAbstractButton* b : soru->buttons())
                 if (b->text() == dugme) return b->click();
         });
-        QWidget* ilerleme = Pencereler::pencere(Pencere::ilerleme);
+        QWidget* ilerleme = kabuk.pencereler.pencere(Pencere::ilerleme);
         ilerleme->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(ilerleme));
         QTest::keySequence(ilerleme, QKeySequence("Ctrl+Q"));  // returns once answered
@@ -254,9 +265,9 @@ TEST_F(Cikis, DevamEtIsiSurdurur) {
         if (!istendi && !yardimci::cocuklar(::getpid()).empty()) {
             istendi = true;
             cikmayiIste("Devam et");
-            Is* is = Uygulama::shared().isler().front();
+            Is* is = kabuk.model.isler().front();
             suruyordu = is->durum() == IsDurumu::calisiyor && !yardimci::cocuklar(::getpid()).empty();
-            Uygulama::shared().iptal(is);
+            kabuk.model.iptal(is);
             return true;
         }
         return false;
@@ -297,7 +308,7 @@ struct CikisDogrulamada : Cikis {
 TEST_F(CikisDogrulamada, CikDogrulanmaktakiArsiviSiler) {
     bool istendi = false;
     const int durum = dongu([&] {
-        const auto is = Uygulama::shared().isler();
+        const auto is = kabuk.model.isler();
         if (!istendi && !is.isEmpty() && is.front()->durum() == IsDurumu::dogrulaniyor &&
             !yardimci::cocuklar(::getpid()).empty()) {
             istendi = true;
@@ -316,27 +327,28 @@ TEST_F(CikisDogrulamada, CikDogrulanmaktakiArsiviSiler) {
 // (asked again, the same one comes forward), make no job and show no main window; the process
 // stays while such a window is open.
 TEST(Temsilci, IcineBakPencereAcarIsYapmaz) {
+    Kabuk kabuk;
     GeciciKlasor k;
     const auto a = arsivYap(k / "a.zip"), b = arsivYap(k / "b.zip");
     std::vector<fs::path> yapilan;
-    Pencereler::icineBakKaydet([&](const fs::path& arsiv) {
+    kabuk.pencereler.icineBakKaydet([&](const fs::path& arsiv) {
         yapilan.push_back(arsiv);
         return new QWidget;
     });
-    Temsilci t;
+    Temsilci t(kabuk.model, kabuk.pencereler, kabuk.duyuru);
     t.baslatiliyor();
     t.istek(Istek{Istek::Tur::icineBak, {adres(a), adres(b), QUrl("https://ornek.example/")}});
     t.baslatildi();
     EXPECT_TRUE(t.isGeldi());
     t.istek(Istek{Istek::Tur::icineBak, {adres(a)}});
     EXPECT_EQ(yapilan, (std::vector<fs::path>{a, b}));
-    QUrl url = islemAdresi("icinebak", {b}, Uygulama::shared().eklentiAnahtari());
+    QUrl url = islemAdresi("icinebak", {b}, kabuk.model.eklentiAnahtari());
     t.ac({url});
     bool islendi = false;  // posted after the request's own task
     QMetaObject::invokeMethod(qApp, [&] { islendi = true; }, Qt::QueuedConnection);
     EXPECT_TRUE(bekle([&] { return islendi; }));
     EXPECT_EQ(yapilan.size(), 2u);
-    EXPECT_TRUE(Pencereler::gorunenVar());
-    EXPECT_TRUE(Uygulama::shared().isler().isEmpty());
-    EXPECT_FALSE(Pencereler::anaAcildi());
+    EXPECT_TRUE(kabuk.pencereler.gorunenVar());
+    EXPECT_TRUE(kabuk.model.isler().isEmpty());
+    EXPECT_FALSE(kabuk.pencereler.anaAcildi());
 }

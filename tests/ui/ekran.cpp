@@ -10,7 +10,7 @@
 #include "icerik_gorunum.h"
 #include "icerik_modeli.h"
 #include "parcali_secici.h"
-#include "sag_tik.h"
+#include "freedesktop_sag_tik.h"
 #include "sekme_cubugu.h"
 #include "ilerleme_gorunum.h"
 #include "parola_penceresi.h"
@@ -195,7 +195,8 @@ void odakHalkalari() {
         kaydet(g, "odak-ilerleme-sponsor");
     }
     {
-        AyarlarGorunum g(o.u, b.duyuru, sagTik(), {});
+        FreedesktopSagTik sagTik(FreedesktopSagTik::ortamdan());
+        AyarlarGorunum g(o.u, b.duyuru, sagTik, {});
         g.setFixedSize(540, 470);
         g.sekmeler()->sec(1);
         odakla(g, "Sıkıştırma");
@@ -221,7 +222,8 @@ void ayarlarPenceresi() {
     o.u.setDogrula(false);
     o.u.setAcSonra(SonraEylem::tasi);
     YerelBesleme b({{"surum", "2.1.0"}});
-    AyarlarGorunum g(o.u, b.duyuru, sagTik(), {});
+    FreedesktopSagTik sagTik(FreedesktopSagTik::ortamdan());
+    AyarlarGorunum g(o.u, b.duyuru, sagTik, {});
     g.setFixedSize(540, 470);
     kaydet(g, "ayarlar-cikarma");
     g.sekmeler()->sec(1);

@@ -9,7 +9,7 @@
 #include "is_satiri.h"
 #include "parcali_secici.h"
 #include "platform_metinleri.h"
-#include "sag_tik.h"
+#include "freedesktop_sag_tik.h"
 #include "sekme_cubugu.h"
 #include "simge_dugme.h"
 #include "sponsor_satiri.h"
@@ -106,7 +106,8 @@ TEST(Erisim, IsSatiriBasligiDurumuVeIlerlemesiyleTekOge) {
 TEST(Erisim, SekmelerSayfaSekmesiTurlerRadyoDugmesi) {
     DuranOrtam o;
     Besleme b;
-    AyarlarGorunum ayarlar(o.u, b.duyuru, sagTik(), {});
+    FreedesktopSagTik sagTik(FreedesktopSagTik::ortamdan());
+    AyarlarGorunum ayarlar(o.u, b.duyuru, sagTik, {});
     GeriBildirimGorunum geri(b.duyuru);
     ayarlar.sekmeler()->sec(2);
 

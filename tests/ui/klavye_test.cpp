@@ -10,7 +10,7 @@
 #include "odakli_dugme.h"
 #include "parcali_secici.h"
 #include "platform_metinleri.h"
-#include "sag_tik.h"
+#include "freedesktop_sag_tik.h"
 #include "sekme_cubugu.h"
 #include "simge_dugme.h"
 #include "sponsor_satiri.h"
@@ -128,7 +128,8 @@ TEST(Klavye, SekmeZinciriYalnizGorunenDenetimlerdenGecer) {
     }
     {
         SCOPED_TRACE("settings window");
-        AyarlarGorunum ayarlar(o.u, b.duyuru, sagTik(), {});
+        FreedesktopSagTik sagTik(FreedesktopSagTik::ortamdan());
+        AyarlarGorunum ayarlar(o.u, b.duyuru, sagTik, {});
         ayarlar.setFixedSize(540, 470);
         // The tabs are one stop before the page, as a tab bar is: the arrows choose among them.
         for (const char* sekmeAdi : {"Çıkarma", "Sıkıştırma", "Genel"}) {
@@ -170,7 +171,8 @@ TEST(Klavye, KlavyeOdagiTemaninHalkasiylaGorunur) {
     AnaGorunum ana(o.u, b.duyuru, [] {});
     IlerlemeGorunum ilerleme(o.u, b.duyuru, o.masaustu, [] {});
     o.ekle(IsTuru::sikistir, {"/tmp/Buyuk"}, IsDurumu::calisiyor);
-    AyarlarGorunum ayarlar(o.u, b.duyuru, sagTik(), {});
+    FreedesktopSagTik sagTik(FreedesktopSagTik::ortamdan());
+    AyarlarGorunum ayarlar(o.u, b.duyuru, sagTik, {});
     GeriBildirimGorunum geri(b.duyuru);
     QSet<QString> siniflar;
     for (QWidget* pencere : std::initializer_list<QWidget*>{&ana, &ilerleme, &ayarlar, &geri}) {

@@ -1,5 +1,6 @@
 // The desktop dialogs, driven through the model with real widgets: typing into the password
 // fields and pressing the buttons, while the model refuses and asks again as it decides.
+#include "freedesktop_sag_tik.h"
 #include "masaustu_sorucu.h"
 #include "parola_penceresi.h"
 #include "pencereler.h"
@@ -80,7 +81,9 @@ void yazVeBas(ParolaPenceresi& p, const QString& parola, const QString& tekrar, 
 
 TEST(MasaustuSorucu, SikistirmaParolasiModelinKararinaGoreYenidenSorulur) {
     DuranOrtam o;
-    MasaustuSorucu sorucu(&Pencereler::diyalogGoster);
+    FreedesktopSagTik sagTik(FreedesktopSagTik::ortamdan());
+    Pencereler pencereler(o.u, sagTik);
+    MasaustuSorucu sorucu([&pencereler](QDialog& d) { return pencereler.diyalogGoster(d); });
     o.u.setSorucu(&sorucu);
     yardimci::yaz(o / "rapor.txt", "rapor");
     ParolaOyuncusu oyuncu;
@@ -133,7 +136,9 @@ TEST(MasaustuSorucu, SikistirmaParolasiModelinKararinaGoreYenidenSorulur) {
 
 TEST(MasaustuSorucu, AcmaParolasiYanlisOldukcaYenidenSorulur) {
     Ortam o;
-    MasaustuSorucu sorucu(&Pencereler::diyalogGoster);
+    FreedesktopSagTik sagTik(FreedesktopSagTik::ortamdan());
+    Pencereler pencereler(o.u, sagTik);
+    MasaustuSorucu sorucu([&pencereler](QDialog& d) { return pencereler.diyalogGoster(d); });
     o.u.setSorucu(&sorucu);
     o.u.setAcincaGoster(false);
     yardimci::yaz(o / ".kaynak" / "gizli.txt", "gizli");
@@ -176,7 +181,9 @@ TEST(MasaustuSorucu, AcmaParolasiYanlisOldukcaYenidenSorulur) {
 
 TEST(MasaustuSorucu, PanellerModelinBasliklariVeDugmeleriyle) {
     DuranOrtam o;
-    MasaustuSorucu sorucu(&Pencereler::diyalogGoster);
+    FreedesktopSagTik sagTik(FreedesktopSagTik::ortamdan());
+    Pencereler pencereler(o.u, sagTik);
+    MasaustuSorucu sorucu([&pencereler](QDialog& d) { return pencereler.diyalogGoster(d); });
     o.u.setSorucu(&sorucu);
     yardimci::yaz(o / "a.txt", "a");
     fs::create_directories(o / "Klasör");
@@ -233,10 +240,12 @@ TEST(MasaustuSorucu, ParolaSorusuDoluIlerlemePenceresininUstundeVeOdakta) {
     // Eight extractions from one request, the last one encrypted: by the time it asks, the
     // floating progress window is full of rows.
     Ortam o;
-    MasaustuSorucu sorucu(&Pencereler::diyalogGoster);
+    FreedesktopSagTik sagTik(FreedesktopSagTik::ortamdan());
+    Pencereler pencereler(o.u, sagTik);
+    MasaustuSorucu sorucu([&pencereler](QDialog& d) { return pencereler.diyalogGoster(d); });
     o.u.setSorucu(&sorucu);
     o.u.setAcincaGoster(false);
-    QObject::connect(&o.u, &Uygulama::isEklendi, [] { Pencereler::ilerlemeGoster(); });
+    QObject::connect(&o.u, &Uygulama::isEklendi, [&pencereler] { pencereler.ilerlemeGoster(); });
     std::vector<fs::path> arsivler;
     Surec s;
     for (int i = 1; i <= 8; ++i) {
@@ -253,7 +262,7 @@ TEST(MasaustuSorucu, ParolaSorusuDoluIlerlemePenceresininUstundeVeOdakta) {
     QWidget* ilerleme = nullptr;
     bool ilerlemeGorunurdu = false, aktifti = false;
     oyuncu.ekle([&](ParolaPenceresi& p) {
-        ilerleme = Pencereler::pencere(Pencere::ilerleme);
+        ilerleme = pencereler.pencere(Pencere::ilerleme);
         ilerlemeGorunurdu = ilerleme && ilerleme->isVisible();
         aktifti = bekle([&] { return QApplication::activeWindow() == &p; });
         // Above the floating window, whatever the window manager does with the flag.
