@@ -29,6 +29,17 @@ std::map<std::string, std::string> arsivIcerigi(const fs::path& arsiv) {
 struct Toplu : ::testing::Test {
     UygulamaOrtami o;
     yardimci::GeciciKlasor k;
+
+    // A compression that runs long enough to be stopped: 48 MiB of random data into 7z at level 9.
+    auto yavasSikistirmaBaslat() {
+        QSettings ayar(QString::fromStdString((o.ev / ".config" / "zerdo-arsiv" / "com.zerdo.dervel.ini").string()),
+                       QSettings::IniFormat);
+        ayar.setValue("bicim", "7z");
+        ayar.setValue("seviye", 9);
+        ayar.sync();
+        yaz(k / "buyuk.bin", yardimci::rastgele(48 << 20));
+        return o.baslat({"buyuk.bin"}, k.yol());
+    }
 };
 
 TEST_F(Toplu, ArsiviAcar) {
@@ -232,12 +243,7 @@ TEST_F(Toplu, SorularGeriCevrilir) {
 }
 
 TEST_F(Toplu, Durdurulunca7zzKalmazYarimArsivKalmaz) {
-    QSettings ayar(QString::fromStdString((o.ev / ".config" / "zerdo-arsiv" / "com.zerdo.dervel.ini").string()), QSettings::IniFormat);
-    ayar.setValue("bicim", "7z");
-    ayar.setValue("seviye", 9);
-    ayar.sync();
-    yaz(k / "buyuk.bin", yardimci::rastgele(48 << 20));
-    auto p = o.baslat({"buyuk.bin"}, k.yol());
+    auto p = yavasSikistirmaBaslat();
     std::vector<int> motor;
     ASSERT_TRUE(bekle([&] { return !(motor = yardimci::cocuklar(p->processId())).empty(); }, 60000));
     ::kill(static_cast<pid_t>(p->processId()), SIGTERM);
@@ -318,12 +324,7 @@ TEST_F(Toplu, IcineBakCikisDurumlari) {
 // Killed mid-compression with no chance to tidy up (SIGKILL, its 7zz too): nothing is left under
 // the archive's name, and the next start removes what the job left under its temporary name.
 TEST_F(Toplu, OldurulenIsinYarimArsiviSonrakiBaslangictaSilinir) {
-    QSettings ayar(QString::fromStdString((o.ev / ".config" / "zerdo-arsiv" / "com.zerdo.dervel.ini").string()), QSettings::IniFormat);
-    ayar.setValue("bicim", "7z");
-    ayar.setValue("seviye", 9);
-    ayar.sync();
-    yaz(k / "buyuk.bin", yardimci::rastgele(48 << 20));
-    auto p = o.baslat({"buyuk.bin"}, k.yol());
+    auto p = yavasSikistirmaBaslat();
     std::vector<int> motor;
     const auto yarimVar = [&] {
         for (const auto& ad : yardimci::agac(k.yol()))
