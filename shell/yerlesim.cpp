@@ -61,22 +61,31 @@ EkrandaTut::EkrandaTut(QWidget* pencere) : QObject(pencere), pencere_(pencere) {
 }
 
 void EkrandaTut::yerlestirildi(QPoint hedef) {
-    hedef_ = hedef;
+    yer_ = hedef;
     gosterildi_ = false;
     koy(pencere_, hedef);
 }
 
 bool EkrandaTut::eventFilter(QObject* nesne, QEvent* olay) {
     const QWindow* pencere = pencere_->windowHandle();
-    if (olay->type() == QEvent::Expose && pencere->isExposed() && !gosterildi_) {
+    const QEvent::Type tur = olay->type();
+    if (tur == QEvent::Expose && pencere->isExposed() && !gosterildi_) {
         // Shown, and the window manager has said where and with what frame.
         gosterildi_ = true;
-        if (hedef_ && pencere->frameGeometry().topLeft() != *hedef_) koy(pencere_, *hedef_);
-        hedef_.reset();
-    } else if (olay->type() == QEvent::Resize && gosterildi_ && pencere->isVisible()) {
+        if (yer_ && pencere->frameGeometry().topLeft() != *yer_) koy(pencere_, *yer_);
+    } else if ((tur == QEvent::Resize || tur == QEvent::Move) && gosterildi_ && pencere->isVisible()) {
         const QRect cerceve = pencere->frameGeometry();
-        if (const auto sigan = sigdir(ekranAlani(), cerceve.topLeft(), cerceve.size()); sigan && *sigan != cerceve.topLeft())
+        const auto sigan = sigdir(ekranAlani(), cerceve.topLeft(), cerceve.size());
+        if (!sigan) return QObject::eventFilter(nesne, olay);
+        if (*sigan == cerceve.topLeft()) {
+            if (tur == QEvent::Move) yer_ = cerceve.topLeft();
+        } else if (pencere->position().isNull() && yer_) {
+            // Qt's stand-in place from before the window manager's word came back late (a window
+            // at (0, 0) with its title bar above the screen): back to where it was last seen.
+            koy(pencere_, *yer_);
+        } else if (tur == QEvent::Resize) {
             koy(pencere_, *sigan);
+        }
     }
     return QObject::eventFilter(nesne, olay);
 }

@@ -36,9 +36,10 @@ void ortala(QWidget* pencere);
 
 // Keeps a window where it was put and whole on the screen. Between its mapping and the window
 // manager's word on where it went, Qt takes the window to be at (0, 0), and a resize in that moment
-// asks for (0, 0) (rows arriving with the first jobs do just that); so once the window is first
-// shown the place is asked for again, now with the frame known. Growing taller later moves it up
-// no more than needed; the user's own moves stay. Made with the window as its parent, it installs
+// asks for (0, 0) (rows arriving with the first jobs do just that), and that stand-in place can
+// come back even after the window manager's word; so once the window is first shown the place is
+// asked for again, now with the frame known, and a later move to the stand-in place is undone.
+// Growing taller later moves it up no more than needed; the user's own moves stay. Made with the window as its parent, it installs
 // itself on the window's native window.
 class EkrandaTut : public QObject {
 public:
@@ -51,8 +52,8 @@ protected:
 
 private:
     QWidget* const pencere_;
-    std::optional<QPoint> hedef_;  // until the window is first shown
-    bool gosterildi_ = false;      // its position on the screen is known
+    std::optional<QPoint> yer_;  // where its frame was put, then where it was last seen whole on the screen
+    bool gosterildi_ = false;    // its position on the screen is known
 };
 
 }  // namespace Yerlesim
