@@ -297,26 +297,21 @@ TEST(SikistirmaAkisi, SonrakiEylemler) {
     }
 }
 
+// Cancelled once 7zz has begun to write the archive (cancelling while it is tested: in
+// dogrulama_iptal_test.cpp, with a 7zz whose test lasts).
 TEST(SikistirmaAkisi, IptalArsiviSiler) {
-    for (IsDurumu ne : {IsDurumu::calisiyor, IsDurumu::dogrulaniyor}) {
-        Ortam o;
-        yaz(o / "buyuk.bin", yardimci::rastgele(ne == IsDurumu::calisiyor ? 60'000'000 : 250'000'000));
-        o.u.setSikistirSonra(SonraEylem::cop);
-        if (ne == IsDurumu::dogrulaniyor) o.u.setSeviye(Seviye::paketle);  // a quick archive, a long test
-        o.u.sikistir({o / "buyuk.bin"}, ne == IsDurumu::calisiyor ? ArsivBicimi::yedi : ArsivBicimi::zip, false);
-        Is* is = o.u.isler().front();
-        ASSERT_TRUE(bekle([&] { return is->durum() == ne || is->bitmisMi(); }, 60000));
-        // Cancelled once 7zz has begun to write the archive.
-        if (ne == IsDurumu::calisiyor) {
-            ASSERT_TRUE(bekle([&] { return yardimci::agac(o.k.yol()).size() > 1 || is->bitmisMi(); }, 60000));
-        }
-        o.u.iptal(is);
-        ASSERT_TRUE(o.bitir());
-        EXPECT_EQ(is->durum(), IsDurumu::iptal) << is->mesaj().toStdString();
-        EXPECT_EQ(is->mesaj(), "İptal edildi.");
-        EXPECT_TRUE(is->sonuc().isEmpty());
-        EXPECT_EQ(yardimci::agac(o.k.yol()), std::set<std::string>{"buyuk.bin"});  // no archive, source in place
-    }
+    Ortam o;
+    yaz(o / "buyuk.bin", yardimci::rastgele(60'000'000));
+    o.u.setSikistirSonra(SonraEylem::cop);
+    o.u.sikistir({o / "buyuk.bin"}, ArsivBicimi::yedi, false);
+    Is* is = o.u.isler().front();
+    ASSERT_TRUE(bekle([&] { return yardimci::agac(o.k.yol()).size() > 1 || is->bitmisMi(); }, 60000));
+    o.u.iptal(is);
+    ASSERT_TRUE(o.bitir());
+    EXPECT_EQ(is->durum(), IsDurumu::iptal) << is->mesaj().toStdString();
+    EXPECT_EQ(is->mesaj(), "İptal edildi.");
+    EXPECT_TRUE(is->sonuc().isEmpty());
+    EXPECT_EQ(yardimci::agac(o.k.yol()), std::set<std::string>{"buyuk.bin"});  // no archive, source in place
 }
 
 // Cancelled after the engine finished but before the flow went on (the user quitting at that
