@@ -1,7 +1,120 @@
-// The program: the shell starts it, and wires the views (ui/) into its windows once the run's
-// parts exist.
+// The program: the composition root. The shell reads the command line; what is left to run is
+// built here, each part once, after the QApplication, and handed down by reference.
 #include "baslat.h"
-#include "kayit.h"
+#include "baslatici_girdisi.h"
+#include "bildirimler.h"
+#include "duyuru.h"
+#include "freedesktop_sag_tik.h"
+#include "gorunumler.h"
+#include "is_haberleri.h"
+#include "istek.h"
+#include "masaustu.h"
+#include "pencereler.h"
+#include "sinyaller.h"
 #include "sorucu.h"
+#include "tek_ornek.h"
+#include "temsilci.h"
+#include "toplu.h"
+#include "uygulama.h"
 
-int main(int argc, char** argv) { return Baslat::main(argc, argv, ui::kaydet); }
+#include <QApplication>
+#include <QByteArray>
+#include <QGuiApplication>
+#include <QStandardPaths>
+#include <QString>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <variant>
+
+namespace {
+
+void hataYaz(const QString& metin) { std::fputs((metin + '\n').toUtf8().constData(), stderr); }
+
+// The user's configuration folder ($XDG_CONFIG_HOME, else ~/.config), where the model keeps its
+// stores.
+QString ayarKlasoru() { return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation); }
+
+// A process told to stop (Ctrl+C, the session ending) stops its engine processes first, so that
+// no 7zz goes on writing after us.
+std::unique_ptr<Sinyaller> sinyalleriYakala(Temsilci& temsilci) {
+    return std::make_unique<Sinyaller>([&temsilci](int sinyal) {
+        if (!temsilci.durdur(128 + sinyal)) QCoreApplication::exit(128 + sinyal);
+    });
+}
+
+int topluCalistir(int& argc, char** argv, const Istek& istek) {
+    Baslat::topluPlatformu();
+    QApplication uygulama(argc, argv);
+    Uygulama model(ayarKlasoru());
+    Toplu toplu(model);
+    Temsilci temsilci(model, toplu);
+    const auto sinyaller = sinyalleriYakala(temsilci);
+    temsilci.istek(istek);
+    temsilci.baslatildi();
+    return uygulama.exec();
+}
+
+int masaustuCalistir(int& argc, char** argv, const std::optional<Istek>& istek) {
+    QApplication uygulama(argc, argv);
+    // The desktop entry's name: Wayland compositors match our windows to it (icon, dock, name).
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZERDO_KIMLIK));
+    TekOrnek tekOrnek(QStringLiteral("zerdo-arsiv"));
+    switch (tekOrnek.baslat(paketle(istek))) {
+    case TekOrnek::Rol::iletildi:
+        return 0;
+    case TekOrnek::Rol::yanitYok:
+        hataYaz(tekOrnek.hata());
+        return 1;
+    case TekOrnek::Rol::yalniz:
+        // Still useful on its own; only later launches will not find it.
+        hataYaz(tekOrnek.hata());
+        break;
+    case TekOrnek::Rol::birincil:
+        break;
+    }
+    // The one desktop-services object: the model's after-actions, the views and the notifications.
+    FreedesktopMasaustu masaustu;
+    Uygulama model(ayarKlasoru());
+    model.setMasaustu(&masaustu);
+    Duyuru duyuru;
+    FreedesktopSagTik sagTik(FreedesktopSagTik::ortamdan());
+    Pencereler pencereler(model, sagTik);
+    const std::unique_ptr<Sorucu> sorucu = gorunumleriBagla({model, duyuru, sagTik, masaustu, pencereler});
+    model.setSorucu(sorucu.get());
+    Temsilci temsilci(model, pencereler, duyuru);
+    QObject::connect(&tekOrnek, &TekOrnek::mesajGeldi, &temsilci, [&temsilci](const QByteArray& mesaj) {
+        const auto gelen = paketiAc(mesaj);
+        if (!gelen) return;  // not a launch of ours: dropped without harm
+        if (*gelen)
+            temsilci.istek(**gelen);
+        else
+            temsilci.yenidenAcildi();  // a plain launch while we run
+    });
+    const auto sinyaller = sinyalleriYakala(temsilci);
+    // Jobs that end while the user is elsewhere, and the queue's progress, reach the desktop.
+    Bildirimler bildirimler;
+    BaslaticiGirdisi baslatici;
+    IsHaberleri haberler(model, bildirimler, baslatici,
+                         {[] { return QGuiApplication::applicationState() == Qt::ApplicationActive; },
+                          [&masaustu](const std::filesystem::path& yol) { masaustu.goster({yol}); },
+                          [&pencereler] { pencereler.ilerlemeGoster(); }});
+    temsilci.baslatiliyor();
+    if (istek) temsilci.istek(*istek);
+    temsilci.baslatildi();
+    const int durum = uygulama.exec();
+    model.setSorucu(nullptr);
+    return durum;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto karar = Baslat::karar(argc, argv);
+    if (const int* durum = std::get_if<int>(&karar)) return *durum;
+    const auto& calisma = std::get<Baslat::Calisma>(karar);
+    // Qt sees only the program's name: a file called "-style" is ours, not a Qt option.
+    static int qtArgc = 1;
+    return calisma.ekranli ? masaustuCalistir(qtArgc, argv, calisma.istek) : topluCalistir(qtArgc, argv, *calisma.istek);
+}

@@ -1,25 +1,11 @@
 #include "baslat.h"
 
-#include "baslatici_girdisi.h"
-#include "bildirimler.h"
-#include "duyuru.h"
-#include "freedesktop_sag_tik.h"
 #include "icerik_dokumu.h"
-#include "is_haberleri.h"
 #include "istek.h"
-#include "masaustu.h"
 #include "motor.h"
-#include "pencereler.h"
-#include "sinyaller.h"
-#include "tek_ornek.h"
-#include "temsilci.h"
-#include "toplu.h"
-#include "uygulama.h"
 
-#include <QApplication>
-#include <QDir>
 #include <QFile>
-#include <QStandardPaths>
+#include <QString>
 #include <QUrl>
 #include <algorithm>
 #include <cerrno>
@@ -64,19 +50,7 @@ std::optional<std::string> girdiyiOku() {
     }
 }
 
-// The user's configuration folder ($XDG_CONFIG_HOME, else ~/.config), where the model keeps its
-// stores.
-QString ayarKlasoru() { return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation); }
-
 bool ekranVar() { return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"); }
-
-// A process told to stop (Ctrl+C, the session ending) stops its engine processes first, so that
-// no 7zz goes on writing after us.
-std::unique_ptr<Sinyaller> sinyalleriYakala(Temsilci& temsilci) {
-    return std::make_unique<Sinyaller>([&temsilci](int sinyal) {
-        if (!temsilci.durdur(128 + sinyal)) QCoreApplication::exit(128 + sinyal);
-    });
-}
 
 // The archives of "--icine-bak ARŞİV…" as the bytes they were given in (a name need not be
 // UTF-8): the arguments after the option, "--" once skipped, file: URIs taken as their paths,
@@ -110,84 +84,13 @@ bool ekranliPlatform(const QString& platformlar) {
     });
 }
 
-int topluCalistir(int& argc, char** argv, const Istek& istek) {
-    // The user's own choice of platform wins, unless it needs the display that is not there.
-    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
-    const bool ekranli = ekranliPlatform(platform);
-    if (ekranli)
-        yaz(stderr, QStringLiteral("Zerdo Arşiv: QT_QPA_PLATFORM=%1 bir ekran istiyor, ekran yok; toplu kipte "
-                                   "çalışılıyor.\n")
-                        .arg(platform));
-    if (platform.isEmpty() || ekranli) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication uygulama(argc, argv);
-    Uygulama model(ayarKlasoru());
-    Toplu toplu(model);
-    Temsilci temsilci(model, toplu);
-    const auto sinyaller = sinyalleriYakala(temsilci);
-    temsilci.istek(istek);
-    temsilci.baslatildi();
-    return uygulama.exec();
-}
-
-int masaustuCalistir(int& argc, char** argv, const std::optional<Istek>& istek, const Kurulum& kur) {
-    QApplication uygulama(argc, argv);
-    // The desktop entry's name: Wayland compositors match our windows to it (icon, dock, name).
-    QGuiApplication::setDesktopFileName(QStringLiteral(ZERDO_KIMLIK));
-    TekOrnek tekOrnek(QStringLiteral("zerdo-arsiv"));
-    switch (tekOrnek.baslat(paketle(istek))) {
-    case TekOrnek::Rol::iletildi:
-        return 0;
-    case TekOrnek::Rol::yanitYok:
-        yaz(stderr, tekOrnek.hata() + '\n');
-        return 1;
-    case TekOrnek::Rol::yalniz:
-        // Still useful on its own; only later launches will not find it.
-        yaz(stderr, tekOrnek.hata() + '\n');
-        break;
-    case TekOrnek::Rol::birincil:
-        break;
-    }
-    // The one desktop-services object: the model's after-actions, the views and the notifications.
-    FreedesktopMasaustu masaustu;
-    Uygulama model(ayarKlasoru());
-    model.setMasaustu(&masaustu);
-    Duyuru duyuru;
-    FreedesktopSagTik sagTik(FreedesktopSagTik::ortamdan());
-    Pencereler pencereler(model, sagTik);
-    const std::unique_ptr<Sorucu> sorucu = kur({model, duyuru, sagTik, masaustu, pencereler});
-    model.setSorucu(sorucu.get());
-    Temsilci temsilci(model, pencereler, duyuru);
-    QObject::connect(&tekOrnek, &TekOrnek::mesajGeldi, &temsilci, [&temsilci](const QByteArray& mesaj) {
-        const auto gelen = paketiAc(mesaj);
-        if (!gelen) return;  // not a launch of ours: dropped without harm
-        if (*gelen)
-            temsilci.istek(**gelen);
-        else
-            temsilci.yenidenAcildi();  // a plain launch while we run
-    });
-    const auto sinyaller = sinyalleriYakala(temsilci);
-    // Jobs that end while the user is elsewhere, and the queue's progress, reach the desktop.
-    Bildirimler bildirimler;
-    BaslaticiGirdisi baslatici;
-    IsHaberleri haberler(model, bildirimler, baslatici,
-                         {[] { return QGuiApplication::applicationState() == Qt::ApplicationActive; },
-                          [&masaustu](const std::filesystem::path& yol) { masaustu.goster({yol}); },
-                          [&pencereler] { pencereler.ilerlemeGoster(); }});
-    temsilci.baslatiliyor();
-    if (istek) temsilci.istek(*istek);
-    temsilci.baslatildi();
-    const int durum = uygulama.exec();
-    model.setSorucu(nullptr);
-    return durum;
-}
-
 }  // namespace
 
 bool ozTestIstendi(int argc, const char* const* argv) {
     return std::any_of(argv, argv + argc, [](const char* arg) { return std::string_view(arg) == "--self-test"; });
 }
 
-int main(int argc, char** argv, const Kurulum& kur) {
+std::variant<int, Calisma> karar(int argc, char** argv) {
     if (ozTestIstendi(argc, argv)) return ozTest(argv);
 
     // Bytes as the kernel gave them: read as text, a name that is not UTF-8 would be lost.
@@ -205,16 +108,21 @@ int main(int argc, char** argv, const Kurulum& kur) {
         return IcerikDokumu::yaz(icineBakilacaklar(argc, argv, girdi), stdout, stderr);
     // What a crash left half-written goes before any new work is recorded beside it.
     Motor::yarimKaydiBaslat();
-    // Qt sees only the program's name: a file called "-style" is ours, not a Qt option.
-    static int qtArgc = 1;
-    if (!ekranVar()) {
-        if (!komut.istek) {
-            yaz(stdout, kullanim());
-            return 0;
-        }
-        return topluCalistir(qtArgc, argv, *komut.istek);
+    if (!ekranVar() && !komut.istek) {
+        yaz(stdout, kullanim());
+        return 0;
     }
-    return masaustuCalistir(qtArgc, argv, komut.istek, kur);
+    return Calisma{ekranVar(), komut.istek};
+}
+
+void topluPlatformu() {
+    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    const bool ekranli = ekranliPlatform(platform);
+    if (ekranli)
+        yaz(stderr, QStringLiteral("Zerdo Arşiv: QT_QPA_PLATFORM=%1 bir ekran istiyor, ekran yok; toplu kipte "
+                                   "çalışılıyor.\n")
+                        .arg(platform));
+    if (platform.isEmpty() || ekranli) qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
 }  // namespace Baslat

@@ -1,36 +1,32 @@
 #pragma once
-// The program's front door: "--self-test" runs the engine battery; anything else runs the desktop
-// application, or batch mode where there is no display.
+// The program's front door, before any object of the run exists: "--self-test" hands the process
+// to the engine battery, the command line is read, and what needs no application (the usage, a
+// refusal, the contents listing without a display) is done here. The program (app/) builds the
+// run that is left.
 
-#include <functional>
-#include <memory>
+#include "istek.h"
 
-class Duyuru;
-class Masaustu;
-class Pencereler;
-class SagTik;
-class Sorucu;
-class Uygulama;
+#include <optional>
+#include <variant>
 
 namespace Baslat {
 
-// What a desktop run is made of, each built once at start-up and living until the run ends.
-struct Parcalar {
-    Uygulama& model;
-    Duyuru& duyuru;
-    SagTik& sagTik;
-    Masaustu& masaustu;
-    Pencereler& pencereler;
+// A run the program has to build: on the desktop, or in batch mode where there is no display
+// (which always has a request).
+struct Calisma {
+    bool ekranli;
+    std::optional<Istek> istek;  // none: a plain launch
 };
-// The program's wiring of a desktop run, called once its parts exist and before any request is
-// handled: installs the windows' contents and returns the dialogs for the model's questions
-// (batch mode keeps its own declining Sorucu).
-using Kurulum = std::function<std::unique_ptr<Sorucu>(const Parcalar& parcalar)>;
 
 // Whether the command line asks for the self-test: "--self-test" exactly, wherever it stands.
 bool ozTestIstendi(int argc, const char* const* argv);
 
-// Returns the process's exit status.
-int main(int argc, char** argv, const Kurulum& kur);
+// Does what the command line asks that needs no application and returns the process's exit
+// status, or the run to build. Removes what a crash left half-written before any run is built.
+std::variant<int, Calisma> karar(int argc, char** argv);
+
+// Batch mode's Qt platform: the user's choice wins unless it needs the missing display (then one
+// line on standard error says so). Called before the QApplication exists.
+void topluPlatformu();
 
 }  // namespace Baslat

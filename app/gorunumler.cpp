@@ -1,4 +1,4 @@
-#include "kayit.h"
+#include "gorunumler.h"
 
 #include "ana_gorunum.h"
 #include "ayarlar_gorunum.h"
@@ -17,9 +17,7 @@
 #include <QDesktopServices>
 #include <QUrl>
 
-namespace ui {
-
-std::unique_ptr<Sorucu> kaydet(const Baslat::Parcalar& parcalar) {
+std::unique_ptr<Sorucu> gorunumleriBagla(const MasaustuParcalari& parcalar) {
     Uygulama& model = parcalar.model;
     Duyuru& duyuru = parcalar.duyuru;
     Pencereler& pencereler = parcalar.pencereler;
@@ -47,5 +45,3 @@ std::unique_ptr<Sorucu> kaydet(const Baslat::Parcalar& parcalar) {
     });
     return std::make_unique<MasaustuSorucu>(goster);
 }
-
-}  // namespace ui

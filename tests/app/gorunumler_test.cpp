@@ -1,24 +1,24 @@
-// The wiring: after ui::kaydet() every window the shell opens holds our view, and the settings
+// The wiring: after gorunumleriBagla() every window the shell opens holds our view, and the settings
 // window's actions reach the window manager.
 #include "ana_gorunum.h"
 #include "ayarlar_gorunum.h"
 #include "geri_bildirim_gorunum.h"
+#include "gorunumler.h"
 #include "hakkinda_gorunum.h"
 #include "ilerleme_gorunum.h"
 #include "freedesktop_sag_tik.h"
-#include "kayit.h"
 #include "masaustu_sorucu.h"
 #include "pencereler.h"
 #include "ui_yardimci.h"
 
 #include <gtest/gtest.h>
 
-TEST(Kayit, HerPencereKendiGorunumunuTasir) {
+TEST(Gorunumler, HerPencereKendiGorunumunuTasir) {
     Ortam o;
     Besleme b;
     FreedesktopSagTik sagTik(FreedesktopSagTik::ortamdan());
     Pencereler p(o.u, sagTik);
-    const std::unique_ptr<Sorucu> sorucu = ui::kaydet({o.u, b.duyuru, sagTik, o.masaustu, p});
+    const std::unique_ptr<Sorucu> sorucu = gorunumleriBagla({o.u, b.duyuru, sagTik, o.masaustu, p});
     EXPECT_TRUE(dynamic_cast<MasaustuSorucu*>(sorucu.get())) << "the desktop's dialogs ask the model's questions";
     p.anaGoster();
     p.ilerlemeGoster();
