@@ -1,6 +1,7 @@
 #!/bin/sh
 # Times our compression, extraction and measurement against raw 7zz and du in one run.
-#   bench/karsilastir.sh [build klasörü]     BENCH_MB=1000 (tree size), BENCH_DOSYA=100000 (small files for olc)
+#   bench/karsilastir.sh [build klasörü]     BENCH_MB=1000 (tree size), BENCH_DOSYA=100000 (small files for olc),
+#   BENCH_TUR=3 (alternated rounds of compression and of extraction)
 set -eu
 BUILD=${1:-build}
 BENCH=$(realpath "$BUILD/zerdo-bench")
@@ -9,6 +10,7 @@ BENCH=$(realpath "$BUILD/zerdo-bench")
 if [ -x "$BUILD/7zz" ]; then MOTOR=$(realpath "$BUILD/7zz"); else MOTOR=$(command -v 7zz); fi
 MB=${BENCH_MB:-1000}
 DOSYA=${BENCH_DOSYA:-100000}
+TUR=${BENCH_TUR:-3}
 IS=$(mktemp -d "${TMPDIR:-/tmp}/zerdo-bench-XXXXXX")
 trap 'rm -rf "$IS"' EXIT
 
@@ -20,20 +22,39 @@ oran() { python3 -c "import sys; print(f'{float(sys.argv[1])/float(sys.argv[2]):
 echo "Ağaç kuruluyor: yaklaşık $MB MB…"
 "$(dirname "$0")/agac_kur.sh" "$IS/agac" "$MB"
 
-echo "Sıkıştırma (7z, normal)…"
-ham=$(cd "$IS" && zaman "$MOTOR" a -t7z -mx=5 -y -bsp1 -bso0 -bse2 -ssp "$IS/ham.7z" agac)
-bizim=$(zaman "$BENCH" sikistir "$IS/bizim.7z" "$IS/agac")
-echo "  $(tail -1 "$IS/hata")"
-echo "  7zz: ${ham}s  biz: ${bizim}s  oran: $(oran "$bizim" "$ham")"
+# Runs `ham` and `biz` (two functions printing a wall time) TUR times, alternating which goes first,
+# after `hazirla` (removes what a run left); prints both medians, their ratio and the rounds' own
+# ratios, which a drift of the machine's speed affects on both sides alike.
+sirayla() {
+    hamlar="" bizler=""
+    for tur in $(seq "$TUR"); do
+        hazirla
+        if [ $((tur % 2)) = 1 ]; then h=$(ham); b=$(biz); else b=$(biz); h=$(ham); fi
+        hamlar="$hamlar $h" bizler="$bizler $b"
+    done
+    python3 - "$hamlar" "$bizler" <<'PY'
+import statistics, sys
+ham, biz = ([float(x) for x in a.split()] for a in sys.argv[1:3])
+print(f"  7zz: ortanca {statistics.median(ham):.2f}s (en az {min(ham):.2f})  biz: ortanca {statistics.median(biz):.2f}s"
+      f" (en az {min(biz):.2f})  oran: {statistics.median(biz) / statistics.median(ham):.3f}"
+      f"  turların oranları: {', '.join(f'{b / h:.3f}' for h, b in zip(ham, biz))}")
+PY
+}
 
-echo "Açma (üç tur, sırayla; her koşudan önce sync, en iyisi sayılır)…"
-hamlar="" bizler=""
-for tur in 1 2 3; do
-    sync; hamlar="$hamlar $(zaman "$MOTOR" x -y -bsp1 -bso0 -bse2 -o"$IS/ham-ac" "$IS/ham.7z")"; rm -rf "$IS/ham-ac"
-    sync; bizler="$bizler $(zaman "$BENCH" ac "$IS/bizim.7z" "$IS/bizim-ac")"; rm -rf "$IS/bizim-ac"
-done
-ham=$(enAz $hamlar); bizim=$(enAz $bizler)
-echo "  7zz: ${ham}s  biz: ${bizim}s  oran: $(oran "$bizim" "$ham")"
+echo "Yük (başta): $(uptime)"
+echo "Sıkıştırma (7z, normal; $TUR tur, sırayla)…"
+hazirla() { rm -f "$IS/ham.7z" "$IS/bizim.7z"; sync; }
+ham() { (cd "$IS" && zaman "$MOTOR" a -t7z -mx=5 -y -bsp1 -bso0 -bse2 -ssp "$IS/ham.7z" agac); }
+biz() { zaman "$BENCH" sikistir "$IS/bizim.7z" "$IS/agac"; cp "$IS/hata" "$IS/bizim-hata"; }
+sirayla
+echo "  $(tail -1 "$IS/bizim-hata")"
+
+echo "Açma ($TUR tur, sırayla; her koşudan önce sync)…"
+hazirla() { rm -rf "$IS/ham-ac" "$IS/bizim-ac"; sync; }
+ham() { zaman "$MOTOR" x -y -bsp1 -bso0 -bse2 -o"$IS/ham-ac" "$IS/ham.7z"; }
+biz() { zaman "$BENCH" ac "$IS/bizim.7z" "$IS/bizim-ac"; }
+sirayla
+hazirla
 rm -f "$IS"/*.7z
 
 echo "Ölçme: $DOSYA küçük dosya…"
@@ -52,3 +73,4 @@ for tur in 1 2 3 4 5; do
 done
 ham=$(enAz $hamlar); bizim=$(enAz $bizler)
 echo "  du -sb: ${ham}s  olc: ${bizim}s  oran: $(oran "$bizim" "$ham")"
+echo "Yük (sonda): $(uptime)"
