@@ -9,19 +9,6 @@ using yardimci::GeciciKlasor;
 
 namespace {
 
-// An awaitable that holds a flow until the test opens it.
-struct Kapi {
-    std::coroutine_handle<> bekleyen;
-    bool acik = false;
-    bool await_ready() const noexcept { return acik; }
-    void await_suspend(std::coroutine_handle<> h) noexcept { bekleyen = h; }
-    void await_resume() const noexcept {}
-    void ac() {
-        acik = true;
-        if (auto h = std::exchange(bekleyen, {})) h.resume();
-    }
-};
-
 // A model whose flows run until the test opens their gate, recording the order they start in.
 struct Kuyruk : ::testing::Test {
     GeciciKlasor k;
@@ -40,6 +27,7 @@ struct Kuyruk : ::testing::Test {
             is->setDurum(IsDurumu::bitti);
         });
     }
+    void TearDown() override { kapilariAc(kapilar); }
     Is* ekle() {
         auto* is = new Is(IsTuru::sikistir, {"/a"}, {}, std::filesystem::path("/a.zip"));
         u.kuyrugaEkle(is);

@@ -1,5 +1,6 @@
 #pragma once
-// Helpers for model tests: scripted questions, an observed desktop and a model on temporary folders.
+// Helpers for model tests: scripted questions, an observed desktop, a model on temporary folders
+// and gates that hold job flows.
 
 #include "cop_kutusu.h"
 #include "qt_yardimci.h"
@@ -7,7 +8,11 @@
 #include "yardimci.h"
 
 #include <QFile>
+#include <algorithm>
+#include <coroutine>
 #include <deque>
+#include <map>
+#include <utility>
 
 // Answers the model's questions from scripts and records what was asked.
 struct SahteSorucu : Sorucu {
@@ -87,3 +92,27 @@ struct Ortam {
         return u.isler().isEmpty() ? nullptr : u.isler().back();
     }
 };
+
+// An awaitable that holds a flow until the test opens it.
+struct Kapi {
+    std::coroutine_handle<> bekleyen;
+    bool acik = false;
+    bool await_ready() const noexcept { return acik; }
+    void await_suspend(std::coroutine_handle<> h) noexcept { bekleyen = h; }
+    void await_resume() const noexcept {}
+    void ac() {
+        acik = true;
+        if (auto h = std::exchange(bekleyen, {})) h.resume();
+    }
+};
+
+// Opens every gate that holds a flow, also those of the flows the queue starts meanwhile, for the
+// end of a test: a flow left suspended would be a coroutine never freed.
+template <typename Anahtar>
+void kapilariAc(std::map<Anahtar, Kapi>& kapilar) {
+    for (;;) {
+        auto tutulan = std::find_if(kapilar.begin(), kapilar.end(), [](const auto& k) { return bool(k.second.bekleyen); });
+        if (tutulan == kapilar.end()) return;
+        tutulan->second.ac();
+    }
+}

@@ -4,6 +4,7 @@
 #include "baslatici_girdisi.h"
 #include "bildirimler.h"
 #include "is_haberleri.h"
+#include "model/model_yardimci.h"
 #include "qt_yardimci.h"
 #include "uygulama.h"
 #include "yardimci.h"
@@ -12,7 +13,6 @@
 #include <QThread>
 #include <QVariantMap>
 #include <gtest/gtest.h>
-#include <coroutine>
 #include <map>
 #include <mutex>
 
@@ -66,19 +66,6 @@ public slots:
 
 namespace {
 
-// An awaitable that holds a flow until the test opens it.
-struct Kapi {
-    std::coroutine_handle<> bekleyen;
-    bool acik = false;
-    bool await_ready() const noexcept { return acik; }
-    void await_suspend(std::coroutine_handle<> h) noexcept { bekleyen = h; }
-    void await_resume() const noexcept {}
-    void ac() {
-        acik = true;
-        if (auto h = std::exchange(bekleyen, {})) h.resume();
-    }
-};
-
 // The fake server, registered on the bus for the life of a test.
 struct Sunucu {
     Sunucu() {
@@ -130,6 +117,7 @@ struct Haberler : ::testing::Test {
             co_await kapilar[is];
         });
     }
+    void TearDown() override { kapilariAc(kapilar); }
     Is* ekle(const QString& ad) {
         auto* is = new Is(IsTuru::sikistir, {"/kaynak/" + ad.toStdString()}, {}, std::filesystem::path("/hedef.zip"));
         u.kuyrugaEkle(is);

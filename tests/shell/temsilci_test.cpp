@@ -268,9 +268,10 @@ TEST_F(Cikis, DevamEtIsiSurdurur) {
             Is* is = kabuk.model.isler().front();
             suruyordu = is->durum() == IsDurumu::calisiyor && !yardimci::cocuklar(::getpid()).empty();
             kabuk.model.iptal(is);
-            return true;
         }
-        return false;
+        // The cancelled flow ends before the test does: one left waiting for its 7zz would be a
+        // coroutine never freed.
+        return istendi && !kabuk.model.calisiyor();
     }, 7);
     EXPECT_EQ(durum, 7) << "the application kept running";
     EXPECT_TRUE(suruyordu);
