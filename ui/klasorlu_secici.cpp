@@ -56,6 +56,9 @@ void KlasorluSecici::secildi(int indeks) {
     }
 }
 
+// The option lambdas below hold the model itself rather than `this`: GCC 12's type check of
+// `this->u_` (-fsanitize=vptr) before a call through a member pointer reads a register that only
+// the virtual-function branch sets, and so reads a stale stack address.
 YerSecici::YerSecici(const QString& ayniAd, Uygulama& u, Ayar<KayitYeri> yer, KlasorAyari klasor, KlasorSec klasorSec,
                      QWidget* ebeveyn)
     : KlasorluSecici(u, klasor, QStringLiteral("klasor"), std::move(klasorSec), ebeveyn) {
@@ -63,9 +66,9 @@ YerSecici::YerSecici(const QString& ayniAd, Uygulama& u, Ayar<KayitYeri> yer, Kl
              return std::vector<std::pair<QString, QString>>{
                  {ayniAd, "yanina"}, {klasorAdi(), "klasor"}, {"Her seferinde sor", "sor"}, {{}, {}}, {"Klasör seç…", secTakisi}};
          },
-         [this, yer] { return ham(hamDeger((u_.*yer.oku)())); },
-         [this, yer](const QString& t) {
-             (u_.*yer.yaz)(kayitYeriHamDegerden(t.toStdString()).value_or(KayitYeri::yanina));
+         [&u, yer] { return ham(hamDeger((u.*yer.oku)())); },
+         [&u, yer](const QString& t) {
+             (u.*yer.yaz)(kayitYeriHamDegerden(t.toStdString()).value_or(KayitYeri::yanina));
          }},
         yer.degisti);
 }
@@ -80,9 +83,9 @@ SonraSecici::SonraSecici(const QString& nesne, Uygulama& u, Ayar<SonraEylem> eyl
                                                              {{}, {}},
                                                              {"Klasör seç…", secTakisi}};
          },
-         [this, eylem] { return ham(hamDeger((u_.*eylem.oku)())); },
-         [this, eylem](const QString& t) {
-             (u_.*eylem.yaz)(sonraEylemHamDegerden(t.toStdString()).value_or(SonraEylem::birak));
+         [&u, eylem] { return ham(hamDeger((u.*eylem.oku)())); },
+         [&u, eylem](const QString& t) {
+             (u.*eylem.yaz)(sonraEylemHamDegerden(t.toStdString()).value_or(SonraEylem::birak));
          }},
         eylem.degisti);
 }
