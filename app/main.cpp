@@ -85,7 +85,7 @@ int masaustuCalistir(int& argc, char** argv, const std::optional<Istek>& istek) 
     model.setSorucu(sorucu.get());
     Temsilci temsilci(model, pencereler, duyuru);
     QObject::connect(&tekOrnek, &TekOrnek::mesajGeldi, &temsilci, [&temsilci](const QByteArray& mesaj) {
-        const auto gelen = paketiAc(mesaj);
+        const auto gelen = paketiCoz(mesaj);
         if (!gelen) return;  // not a launch of ours: dropped without harm
         if (*gelen)
             temsilci.istek(**gelen);

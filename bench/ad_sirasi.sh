@@ -22,7 +22,7 @@ for n in $OLCEK; do
     mkdir "$klasor"
     (cd "$klasor" && : > rapor.txt && seq 2 "$n" | sed 's/.*/rapor &.txt/' | tr '\n' '\0' | xargs -0 touch)
     bas=$(date +%s.%N)
-    for _ in $(seq "$TUR"); do "$BENCH" ac "$IS/rapor.zip" "$klasor" 2>/dev/null; done
+    for _ in $(seq "$TUR"); do "$BENCH" cikar "$IS/rapor.zip" "$klasor" 2>/dev/null; done
     son=$(date +%s.%N)
     [ -e "$klasor/rapor $((n + TUR)).txt" ] || { echo "rapor $((n + TUR)).txt yok" >&2; exit 1; }
     rm -rf "$klasor"

@@ -81,7 +81,7 @@ int liste(const fs::path& arsiv, const QString& aranan) {
 int secili(const fs::path& arsiv, const fs::path& klasor, const std::vector<std::string>& adlar) {
     Surec s;
     const auto bas = std::chrono::steady_clock::now();
-    Motor::ac(arsiv, klasor, std::nullopt, s, {}, adlar);
+    Motor::cikar(arsiv, klasor, std::nullopt, s, {}, adlar);
     std::printf("secili_s %.3f\n", std::chrono::duration<double>(std::chrono::steady_clock::now() - bas).count());
     return 0;
 }

@@ -52,7 +52,7 @@ echo "  $(tail -1 "$IS/bizim-hata")"
 echo "Açma ($TUR tur, sırayla; her koşudan önce sync)…"
 hazirla() { rm -rf "$IS/ham-ac" "$IS/bizim-ac"; sync; }
 ham() { zaman "$MOTOR" x -y -bsp1 -bso0 -bse2 -o"$IS/ham-ac" "$IS/ham.7z"; }
-biz() { zaman "$BENCH" ac "$IS/bizim.7z" "$IS/bizim-ac"; }
+biz() { zaman "$BENCH" cikar "$IS/bizim.7z" "$IS/bizim-ac"; }
 sirayla
 hazirla
 rm -f "$IS"/*.7z

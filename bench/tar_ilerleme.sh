@@ -27,7 +27,7 @@ echo "$TUR tur (yük: $(cut -d' ' -f1-3 /proc/loadavg))…"
 for tur in $(seq "$TUR"); do
     for arsiv in agac.tar.gz agac.tar.zst agac.zip agac.7z; do
         rm -rf "$IS/h"
-        "$BENCH" ac "$IS/$arsiv" "$IS/h" 2>"$IS/satir" || { cat "$IS/satir" >&2; exit 1; }
+        "$BENCH" cikar "$IS/$arsiv" "$IS/h" 2>"$IS/satir" || { cat "$IS/satir" >&2; exit 1; }
         echo "$arsiv $(tail -1 "$IS/satir")" >> "$IS/tablo"
     done
 done

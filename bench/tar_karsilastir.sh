@@ -92,7 +92,7 @@ boru() { "$MOTOR" x -so -bsp0 -bso0 -bse2 "$1" | "$MOTOR" x -si -ttar -y -bsp0 -
 # One way by its name; $arsiv, $secenek and $kip say which archive and how.
 yol() {
     case $1 in
-    biz) kos "$kip" "$BENCH" ac "$IS/$arsiv" "$DISK/h" ;;
+    biz) kos "$kip" "$BENCH" cikar "$IS/$arsiv" "$DISK/h" ;;
     iki) kos "$kip" iki_gecis "$IS/$arsiv" ;;
     boru) kos "$kip" boru "$IS/$arsiv" ;;
     gnu) kos "$kip" tar "$secenek" -xf "$IS/$arsiv" -C "$DISK/h" ;;

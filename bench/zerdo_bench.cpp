@@ -1,7 +1,7 @@
 // Benchmark driver: runs one engine operation as the application would and reports its own CPU
 // time against the 7zz child's, so the cost of our layer can be compared with raw 7zz, and the
 // progress it reported.
-//   zerdo-bench sikistir <arsiv> <oge>...   |   zerdo-bench ac <arsiv> <klasor>   |   zerdo-bench olc <oge>...
+//   zerdo-bench sikistir <arsiv> <oge>...   |   zerdo-bench cikar <arsiv> <klasor>   |   zerdo-bench olc <oge>...
 #include "motor.h"
 
 #include <chrono>
@@ -16,7 +16,7 @@ double saniye(const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_us
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::cerr << "kullanım: zerdo-bench sikistir|ac|olc …\n";
+        std::cerr << "kullanım: zerdo-bench sikistir|cikar|olc …\n";
         return 2;
     }
     const std::string islem = argv[1];
@@ -33,8 +33,8 @@ int main(int argc, char** argv) {
         if (islem == "sikistir") {
             std::vector<std::filesystem::path> ogeler(yollar.begin() + 1, yollar.end());
             Motor::sikistir(ogeler, yollar.front(), {ArsivBicimi::yedi, Seviye::normal}, surec, ilerleme);
-        } else if (islem == "ac" && yollar.size() == 2) {
-            Motor::ac(yollar[0], yollar[1], std::nullopt, surec, ilerleme);
+        } else if (islem == "cikar" && yollar.size() == 2) {
+            Motor::cikar(yollar[0], yollar[1], std::nullopt, surec, ilerleme);
         } else if (islem == "olc") {
             auto o = Motor::olc(yollar);
             std::cout << o.toplam << " bayt\n";

@@ -63,7 +63,7 @@ bool parcaliMi(const std::filesystem::path& arsiv);
 std::filesystem::path ilkParca(const std::filesystem::path& parca);
 // The volume 7zz must be given to read `parca`'s set (its first); throws eksikSetMesaji when
 // `parca` is a later volume whose first one is missing.
-std::filesystem::path acilacakParca(const std::filesystem::path& parca);
+std::filesystem::path okunacakParca(const std::filesystem::path& parca);
 // The name the first volume of `parca`'s set has (x.001, x.part01.rar, x.rar for x.r05, x.zip
 // for x.z02), whether or not it exists; nothing when `parca` is not named as a volume.
 std::optional<std::filesystem::path> ilkParcaAdi(const std::filesystem::path& parca);
@@ -144,8 +144,8 @@ Komut sikistirmaKomutu(const Yerlesim& yerlesim, const Tarama& tarama, const std
 Komut baslikKomutu(const std::filesystem::path& arsiv, const SikistirmaAyari& ayar);
 // With `secilenler`, only those entries (paths as the archive spells them; a folder with its
 // contents) are extracted.
-Komut acmaKomutu(const std::filesystem::path& arsiv, const std::filesystem::path& cikis,
-                 const std::optional<std::string>& parola, const std::vector<std::string>& secilenler = {});
+Komut cikarmaKomutu(const std::filesystem::path& arsiv, const std::filesystem::path& cikis,
+                   const std::optional<std::string>& parola, const std::vector<std::string>& secilenler = {});
 Komut dogrulamaKomutu(const std::filesystem::path& arsiv, const std::string& parola);
 // A compressed tar in one streamed pass: `uretici` decompresses the archive to its standard
 // output, `tuketici` unpacks that tar stream into `cikis`. `girdi`, the producer's standard
@@ -177,10 +177,10 @@ std::vector<std::filesystem::path> sikistir(const std::vector<std::filesystem::p
 // new item there. Throws parolaGerekli / yanlisParola so the caller can ask and call again.
 // With `secilenler` (paths as a listing gives them), only those entries, folders with their
 // contents, and always gathered in one new folder named after the archive.
-std::filesystem::path ac(const std::filesystem::path& arsiv, const std::filesystem::path& klasor,
-                         const std::optional<std::string>& parola, Surec& surec,
-                         const std::function<void(double)>& ilerleme,
-                         const std::vector<std::string>& secilenler = {});
+std::filesystem::path cikar(const std::filesystem::path& arsiv, const std::filesystem::path& klasor,
+                            const std::optional<std::string>& parola, Surec& surec,
+                            const std::function<void(double)>& ilerleme,
+                            const std::vector<std::string>& secilenler = {});
 // What `arsiv` (any volume of a set) holds, without extracting anything: a compressed tar's
 // inner entries, read from its stream. Throws as extraction does: parolaGerekli / yanlisParola
 // when the names are encrypted, the Turkish line for a damaged file or a missing volume,

@@ -120,7 +120,7 @@ fs::path ilkParca(const fs::path& parca) {
     return aday && fs::exists(*aday, hata) ? *aday : parca;
 }
 
-fs::path acilacakParca(const fs::path& parca) {
+fs::path okunacakParca(const fs::path& parca) {
     const fs::path ilk = ilkParca(parca);
     // A later volume whose first one is missing: 7zz would read it as a whole, damaged archive.
     if (auto birinci = ilkParcaAdi(parca); birinci && *birinci != ilk) throw MotorHatasi::hata(eksikSetMesaji);

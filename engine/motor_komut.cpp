@@ -186,8 +186,8 @@ Komut baslikKomutu(const fs::path& arsiv, const SikistirmaAyari& ayar) {
 // wherever they point: 7zz still writes nothing through a link, and extraction works in a folder
 // of its own. An entry whose name is taken (the archive repeats it) is renamed, never written
 // over (-aou).
-Komut acmaKomutu(const fs::path& arsiv, const fs::path& cikis, const std::optional<std::string>& parola,
-                 const std::vector<std::string>& secilenler) {
+Komut cikarmaKomutu(const fs::path& arsiv, const fs::path& cikis, const std::optional<std::string>& parola,
+                   const std::vector<std::string>& secilenler) {
     Komut k;
     k.argumanlar = {"x", "-y"};
     ekle(k.argumanlar, cikisAnahtarlari);

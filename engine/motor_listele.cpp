@@ -74,7 +74,7 @@ namespace Motor {
 
 ArsivListesi listele(const fs::path& arsiv, const std::optional<std::string>& parola, Surec& surec,
                      const ListeSinirlari& sinirlar) {
-    const fs::path ilk = acilacakParca(arsiv);
+    const fs::path ilk = okunacakParca(arsiv);
     if (tarSikistirilmis(ilk))
         if (auto liste = akistan(ilk, surec, sinirlar)) return std::move(*liste);
     return dogrudan(ilk, parola, surec, sinirlar);

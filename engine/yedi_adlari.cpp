@@ -17,7 +17,7 @@ namespace {
 // Property and record identifiers of the format.
 enum Kimlik : std::uint8_t {
     bitis = 0x00, baslik = 0x01, arsivOzellikleri = 0x02, ekAkislar = 0x03, anaAkislar = 0x04,
-    dosyalar = 0x05, paketBilgisi = 0x06, acmaBilgisi = 0x07, altAkislar = 0x08, boyut = 0x09,
+    dosyalar = 0x05, paketBilgisi = 0x06, cikarmaBilgisi = 0x07, altAkislar = 0x08, boyut = 0x09,
     crc = 0x0A, klasor = 0x0B, acikBoyutlar = 0x0C, acikAkisSayisi = 0x0D, ad = 0x11, kodlanmisBaslik = 0x17,
 };
 
@@ -123,7 +123,7 @@ void akislariAtla(Okuyucu& o) {
                 else
                     throw Bozuk{};
             }
-        } else if (k == acmaBilgisi) {
+        } else if (k == cikarmaBilgisi) {
             if (o.bayt() != klasor) throw Bozuk{};
             const auto klasorSayisi = o.sayi();
             if (o.bayt() != 0) throw Bozuk{};  // folders kept elsewhere: 7zz never writes that

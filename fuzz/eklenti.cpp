@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* veri, std::size_t boy)
                                               [&liste] { return std::optional<std::string>(liste); });
     OZELLIK(okunan.hata.isEmpty(), "program eklentinin listesini geri çevirdi");
     OZELLIK(okunan.istek.has_value(), "listeden istek çıkmadı");
-    OZELLIK(okunan.istek->tur == (sikistir ? Istek::Tur::sikistirServisi : Istek::Tur::acServisi),
+    OZELLIK(okunan.istek->tur == (sikistir ? Istek::Tur::sikistirServisi : Istek::Tur::cikarServisi),
             "servis geri okunamadı");
     OZELLIK(static_cast<std::size_t>(okunan.istek->adresler.size()) == yollar.size(), "yol sayısı değişti");
     for (std::size_t i = 0; i < yollar.size(); ++i) {

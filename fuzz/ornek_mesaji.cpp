@@ -38,14 +38,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* veri, std::size_t boy)
     FuzzedDataProvider girdi(veri, boy);
     const std::string ham = girdi.ConsumeRandomLengthString(boy);
     const QByteArray paket(ham.data(), static_cast<qsizetype>(ham.size()));
-    if (const auto okunan = paketiAc(paket)) {
-        const auto yeniden = paketiAc(paketle(*okunan));
+    if (const auto okunan = paketiCoz(paket)) {
+        const auto yeniden = paketiCoz(paketle(*okunan));
         OZELLIK(yeniden && yeniden->has_value() == okunan->has_value() && (!*okunan || ayni(**yeniden, **okunan)),
                 "okunan mesaj yazılıp yeniden okununca değişti");
     }
 
     if (!girdi.ConsumeBool()) {
-        const auto bos = paketiAc(paketle(std::nullopt));
+        const auto bos = paketiCoz(paketle(std::nullopt));
         OZELLIK(bos && !*bos, "istek taşımayan mesaj geri okunamadı");
         return 0;
     }
@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* veri, std::size_t boy)
         const QUrl adres = girdi.ConsumeBool() ? QUrl::fromLocalFile(QString::fromUtf8(b)) : QUrl::fromEncoded(b);
         if (adres.isValid()) istek.adresler.append(adres);
     }
-    const auto geri = paketiAc(paketle(istek));
+    const auto geri = paketiCoz(paketle(istek));
     OZELLIK(geri && *geri && ayni(**geri, istek), "istek mesajdan aynı çıkmadı");
     return 0;
 }

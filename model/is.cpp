@@ -11,7 +11,7 @@ Is::Is(IsTuru tur, std::vector<std::filesystem::path> ogeler, SikistirmaAyari ay
 
 QString Is::baslik() const {
     auto ad = [](const std::filesystem::path& p) { return QString::fromStdString(Motor::ogeYolu(p).filename().string()); };
-    if (tur == IsTuru::ac) return ogeler.empty() ? QStringLiteral("Arşiv") : ad(ogeler.front());
+    if (tur == IsTuru::cikar) return ogeler.empty() ? QStringLiteral("Arşiv") : ad(ogeler.front());
     if (ogeler.size() == 1) return ad(ogeler.front());
     return QString::number(ogeler.size()) + QStringLiteral(" öğe");
 }

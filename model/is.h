@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-enum class IsTuru { sikistir, ac };
+enum class IsTuru { sikistir, cikar };
 enum class IsDurumu { sirada, calisiyor, dogrulaniyor, bitti, hata, iptal };
 
 class Is : public QObject {

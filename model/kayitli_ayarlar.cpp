@@ -91,7 +91,7 @@ KayitliAyarlar::KayitliAyarlar(const QString& dosya, QObject* ebeveyn) : QObject
     if (!baglantiMi(dosya)) d_ = std::make_unique<QSettings>(dosya, QSettings::IniFormat);
     auto kayit = [this](const char* anahtar) { return d_ ? d_->value(anahtar) : QVariant(); };
     using namespace ayarKodu;  // the table's defaults and checks
-#define ZERDO_AYAR_YUKLE(T, ad, Ad, varsayilan, gecerli) ad##_ = yuklenen<T>(kayit(#ad), varsayilan, gecerli);
+#define ZERDO_AYAR_YUKLE(T, ad, Ad, anahtar, varsayilan, gecerli) ad##_ = yuklenen<T>(kayit(anahtar), varsayilan, gecerli);
     ZERDO_AYARLARI(ZERDO_AYAR_YUKLE)
 #undef ZERDO_AYAR_YUKLE
 }
@@ -104,11 +104,11 @@ void KayitliAyarlar::kaydet(const char* anahtar, const QVariant& deger) {
     d_->sync();  // on disk at once, as the settings window promises
 }
 
-#define ZERDO_AYAR_YAZ(T, ad, Ad, varsayilan, gecerli)  \
-    void KayitliAyarlar::set##Ad(ayarKodu::Girdi<T> deger) { \
-        ad##_ = deger;                                \
-        emit ad##Degisti();                           \
-        kaydet(#ad, ayarKodu::yazilan(deger));        \
+#define ZERDO_AYAR_YAZ(T, ad, Ad, anahtar, varsayilan, gecerli) \
+    void KayitliAyarlar::set##Ad(ayarKodu::Girdi<T> deger) {   \
+        ad##_ = deger;                                          \
+        emit ad##Degisti();                                     \
+        kaydet(anahtar, ayarKodu::yazilan(deger));              \
     }
 ZERDO_AYARLARI(ZERDO_AYAR_YAZ)
 #undef ZERDO_AYAR_YAZ

@@ -57,7 +57,7 @@ using Girdi = std::conditional_t<std::is_same_v<T, QString>, const QString&, T>;
 
 class KayitliAyarlar : public QObject {
     Q_OBJECT
-#define ZERDO_AYAR_OZELLIGI(T, ad, Ad, varsayilan, gecerli) Q_PROPERTY(T ad READ ad WRITE set##Ad NOTIFY ad##Degisti)
+#define ZERDO_AYAR_OZELLIGI(T, ad, Ad, anahtar, varsayilan, gecerli) Q_PROPERTY(T ad READ ad WRITE set##Ad NOTIFY ad##Degisti)
     ZERDO_AYARLARI(ZERDO_AYAR_OZELLIGI)
 #undef ZERDO_AYAR_OZELLIGI
 
@@ -68,14 +68,14 @@ public:
     ~KayitliAyarlar() override;
 
     // Every assignment notifies, then writes its key at once.
-#define ZERDO_AYAR_ERISIMI(T, ad, Ad, varsayilan, gecerli) \
-    T ad() const { return ad##_; }                         \
+#define ZERDO_AYAR_ERISIMI(T, ad, Ad, anahtar, varsayilan, gecerli) \
+    T ad() const { return ad##_; }                                  \
     void set##Ad(ayarKodu::Girdi<T> deger);
     ZERDO_AYARLARI(ZERDO_AYAR_ERISIMI)
 #undef ZERDO_AYAR_ERISIMI
 
 signals:
-#define ZERDO_AYAR_SINYALI(T, ad, Ad, varsayilan, gecerli) void ad##Degisti();
+#define ZERDO_AYAR_SINYALI(T, ad, Ad, anahtar, varsayilan, gecerli) void ad##Degisti();
     ZERDO_AYARLARI(ZERDO_AYAR_SINYALI)
 #undef ZERDO_AYAR_SINYALI
 
@@ -83,7 +83,7 @@ private:
     void kaydet(const char* anahtar, const QVariant& deger);
 
     std::unique_ptr<QSettings> d_;  // the store; none when its path is a symbolic link
-#define ZERDO_AYAR_ALANI(T, ad, Ad, varsayilan, gecerli) T ad##_;
+#define ZERDO_AYAR_ALANI(T, ad, Ad, anahtar, varsayilan, gecerli) T ad##_;
     ZERDO_AYARLARI(ZERDO_AYAR_ALANI)
 #undef ZERDO_AYAR_ALANI
 };

@@ -31,7 +31,7 @@ public:
 
     // The extraction password alert (field "Parola", buttons "Aç" / "Vazgeç"): the field's text,
     // or nothing when the user declined.
-    virtual std::optional<QString> acmaParolasi(const QString& mesaj, const QString& bilgi) = 0;
+    virtual std::optional<QString> cikarmaParolasi(const QString& mesaj, const QString& bilgi) = 0;
 
     // Several files at once from an open panel (the entry points use it): empty when declined.
     virtual std::vector<std::filesystem::path> dosyaPaneli(const QString& baslik, const QString& dugme,

@@ -67,10 +67,10 @@ public:
     void sikistir(const std::vector<std::filesystem::path>& ogeler, std::optional<ArsivBicimi> bicimZorla,
                   bool parolaSor);
     // One extraction job for the archive (any volume); `sor` forces the folder panel.
-    void arsivAc(const std::filesystem::path& arsiv, bool sor, std::optional<SonraEylem> sonra);
+    void arsivCikar(const std::filesystem::path& arsiv, bool sor, std::optional<SonraEylem> sonra);
     // One extraction job for the given entries of the archive (paths as its listing gives them),
     // gathered in one new folder inside `klasor`; the archive itself stays where it is.
-    void secilenleriAc(const std::filesystem::path& arsiv, std::vector<std::string> secilenler,
+    void secilenleriCikar(const std::filesystem::path& arsiv, std::vector<std::string> secilenler,
                        const std::filesystem::path& klasor, const std::optional<std::string>& parola);
     // Archives are extracted, everything else is compressed in one job (all of it when
     // `zorlaSikistir`). Items that no longer exist are dropped.
@@ -79,7 +79,7 @@ public:
     void panelleSikistir(bool parolali);
     // The open panel of "İçine Bak…": the archives chosen (other files are left out).
     std::vector<std::filesystem::path> icineBakilacaklar();
-    void panelleAc();
+    void panelleCikar();
     // A zerdodervel: request from the file-manager extension; anything that fails a check is
     // ignored without a word. Its first enCokAdresYolu existing paths are taken; a request cut
     // so says it in its last job's note.
@@ -105,7 +105,7 @@ private:
     void sonraki();
     static void bekleyeniIptalEt(Is* is);
     Gorev calistirSikistir(Is* is);
-    Gorev calistirAc(Is* is);
+    Gorev calistirCikar(Is* is);
     // What an after-action adds to its job's message, and a note when there is more to tell.
     struct EylemSonucu {
         QString ek;
@@ -122,7 +122,7 @@ private:
     std::optional<QString> sikistirmaParolasiSor(ArsivBicimi bicim);
     std::optional<std::filesystem::path> kayitYeriSor(const std::vector<std::filesystem::path>& ogeler,
                                                       const std::string& kok, ArsivBicimi bicim, bool parcali);
-    void arsivleriAc(const std::vector<std::filesystem::path>& arsivler);
+    void arsivleriCikar(const std::vector<std::filesystem::path>& arsivler);
 
     const QString ayarKlasoru_;
 

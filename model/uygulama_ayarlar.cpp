@@ -33,7 +33,7 @@ Uygulama::Uygulama(const QString& ayarKlasoru, QObject* ebeveyn)
     }
     static FreedesktopMasaustu masaustu;
     masaustu_ = &masaustu;
-    akis_ = [this](Is* is) { return is->tur == IsTuru::sikistir ? calistirSikistir(is) : calistirAc(is); };
+    akis_ = [this](Is* is) { return is->tur == IsTuru::sikistir ? calistirSikistir(is) : calistirCikar(is); };
 }
 
 Uygulama::~Uygulama() = default;

@@ -26,10 +26,10 @@ std::vector<fs::path> varOlanlar(const std::vector<fs::path>& ogeler) {
 
 }  // namespace
 
-void Uygulama::arsivleriAc(const std::vector<fs::path>& arsivler) {
+void Uygulama::arsivleriCikar(const std::vector<fs::path>& arsivler) {
     std::set<fs::path> gorulen;  // one job per set, for the first of its volumes in the list
     for (const auto& arsiv : arsivler)
-        if (gorulen.insert(Motor::ilkParca(arsiv)).second) arsivAc(arsiv, false, std::nullopt);
+        if (gorulen.insert(Motor::ilkParca(arsiv)).second) arsivCikar(arsiv, false, std::nullopt);
 }
 
 void Uygulama::ekle(const std::vector<fs::path>& ogeler, bool zorlaSikistir) {
@@ -41,7 +41,7 @@ void Uygulama::ekle(const std::vector<fs::path>& ogeler, bool zorlaSikistir) {
     }
     std::vector<fs::path> arsivler, digerleri;
     for (const auto& oge : kalan) (Motor::arsivMi(oge) ? arsivler : digerleri).push_back(oge);
-    arsivleriAc(arsivler);
+    arsivleriCikar(arsivler);
     if (!digerleri.empty()) sikistir(digerleri, std::nullopt, false);
 }
 
@@ -53,9 +53,9 @@ void Uygulama::panelleSikistir(bool parolali) {
     if (!secilen.empty()) sikistir(secilen, std::nullopt, parolali);
 }
 
-void Uygulama::panelleAc() {
+void Uygulama::panelleCikar() {
     if (!sorucu_) return;
-    arsivleriAc(sorucu_->dosyaPaneli(QStringLiteral("Açılacak arşivi seçin"), QStringLiteral("Aç"), false));
+    arsivleriCikar(sorucu_->dosyaPaneli(QStringLiteral("Açılacak arşivi seçin"), QStringLiteral("Aç"), false));
 }
 
 std::vector<fs::path> Uygulama::icineBakilacaklar() {
@@ -102,7 +102,7 @@ void Uygulama::islemAdresi(const QUrl& adres) {
         std::vector<fs::path> arsivler;
         std::copy_if(yollar.begin(), yollar.end(), std::back_inserter(arsivler),
                      [](const fs::path& y) { return Motor::arsivMi(y); });
-        arsivleriAc(arsivler);
+        arsivleriCikar(arsivler);
     } else if (tur == "icinebak") {
         for (const fs::path& y : yollar)
             if (Motor::arsivMi(y)) emit icineBakIstendi(QString::fromStdString(y.string()));

@@ -119,12 +119,12 @@ private:
         auto hedef = Motor::benzersiz(cikis, "Arşiv", bicimUzantisi(d.ayar.bicim), parcali);
         auto dosyalar = Motor::sikistir({proje_}, hedef, d.ayar, *surec(), {});
         Motor::dogrula(dosyalar.front(), d.ayar.parola, *surec(), {});
-        const auto ac = kok_ / ("ac" + std::to_string(i));
-        fs::create_directories(ac);
-        const auto acilan = dosyalar.size() > 1 ? dosyalar[1] : dosyalar[0];
+        const auto cikarmaYeri = kok_ / ("cikar" + std::to_string(i));
+        fs::create_directories(cikarmaYeri);
+        const auto cikarilan = dosyalar.size() > 1 ? dosyalar[1] : dosyalar[0];
         std::optional<std::string> parola;
         if (!d.ayar.parola.empty()) parola = d.ayar.parola;
-        auto cikan = Motor::ac(acilan, ac, parola, *surec(), {});
+        auto cikan = Motor::cikar(cikarilan, cikarmaYeri, parola, *surec(), {});
         bool ayni = OzTest::ozetler(cikan, {}) == kaynakOzetleri_;
 
         std::int64_t toplam = 0;
@@ -135,15 +135,15 @@ private:
         r_.sonuc(ayni && cikan.filename() == projeAdi && (!parcali || dosyalar.size() > 1), d.ad, ayrinti);
 
         if (parola) {
-            red(acilan, ac, std::nullopt, MotorHatasi::Tur::parolaGerekli, std::string(d.ad) + " · parolasız açma reddi");
-            red(acilan, ac, "bulgur", MotorHatasi::Tur::yanlisParola, std::string(d.ad) + " · yanlış parola reddi");
+            red(cikarilan, cikarmaYeri, std::nullopt, MotorHatasi::Tur::parolaGerekli, std::string(d.ad) + " · parolasız açma reddi");
+            red(cikarilan, cikarmaYeri, "bulgur", MotorHatasi::Tur::yanlisParola, std::string(d.ad) + " · yanlış parola reddi");
         }
     }
 
     void red(const fs::path& arsiv, const fs::path& klasor, const std::optional<std::string>& parola,
              MotorHatasi::Tur beklenen, const std::string& ad) {
         try {
-            Motor::ac(arsiv, klasor, parola, *surec(), {});
+            Motor::cikar(arsiv, klasor, parola, *surec(), {});
             r_.sonuc(false, ad);
         } catch (const MotorHatasi& h) {
             r_.sonuc(h.tur() == beklenen, ad, h.tur() == beklenen ? "" : h.aciklama());
@@ -185,7 +185,7 @@ private:
         surec()->calistir({"a", "-tgzip", "-bso0", "-bsp0", "-spd", "--", (tgz / "Yedek.tar.gz").string(),
                            (tgz / "Yedek.tar").string()});
         fs::remove(tgz / "Yedek.tar");
-        auto cikan = Motor::ac(tgz / "Yedek.tar.gz", tgz, std::nullopt, *surec(), {});
+        auto cikan = Motor::cikar(tgz / "Yedek.tar.gz", tgz, std::nullopt, *surec(), {});
         bool ayni = false;
         try {
             ayni = OzTest::ozetler(cikan, {".DS_Store"}) == kaynakOzetleri_;
@@ -196,7 +196,7 @@ private:
     }
 
     void cakisma() {
-        auto cikan = Motor::ac(kok_ / "cikis0" / "Arşiv.zip", kok_ / "ac0", std::nullopt, *surec(), {});
+        auto cikan = Motor::cikar(kok_ / "cikis0" / "Arşiv.zip", kok_ / "cikar0", std::nullopt, *surec(), {});
         r_.sonuc(cikan.filename() == projeAdi + " 2", "Ad çakışmasında üzerine yazılmıyor", cikan.filename().string());
     }
 
@@ -204,7 +204,7 @@ private:
         dosyaYaz(kok_ / "bozuk.zip", std::string(5000, '\x07'));
         const std::string ad = "Bozuk arşiv uyarısı";
         try {
-            Motor::ac(kok_ / "bozuk.zip", kok_, std::nullopt, *surec(), {});
+            Motor::cikar(kok_ / "bozuk.zip", kok_, std::nullopt, *surec(), {});
             r_.sonuc(false, ad);
         } catch (const std::exception& h) {
             r_.sonuc(std::string(h.what()).find("arşiv") != std::string::npos, ad, h.what());

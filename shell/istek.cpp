@@ -15,7 +15,9 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string sikistirSecenegi = "--servis-sikistir";
-const std::string acSecenegi = "--servis-ac";
+// Spelt as the desktop entries, the file-manager actions and the plug-in already installed on users'
+// systems call it.
+const std::string cikarSecenegi = "--servis-ac";
 const std::string icineBakSecenegi = "--icine-bak";
 const std::string girdiSecenegi = "--girdiden";
 const QString paketImi = QStringLiteral("zerdo-arsiv istek 1");
@@ -79,10 +81,10 @@ KomutSatiri komutSatiriOku(const std::vector<std::string>& argumanlar, const fs:
         const std::string& a = argumanlar[i];
         if (secenekler && a == "--") {
             secenekler = false;
-        } else if (secenekler && (a == sikistirSecenegi || a == acSecenegi || a == icineBakSecenegi)) {
+        } else if (secenekler && (a == sikistirSecenegi || a == cikarSecenegi || a == icineBakSecenegi)) {
             if (i != 0) return hata(QStringLiteral("%1 ilk argüman olmalı.").arg(QString::fromStdString(a)));
             istek.tur = a == sikistirSecenegi ? Istek::Tur::sikistirServisi
-                        : a == acSecenegi     ? Istek::Tur::acServisi
+                        : a == cikarSecenegi     ? Istek::Tur::cikarServisi
                                               : Istek::Tur::icineBak;
             istekVar = true;
         } else if (secenekler && a == girdiSecenegi) {
@@ -156,7 +158,7 @@ QByteArray paketle(const std::optional<Istek>& istek) {
     return paket;
 }
 
-std::optional<std::optional<Istek>> paketiAc(const QByteArray& paket) {
+std::optional<std::optional<Istek>> paketiCoz(const QByteArray& paket) {
     QDataStream s(paket);
     s.setVersion(QDataStream::Qt_6_4);
     QString im;

@@ -18,7 +18,7 @@ struct Istek {
     enum class Tur {
         ac,               // the desktop's "open these files and URLs"
         sikistirServisi,  // --servis-sikistir
-        acServisi,        // --servis-ac
+        cikarServisi,     // --servis-ac
         icineBak,         // --icine-bak: the archives' contents shown, nothing extracted
     };
     Tur tur = Tur::ac;
@@ -52,6 +52,6 @@ std::vector<std::filesystem::path> nulIleAyrilmisYollar(std::string_view liste);
 QString kullanim();
 
 // A launch's request (or none, for a plain launch) as one message for the running instance, and
-// back. paketiAc returns nothing for anything that is not such a message.
+// back. paketiCoz returns nothing for anything that is not such a message.
 QByteArray paketle(const std::optional<Istek>& istek);
-std::optional<std::optional<Istek>> paketiAc(const QByteArray& paket);
+std::optional<std::optional<Istek>> paketiCoz(const QByteArray& paket);

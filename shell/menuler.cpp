@@ -28,7 +28,7 @@ Menuler::Menuler(Pencereler& pencereler, Uygulama& model, QObject* ebeveyn) : QO
     sikistir_ = eylem(QStringLiteral("Sıkıştır…"), QKeySequence(QStringLiteral("Ctrl+N")), [m] { m->panelleSikistir(false); });
     parolayla_ = eylem(QStringLiteral("Parolayla Sıkıştır…"), QKeySequence(QStringLiteral("Ctrl+Shift+N")),
                        [m] { m->panelleSikistir(true); });
-    cikar_ = eylem(QStringLiteral("Çıkar…"), QKeySequence(QStringLiteral("Ctrl+O")), [m] { m->panelleAc(); });
+    cikar_ = eylem(QStringLiteral("Çıkar…"), QKeySequence(QStringLiteral("Ctrl+O")), [m] { m->panelleCikar(); });
     icineBak_ = eylem(QStringLiteral("İçine Bak…"), QKeySequence(QStringLiteral("Ctrl+I")), [p, m] {
         for (const auto& arsiv : m->icineBakilacaklar()) p->icineBak(arsiv);
     });

@@ -69,7 +69,7 @@ void Temsilci::istek(const Istek& istek) {
     switch (istek.tur) {
     case Istek::Tur::ac: return ac(istek.adresler);
     case Istek::Tur::sikistirServisi: return sikistirServisi(istek.adresler);
-    case Istek::Tur::acServisi: return acServisi(istek.adresler);
+    case Istek::Tur::cikarServisi: return cikarServisi(istek.adresler);
     case Istek::Tur::icineBak: return icineBak(istek.adresler);
     }
 }
@@ -109,7 +109,7 @@ void Temsilci::icineBak(const QList<QUrl>& adresler) {
 
 void Temsilci::sikistirServisi(const QList<QUrl>& adresler) { servis(adresler, true); }
 
-void Temsilci::acServisi(const QList<QUrl>& adresler) { servis(adresler, false); }
+void Temsilci::cikarServisi(const QList<QUrl>& adresler) { servis(adresler, false); }
 
 void Temsilci::servis(const QList<QUrl>& adresler, bool zorlaSikistir) {
     isGeldi_ = true;

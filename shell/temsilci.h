@@ -38,7 +38,7 @@ public:
     void ac(const QList<QUrl>& adresler);
     // The two services: everything compressed in one job, or the archives among the files extracted.
     void sikistirServisi(const QList<QUrl>& adresler);
-    void acServisi(const QList<QUrl>& adresler);
+    void cikarServisi(const QList<QUrl>& adresler);
     // A contents window for each archive; nothing is extracted.
     void icineBak(const QList<QUrl>& adresler);
     // The user starts the application again while it runs.

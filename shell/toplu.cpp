@@ -19,7 +19,7 @@ public:
     std::optional<std::filesystem::path> klasorPaneli(const QString&, const QString&, const std::filesystem::path&) override {
         return std::nullopt;
     }
-    std::optional<QString> acmaParolasi(const QString&, const QString&) override { return std::nullopt; }
+    std::optional<QString> cikarmaParolasi(const QString&, const QString&) override { return std::nullopt; }
     std::vector<std::filesystem::path> dosyaPaneli(const QString&, const QString&, bool) override { return {}; }
 };
 

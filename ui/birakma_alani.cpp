@@ -45,7 +45,7 @@ BirakmaAlani::BirakmaAlani(Uygulama& u, QWidget* ebeveyn) : QWidget(ebeveyn), u_
     auto* sikistir = new ZerdoDugme(QStringLiteral("Sıkıştır…"), true, false, this);
     auto* cikar = new ZerdoDugme(QStringLiteral("Çıkar…"), false, false, this);
     connect(sikistir, &QAbstractButton::clicked, this, [this] { u_.panelleSikistir(false); });
-    connect(cikar, &QAbstractButton::clicked, this, [this] { u_.panelleAc(); });
+    connect(cikar, &QAbstractButton::clicked, this, [this] { u_.panelleCikar(); });
     auto* dugmeler = new QHBoxLayout;
     dugmeler->setSpacing(8);
     dugmeler->addWidget(sikistir);

@@ -10,16 +10,16 @@ CikarmaAyarlari::CikarmaAyarlari(Uygulama& u, KlasorSec klasorSec, QWidget* ebev
     QFormLayout* form = ayarFormu::kur(this);
     form->addRow(QStringLiteral("Çıkarılan dosyaları kaydet:"),
                  new YerSecici(QStringLiteral("Arşivle aynı klasöre"), u,
-                               {&Uygulama::acmaYeri, &Uygulama::setAcmaYeri, &Uygulama::acmaYeriDegisti},
-                               {&Uygulama::acmaKlasoru, &Uygulama::setAcmaKlasoru, &Uygulama::acmaKlasoruDegisti},
+                               {&Uygulama::cikarmaYeri, &Uygulama::setCikarmaYeri, &Uygulama::cikarmaYeriDegisti},
+                               {&Uygulama::cikarmaKlasoru, &Uygulama::setCikarmaKlasoru, &Uygulama::cikarmaKlasoruDegisti},
                                klasorSec, this));
     form->addRow(QStringLiteral("Çıkardıktan sonra:"),
                  new SonraSecici(QStringLiteral("Arşivi"), u,
-                                 {&Uygulama::acSonra, &Uygulama::setAcSonra, &Uygulama::acSonraDegisti},
-                                 {&Uygulama::acTasiKlasoru, &Uygulama::setAcTasiKlasoru, &Uygulama::acTasiKlasoruDegisti},
+                                 {&Uygulama::cikarSonra, &Uygulama::setCikarSonra, &Uygulama::cikarSonraDegisti},
+                                 {&Uygulama::cikarTasiKlasoru, &Uygulama::setCikarTasiKlasoru, &Uygulama::cikarTasiKlasoruDegisti},
                                  klasorSec, this));
     form->addRow(QString(), bagliKutu("Çıkarılanları " + platformMetni::dosyaYoneticisinde() + " göster", u,
-                                      {&Uygulama::acincaGoster, &Uygulama::setAcincaGoster, &Uygulama::acincaGosterDegisti},
+                                      {&Uygulama::cikarincaGoster, &Uygulama::setCikarincaGoster, &Uygulama::cikarincaGosterDegisti},
                                       this));
     ayarFormu::altinaEkle(
         this, ayarFormu::notEtiketi(QStringLiteral("Açılan biçimler: ZIP, RAR (RAR5 dahil), 7Z, TAR, GZ, BZ2, XZ, ZST, "

@@ -204,9 +204,9 @@ void IcerikGorunum::listeGeldi(std::shared_ptr<ArsivListesi> liste, std::excepti
             durum_->setText(QStringLiteral("Parola bekleniyor…"));
             const auto cevap =
                 tur == MotorHatasi::Tur::parolaGerekli
-                    ? sorucu_.acmaParolasi("“" + yazi(arsiv_.filename().string()) + "” parolalı",
+                    ? sorucu_.cikarmaParolasi("“" + yazi(arsiv_.filename().string()) + "” parolalı",
                                            QStringLiteral("Arşivin içine bakmak için parolayı girin."))
-                    : sorucu_.acmaParolasi(QStringLiteral("Parola yanlış"),
+                    : sorucu_.cikarmaParolasi(QStringLiteral("Parola yanlış"),
                                            QStringLiteral("Tekrar deneyin. Büyük/küçük harf ve Türkçe "
                                                           "karakterlere dikkat edin."));
             if (cevap && !cevap->isEmpty()) {
@@ -254,7 +254,7 @@ void IcerikGorunum::ozetiYaz() {
     ozet_->setAccessibleDescription(s);
 }
 
-void IcerikGorunum::tumunuCikar() { u_.arsivAc(arsiv_, false, std::nullopt); }
+void IcerikGorunum::tumunuCikar() { u_.arsivCikar(arsiv_, false, std::nullopt); }
 
 void IcerikGorunum::secilenleriCikar() {
     std::set<std::string> yollar;
@@ -264,7 +264,7 @@ void IcerikGorunum::secilenleriCikar() {
         "“" + yazi(arsiv_.filename().string()) + "” içinden seçilenler nereye çıkarılsın?",
         QStringLiteral("Buraya Çıkar"), arsiv_.parent_path());
     if (!klasor) return;
-    u_.secilenleriAc(arsiv_, {yollar.begin(), yollar.end()}, *klasor, parola_);
+    u_.secilenleriCikar(arsiv_, {yollar.begin(), yollar.end()}, *klasor, parola_);
 }
 
 void IcerikGorunum::dosyayiAc(const QModelIndex& i) {
@@ -285,7 +285,7 @@ void IcerikGorunum::dosyayiAc(const QModelIndex& i) {
         QString hata;
         fs::path dosya;
         try {
-            const fs::path cikan = Motor::ac(arsiv, klasor, parola, *surec, {}, {yol});
+            const fs::path cikan = Motor::cikar(arsiv, klasor, parola, *surec, {}, {yol});
             // The file alone, wherever its path put it; read-only, so that nobody takes the copy
             // for the archive's own.
             for (const auto& g : fs::recursive_directory_iterator(cikan))

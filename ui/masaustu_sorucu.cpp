@@ -48,7 +48,7 @@ std::optional<Sorucu::ParolaCevabi> MasaustuSorucu::sikistirmaParolasi(const QSt
     return ParolaCevabi{pencere.parola()->text(), pencere.tekrar()->text()};
 }
 
-std::optional<QString> MasaustuSorucu::acmaParolasi(const QString& mesaj, const QString& bilgi) {
+std::optional<QString> MasaustuSorucu::cikarmaParolasi(const QString& mesaj, const QString& bilgi) {
     ParolaPenceresi pencere(mesaj, bilgi, QStringLiteral("Aç"), false);
     if (onde(pencere) != QDialog::Accepted) return std::nullopt;
     return pencere.parola()->text();

@@ -20,7 +20,7 @@ public:
                                                      const std::filesystem::path& klasor) override;
     std::optional<std::filesystem::path> klasorPaneli(const QString& baslik, const QString& dugme,
                                                       const std::filesystem::path& klasor) override;
-    std::optional<QString> acmaParolasi(const QString& mesaj, const QString& bilgi) override;
+    std::optional<QString> cikarmaParolasi(const QString& mesaj, const QString& bilgi) override;
     std::vector<std::filesystem::path> dosyaPaneli(const QString& baslik, const QString& dugme,
                                                    bool klasorlerDe) override;
 

@@ -40,7 +40,7 @@ TEST(Aynen, JokerVeAnahtarBenzeriAdlar) {
             ASSERT_EQ(dosyalar, std::vector<fs::path>{arsiv});
             EXPECT_NO_THROW(Motor::dogrula(arsiv, "", s, {}));
             const auto hedef = k / "açılan*" / ad;
-            EXPECT_EQ(Motor::ac(arsiv, hedef, std::nullopt, s, {}), hedef / ad);
+            EXPECT_EQ(Motor::cikar(arsiv, hedef, std::nullopt, s, {}), hedef / ad);
             EXPECT_EQ(agac(hedef), std::set<std::string>{ad});
             EXPECT_EQ(oku(hedef / ad), "içerik " + ad);
         }
@@ -106,7 +106,7 @@ TEST(Aynen, AyniAdliKaynaklarIkisiDeGirer) {
             const auto arsiv = h / ("A." + bicimUzantisi(ayar.bicim));
             Surec s;
             ASSERT_NO_THROW(Motor::sikistir(d.ogeler, arsiv, ayar, s, {}));
-            EXPECT_EQ(yardimci::icerik(Motor::ac(arsiv, h / "ac", std::nullopt, s, {})), d.beklenen);
+            EXPECT_EQ(yardimci::icerik(Motor::cikar(arsiv, h / "cikar", std::nullopt, s, {})), d.beklenen);
         }
     }
 }

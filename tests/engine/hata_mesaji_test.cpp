@@ -37,10 +37,10 @@ void tarYap(const fs::path& tar, const std::string& girdiler) {
     fs::remove(liste);
 }
 
-std::string acmaHatasi(const fs::path& arsiv, const fs::path& klasor) {
+std::string cikarmaHatasi(const fs::path& arsiv, const fs::path& klasor) {
     Surec s;
     try {
-        Motor::ac(arsiv, klasor, std::nullopt, s, {});
+        Motor::cikar(arsiv, klasor, std::nullopt, s, {});
     } catch (const MotorHatasi& h) {
         return h.aciklama();
     }
@@ -80,7 +80,7 @@ TEST(HataMesaji, YediZipHatalariTurkceVeIcYolsuz) {
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.arsiv);
         const fs::path hedef = k / (std::string("hedef-") + d.arsiv);
-        const std::string mesaj = acmaHatasi(k / d.arsiv, hedef);
+        const std::string mesaj = cikarmaHatasi(k / d.arsiv, hedef);
         EXPECT_EQ(mesaj, d.beklenen);
         EXPECT_EQ(mesaj.find(".zerdo-dervel"), std::string::npos);
         EXPECT_EQ(mesaj.find(k.yol().string()), std::string::npos);

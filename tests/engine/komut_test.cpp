@@ -123,22 +123,22 @@ TEST(Komut, ZipParolasi) {
     }
 }
 
-TEST(Komut, AcmaVeDogrulamaParolayiGirdidenVerir) {
+TEST(Komut, CikarmaVeDogrulamaParolayiGirdidenVerir) {
     // Into the working directory: 7zz would put the archive's name for a "*" in an -o path.
-    const V acma{"x", "-y", "-bsp1", "-bso0", "-bse2", "-spd", "-snld20", "-aou", "-xr!__MACOSX", "--", "/a/b.zip"};
-    auto k = Motor::acmaKomutu("/a/b.zip", "/h/.is", std::nullopt);
-    EXPECT_EQ(k.argumanlar, acma);
+    const V cikarma{"x", "-y", "-bsp1", "-bso0", "-bse2", "-spd", "-snld20", "-aou", "-xr!__MACOSX", "--", "/a/b.zip"};
+    auto k = Motor::cikarmaKomutu("/a/b.zip", "/h/.is", std::nullopt);
+    EXPECT_EQ(k.argumanlar, cikarma);
     EXPECT_EQ(k.girdi, Motor::bosParola + "\n");
     EXPECT_EQ(k.dizin, fs::path("/h/.is"));
-    EXPECT_EQ(Motor::acmaKomutu("/a/b.zip", "/h/.is", "").girdi, Motor::bosParola + "\n");
-    EXPECT_EQ(Motor::acmaKomutu("/a/b.zip", "/h/.is", " s ").girdi, " s \n");
+    EXPECT_EQ(Motor::cikarmaKomutu("/a/b.zip", "/h/.is", "").girdi, Motor::bosParola + "\n");
+    EXPECT_EQ(Motor::cikarmaKomutu("/a/b.zip", "/h/.is", " s ").girdi, " s \n");
     auto d = Motor::dogrulamaKomutu("/a/b.7z", "");
     EXPECT_EQ(d.argumanlar, (V{"t", "-bsp1", "-bso0", "-bse2", "-spd", "--", "/a/b.7z"}));
     EXPECT_EQ(d.girdi, Motor::bosParola + "\n");
     EXPECT_EQ(Motor::bosParola.size(), 16u);
     EXPECT_EQ(Motor::bosParola.substr(1, 14), "negk-icuwtpwnt");
     for (const auto* satirli : {"a\nb", "a\r"}) {
-        EXPECT_THROW(Motor::acmaKomutu("/a/b.zip", "/h", satirli), MotorHatasi);
+        EXPECT_THROW(Motor::cikarmaKomutu("/a/b.zip", "/h", satirli), MotorHatasi);
         EXPECT_THROW(Motor::dogrulamaKomutu("/a/b.zip", satirli), MotorHatasi);
     }
 }
@@ -163,9 +163,9 @@ TEST(Komut, AkisUreticiVeTuketici) {
 // Nobody types 4 KiB: a longer password is refused before anything runs.
 TEST(Komut, CokUzunParolaReddedilir) {
     const std::string sinirda(4096, 'p'), uzun(4097, 'p');
-    EXPECT_EQ(Motor::acmaKomutu("/a/b.zip", "/h", sinirda).girdi, sinirda + "\n");
+    EXPECT_EQ(Motor::cikarmaKomutu("/a/b.zip", "/h", sinirda).girdi, sinirda + "\n");
     for (const auto& islem : std::vector<std::function<void()>>{
-             [&] { Motor::acmaKomutu("/a/b.zip", "/h", uzun); },
+             [&] { Motor::cikarmaKomutu("/a/b.zip", "/h", uzun); },
              [&] { Motor::dogrulamaKomutu("/a/b.zip", uzun); },
              [&] { Motor::sikistirmaKomutu({"/k/a"}, "/o/a.7z", {ArsivBicimi::yedi, Seviye::normal, uzun}); }}) {
         try {

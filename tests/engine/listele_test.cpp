@@ -97,7 +97,7 @@ TEST(Listele, ZipVe7zAdlariBaytBayt) {
 
 // Encrypted names need the password as extraction does: none asks for it, a wrong one is wrong,
 // the right one (Turkish letters in it) lists. Encrypted data with plain names lists without one.
-TEST(Listele, ParolaKurallariAcmaninkiGibi) {
+TEST(Listele, ParolaKurallariCikarmaninkiGibi) {
     GeciciKlasor k;
     yaz(k / "kaynak" / "gizli.txt", "gizli veri");
     yaz(k / "kaynak" / "ikinci.txt", "ikinci");
@@ -196,7 +196,7 @@ TEST(Listele, BozukVeTaninmayanDosyalar) {
             EXPECT_EQ(mesaj, d.mesaj);
         }
         try {
-            Motor::ac(k / d.ad, k / "hedef", std::nullopt, s, {});
+            Motor::cikar(k / d.ad, k / "hedef", std::nullopt, s, {});
             ADD_FAILURE() << "açıldı";
         } catch (const MotorHatasi& h) {
             EXPECT_EQ(mesaj, h.aciklama());

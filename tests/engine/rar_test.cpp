@@ -67,11 +67,11 @@ fs::path derlem() {
 }
 
 // Extracts with the given engine; returns the created item's name, or the error's Turkish line.
-std::string ac(const fs::path& arsiv, const fs::path& klasor, const std::optional<std::string>& parola,
-               const std::optional<fs::path>& motor = paketli) {
+std::string cikar(const fs::path& arsiv, const fs::path& klasor, const std::optional<std::string>& parola,
+                 const std::optional<fs::path>& motor = paketli) {
     Surec s(motor);
     try {
-        return Motor::ac(arsiv, klasor, parola, s, {}).filename().string();
+        return Motor::cikar(arsiv, klasor, parola, s, {}).filename().string();
     } catch (const MotorHatasi& h) {
         return h.aciklama();
     }
@@ -99,21 +99,21 @@ protected:
 struct EksikSet {
     const char* ilk;         // the set's first volume in the corpus
     const char* eksikParca;  // the volume left out
-    const char* acilan;      // the volume opened
+    const char* cikarilan;   // the volume extracted
 };
 
 // Copies each set without its missing volume, opens the named one, and expects the
 // incomplete-set line with nothing left in the target.
 void eksikSetleriDene(const fs::path& kok, const std::vector<EksikSet>& durumlar) {
     for (const auto& d : durumlar) {
-        SCOPED_TRACE(std::string(d.eksikParca) + " eksik, açılan " + d.acilan);
+        SCOPED_TRACE(std::string(d.eksikParca) + " eksik, çıkarılan " + d.cikarilan);
         GeciciKlasor k;
         const fs::path ilk = kok / d.ilk;
         const std::string on = Motor::temelAd(ilk) + ".";
         for (const auto& g : fs::directory_iterator(ilk.parent_path()))
             if (g.path().filename().string().starts_with(on) && g.path().filename() != d.eksikParca)
                 fs::copy_file(g.path(), k / g.path().filename());
-        EXPECT_EQ(ac(k / d.acilan, k / "hedef", std::nullopt), eksik);
+        EXPECT_EQ(cikar(k / d.cikarilan, k / "hedef", std::nullopt), eksik);
         EXPECT_TRUE(agac(k / "hedef").empty());
     }
 }
@@ -195,7 +195,7 @@ TEST_F(Rar, DerlemREADMEdekiGibiCikar) {
             fs::copy_file(arsiv, k / d.kopyaAdi);
             arsiv = k / d.kopyaAdi;
         }
-        EXPECT_EQ(ac(arsiv, k / "hedef", std::nullopt), d.sonuc);
+        EXPECT_EQ(cikar(arsiv, k / "hedef", std::nullopt), d.sonuc);
         EXPECT_EQ(dokum(k / "hedef"), d.icerik);
     }
 }
@@ -228,7 +228,7 @@ TEST_F(Rar, ParolalilarDogruYanlisVeParolasiz) {
     for (const auto& d : durumlar) {
         SCOPED_TRACE(std::string(d.arsiv) + " / " + d.parola.value_or("(parolasız)"));
         GeciciKlasor k;
-        EXPECT_EQ(ac(kok / d.arsiv, k.yol(), d.parola), d.beklenen);
+        EXPECT_EQ(cikar(kok / d.arsiv, k.yol(), d.parola), d.beklenen);
         if (d.beklenen == gerekli || d.beklenen == yanlis)
             EXPECT_TRUE(agac(k.yol()).empty());
         else
@@ -244,8 +244,8 @@ TEST_F(Rar, ParolaArgumanlardaGorunmez) {
     const auto kaydedici = yardimci::betik(k / "7zz", "printf '%s\\n' \"$@\" >> '" + kayit.string() + "'\nexec '" +
                                                       paketli.string() + "' \"$@\"");
     const auto arsiv = kok / "rar5/test_read_format_rar5_encrypted_filenames.rar";
-    EXPECT_EQ(ac(arsiv, k / "h1", std::nullopt, kaydedici), gerekli);
-    EXPECT_EQ(ac(arsiv, k / "h2", "password", kaydedici), "test_read_format_rar5_encrypted_filenames");
+    EXPECT_EQ(cikar(arsiv, k / "h1", std::nullopt, kaydedici), gerekli);
+    EXPECT_EQ(cikar(arsiv, k / "h2", "password", kaydedici), "test_read_format_rar5_encrypted_filenames");
     const auto argumanlar = yardimci::oku(kayit);
     EXPECT_NE(argumanlar.find(arsiv.string()), std::string::npos);  // both runs were recorded
     EXPECT_EQ(argumanlar.find("password"), std::string::npos);
@@ -293,7 +293,7 @@ TEST_F(Rar, BozukDosyalarTurkceMesajVeTemizHedef) {
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.arsiv);
         GeciciKlasor k;
-        EXPECT_EQ(ac(kok / d.arsiv, k.yol(), std::nullopt), d.beklenen);
+        EXPECT_EQ(cikar(kok / d.arsiv, k.yol(), std::nullopt), d.beklenen);
         EXPECT_TRUE(agac(k.yol()).empty());
     }
 }
@@ -314,7 +314,7 @@ TEST(RarMotorlar, HerMotorlaTekOgeYaDaTemizHata) {
             GeciciKlasor k;
             Surec s(motor);
             try {
-                auto cikan = Motor::ac(g.path(), k.yol(), std::nullopt, s, {});
+                auto cikan = Motor::cikar(g.path(), k.yol(), std::nullopt, s, {});
                 EXPECT_EQ(cikan.parent_path(), k.yol());
                 EXPECT_EQ(std::distance(fs::directory_iterator(k.yol()), fs::directory_iterator()), 1);
             } catch (const MotorHatasi& h) {
@@ -412,14 +412,14 @@ TEST_F(Rar, ListeParolaKurallari) {
 }
 
 // Damaged RAR files end with extraction's lines; a set missing its first volume too.
-TEST_F(Rar, ListeBozukDosyalarAcmaninMesajiyla) {
+TEST_F(Rar, ListeBozukDosyalarCikarmaninMesajiyla) {
     for (const char* arsiv : {"rar5/test_read_format_rar5_truncated_huff.rar", "crafted/garbage.rar",
                               "crafted/zeros.rar", "crafted/rar5_truncated.rar"}) {
         SCOPED_TRACE(arsiv);
         GeciciKlasor k;
         const std::string mesaj = listesi(kok / arsiv, std::nullopt)["hata"];
         EXPECT_FALSE(mesaj.empty());
-        EXPECT_EQ(mesaj, ac(kok / arsiv, k.yol(), std::nullopt));
+        EXPECT_EQ(mesaj, cikar(kok / arsiv, k.yol(), std::nullopt));
     }
     GeciciKlasor k;
     for (const char* parca : {"test_rar_multivolume_single_file.part2.rar", "test_rar_multivolume_single_file.part3.rar"})

@@ -51,10 +51,10 @@ std::map<std::string, std::string> copsuz(std::map<std::string, std::string> m) 
     return m;
 }
 
-MotorHatasi::Tur acmaHatasi(const fs::path& arsiv, const fs::path& klasor, std::optional<std::string> parola) {
+MotorHatasi::Tur cikarmaHatasi(const fs::path& arsiv, const fs::path& klasor, std::optional<std::string> parola) {
     Surec s;
     try {
-        Motor::ac(arsiv, klasor, parola, s, {});
+        Motor::cikar(arsiv, klasor, parola, s, {});
     } catch (const MotorHatasi& h) {
         return h.tur();
     }
@@ -115,14 +115,14 @@ TEST(Sikistir, HerBicimGidipGelir) {
         EXPECT_EQ(fs::exists(hedef), d.ayar.bolumMB <= 0);
         EXPECT_EQ(icerik(kaynak), once);  // sources untouched
         Motor::dogrula(dosyalar.front(), d.ayar.parola, s, {});
-        auto acilacak = dosyalar.size() > 1 ? dosyalar[1] : dosyalar[0];
-        auto cikan = Motor::ac(acilacak, k / "ac", d.ayar.parola, s, {});
-        EXPECT_EQ(cikan, k / "ac" / "Proje Örgü");
+        auto cikarilacak = dosyalar.size() > 1 ? dosyalar[1] : dosyalar[0];
+        auto cikan = Motor::cikar(cikarilacak, k / "cikar", d.ayar.parola, s, {});
+        EXPECT_EQ(cikan, k / "cikar" / "Proje Örgü");
         EXPECT_EQ(icerik(cikan), copsuz(once));
         if (!d.ayar.parola.empty()) {
-            EXPECT_EQ(acmaHatasi(acilacak, k / "ac2", std::nullopt), MotorHatasi::Tur::parolaGerekli);
-            EXPECT_EQ(acmaHatasi(acilacak, k / "ac2", "yanlış"), MotorHatasi::Tur::yanlisParola);
-            EXPECT_TRUE(yardimci::agac(k / "ac2").empty());  // 7zz's empty files went with the work folder
+            EXPECT_EQ(cikarmaHatasi(cikarilacak, k / "cikar2", std::nullopt), MotorHatasi::Tur::parolaGerekli);
+            EXPECT_EQ(cikarmaHatasi(cikarilacak, k / "cikar2", "yanlış"), MotorHatasi::Tur::yanlisParola);
+            EXPECT_TRUE(yardimci::agac(k / "cikar2").empty());  // 7zz's empty files went with the work folder
         }
     }
 }
@@ -226,8 +226,8 @@ TEST(Sikistir, TireIleBaslayanAdVeFarkliKlasorler) {
     yaz(k / "iki" / "b.txt", "bee");
     Surec s;
     Motor::sikistir({k / "bir" / "-x.txt", k / "iki" / "b.txt"}, k / "A.7z", {ArsivBicimi::yedi}, s, {});
-    auto cikan = Motor::ac(k / "A.7z", k / "ac", std::nullopt, s, {});
-    EXPECT_EQ(cikan, k / "ac" / "A");
+    auto cikan = Motor::cikar(k / "A.7z", k / "cikar", std::nullopt, s, {});
+    EXPECT_EQ(cikan, k / "cikar" / "A");
     EXPECT_EQ(icerik(cikan), (std::map<std::string, std::string>{{"-x.txt", "tire"}, {"b.txt", "bee"}}));
 }
 
@@ -251,11 +251,11 @@ TEST(Sikistir, UTF8OlmayanAdBaytBaytGidipGelir) {
         Surec s;
         Motor::sikistir({k / "kaynak" / "kök\xff"}, hedef, d.ayar, s, {});
         Motor::dogrula(hedef, d.ayar.parola, s, {});
-        const auto cikan = Motor::ac(hedef, k / "ac", d.ayar.parola, s, {});
-        EXPECT_EQ(cikan, k / "ac" / "kök\xff");
+        const auto cikan = Motor::cikar(hedef, k / "cikar", d.ayar.parola, s, {});
+        EXPECT_EQ(cikan, k / "cikar" / "kök\xff");
         EXPECT_EQ(icerik(cikan), agac);
         if (!d.ayar.parola.empty()) {
-            EXPECT_EQ(acmaHatasi(hedef, k / "ac2", "yanlış"), MotorHatasi::Tur::yanlisParola);
+            EXPECT_EQ(cikarmaHatasi(hedef, k / "cikar2", "yanlış"), MotorHatasi::Tur::yanlisParola);
         }
     }
 }
@@ -330,7 +330,7 @@ TEST(Sikistir, NfdAdlarArsiveNfcGirer) {
         ASSERT_EQ(sonuc.kod, 0) << sonuc.hataMetni;
         EXPECT_EQ(listeYollari(sonuc.cikti), beklenen);
         ASSERT_NO_THROW(Motor::dogrula(dosyalar.front(), d.ayar.parola, s, {}));
-        auto cikan = Motor::ac(dosyalar.back(), h / "ac", d.ayar.parola, s, {});
+        auto cikan = Motor::cikar(dosyalar.back(), h / "cikar", d.ayar.parola, s, {});
         EXPECT_EQ(cikan.filename(), "Ödevler");
         EXPECT_EQ(yardimci::oku(cikan / "Öğrenci şöyle ığdır.txt"), "içerik");
         EXPECT_EQ(yardimci::oku(cikan / nfd("İçerik")), "ayrışık");
@@ -356,12 +356,12 @@ TEST(Yetkisiz, SaltOkunurNfdKlasorSikisir) {
     fs::permissions(klasor, salt);
     Surec s;
     EXPECT_NO_THROW(Motor::sikistir({klasor}, k / "A.zip", {}, s, {}));
-    EXPECT_EQ(icerik(Motor::ac(k / "A.zip", k / "ac", std::nullopt, s, {})),
+    EXPECT_EQ(icerik(Motor::cikar(k / "A.zip", k / "cikar", std::nullopt, s, {})),
               (std::map<std::string, std::string>{{"Salt/ödev.txt", "ödev"}}));
     EXPECT_TRUE(agac(gecici.yol()).empty());
     std::set<std::string> yan;
     for (const auto& g : fs::directory_iterator(k.yol())) yan.insert(g.path().filename().string());
-    EXPECT_EQ(yan, (std::set<std::string>{nfd("Ödevler"), "A.zip", "ac"}));
+    EXPECT_EQ(yan, (std::set<std::string>{nfd("Ödevler"), "A.zip", "cikar"}));
     ::setenv("TMPDIR", eski.c_str(), 1);
 }
 
@@ -386,7 +386,7 @@ TEST(Sikistir, BaglarBagOlarakOzelDosyalarDisarida) {
         auto dosyalar = dakikada({d}, h / ("A." + bicimUzantisi(ayar.bicim)), ayar, &eksikVar);
         EXPECT_TRUE(eksikVar);  // the caller says some files stayed out and leaves the sources be
         Surec s;
-        auto cikan = Motor::ac(dosyalar.front(), h / "ac", std::nullopt, s, {});
+        auto cikan = Motor::cikar(dosyalar.front(), h / "cikar", std::nullopt, s, {});
         std::set<std::string> beklenen{"a.txt"};
         for (const auto& [ad, hedef] : baglar) {
             beklenen.insert(ad);

@@ -12,7 +12,7 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string sikistirServisi = "--servis-sikistir --girdiden";
-const std::string acServisi = "--servis-ac --girdiden";
+const std::string cikarServisi = "--servis-ac --girdiden";
 const std::string icineBakServisi = "--icine-bak --girdiden";
 
 // Selects the items, clicks the command labelled `baslik` and returns the launches' arguments.
@@ -36,7 +36,7 @@ TEST_F(EklentiTiklamasi, ArsivKomutlariServisleriSiradakiYollarlaBaslatir) {
     yardimci::yaz(klasor / "a.part1.rar", "1");
     yardimci::yaz(klasor / "a.part2.rar", "2");
     const std::vector<fs::path> yollar{klasor / "a.part2.rar", klasor / "a.part1.rar"};
-    for (const auto& [baslik, servis] : {std::pair{"Zerdo ile Çıkar", acServisi}, std::pair{"Zerdo ile İçine Bak", icineBakServisi}}) {
+    for (const auto& [baslik, servis] : {std::pair{"Zerdo ile Çıkar", cikarServisi}, std::pair{"Zerdo ile İçine Bak", icineBakServisi}}) {
         SCOPED_TRACE(baslik);
         EXPECT_EQ(tikla(Secim(yollar), baslik), std::vector<std::string>{servis});
         EXPECT_EQ(girdidekiYollar(), dizgeler(yollar));

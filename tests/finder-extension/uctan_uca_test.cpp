@@ -92,9 +92,9 @@ TEST_F(UctanUca, IlkTiklamaVeBuyukSecimlerButunSikistirilir) {
 
         const fs::path arsiv = klasor / d.klasor / "Arşiv.zip";
         ASSERT_TRUE(fs::is_regular_file(arsiv)) << cikti();
-        yardimci::GeciciKlasor acilan;
+        yardimci::GeciciKlasor cikarilan;
         Surec s;
-        s.calistir({"x", "-o" + acilan.yol().string(), arsiv.string()});
-        EXPECT_EQ(yardimci::agac(acilan.yol()), adlar);
+        s.calistir({"x", "-o" + cikarilan.yol().string(), arsiv.string()});
+        EXPECT_EQ(yardimci::agac(cikarilan.yol()), adlar);
     }
 }

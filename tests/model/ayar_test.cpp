@@ -27,11 +27,11 @@ TEST(Ayarlar, IlkAcilistaVarsayilanlar) {
     EXPECT_EQ(u.sikistirTasiKlasoru(), QDir::homePath() + "/Documents");
     EXPECT_FALSE(u.sikistirincaGoster());
     EXPECT_FALSE(u.parolaSor());
-    EXPECT_EQ(u.acmaYeri(), KayitYeri::yanina);
-    EXPECT_EQ(u.acmaKlasoru(), QDir::homePath() + "/Downloads");
-    EXPECT_EQ(u.acSonra(), SonraEylem::birak);
-    EXPECT_EQ(u.acTasiKlasoru(), QDir::homePath() + "/Documents");
-    EXPECT_TRUE(u.acincaGoster());
+    EXPECT_EQ(u.cikarmaYeri(), KayitYeri::yanina);
+    EXPECT_EQ(u.cikarmaKlasoru(), QDir::homePath() + "/Downloads");
+    EXPECT_EQ(u.cikarSonra(), SonraEylem::birak);
+    EXPECT_EQ(u.cikarTasiKlasoru(), QDir::homePath() + "/Documents");
+    EXPECT_TRUE(u.cikarincaGoster());
     // Reading wrote nothing.
     EXPECT_TRUE(QSettings(u.ayarDosyasi(), QSettings::IniFormat).allKeys().isEmpty());
 }
@@ -47,7 +47,7 @@ TEST(Ayarlar, KlasorVarsayilanlariMasaustununKlasorleri) {
     Uygulama u(klasor(k));
     QFile::remove(dosya);
     EXPECT_EQ(u.kayitKlasoru(), QDir::homePath() + "/İndirilenler");
-    EXPECT_EQ(u.acTasiKlasoru(), QDir::homePath() + "/Belgeler");
+    EXPECT_EQ(u.cikarTasiKlasoru(), QDir::homePath() + "/Belgeler");
 }
 
 TEST(Ayarlar, HerAyarDosyayaYazilirVeGeriOkunur) {
@@ -71,11 +71,11 @@ TEST(Ayarlar, HerAyarDosyayaYazilirVeGeriOkunur) {
         u.setSikistirTasiKlasoru("/k/taşı");
         u.setSikistirincaGoster(true);
         u.setParolaSor(true);
-        u.setAcmaYeri(KayitYeri::sor);
-        u.setAcmaKlasoru("/k/aç");
-        u.setAcSonra(SonraEylem::cop);
-        u.setAcTasiKlasoru("/k/arşiv");
-        u.setAcincaGoster(false);
+        u.setCikarmaYeri(KayitYeri::sor);
+        u.setCikarmaKlasoru("/k/aç");
+        u.setCikarSonra(SonraEylem::cop);
+        u.setCikarTasiKlasoru("/k/arşiv");
+        u.setCikarincaGoster(false);
         // Stored forms, read straight from the file.
         QSettings d(u.ayarDosyasi(), QSettings::IniFormat);
         EXPECT_EQ(d.value("bicim").toString(), "7z");
@@ -101,11 +101,11 @@ TEST(Ayarlar, HerAyarDosyayaYazilirVeGeriOkunur) {
     EXPECT_EQ(u.sikistirTasiKlasoru(), "/k/taşı");
     EXPECT_TRUE(u.sikistirincaGoster());
     EXPECT_TRUE(u.parolaSor());
-    EXPECT_EQ(u.acmaYeri(), KayitYeri::sor);
-    EXPECT_EQ(u.acmaKlasoru(), "/k/aç");
-    EXPECT_EQ(u.acSonra(), SonraEylem::cop);
-    EXPECT_EQ(u.acTasiKlasoru(), "/k/arşiv");
-    EXPECT_FALSE(u.acincaGoster());
+    EXPECT_EQ(u.cikarmaYeri(), KayitYeri::sor);
+    EXPECT_EQ(u.cikarmaKlasoru(), "/k/aç");
+    EXPECT_EQ(u.cikarSonra(), SonraEylem::cop);
+    EXPECT_EQ(u.cikarTasiKlasoru(), "/k/arşiv");
+    EXPECT_FALSE(u.cikarincaGoster());
 }
 
 TEST(Ayarlar, BozukDegerlerVarsayilanaDonerGeriYazilmaz) {
@@ -126,7 +126,7 @@ TEST(Ayarlar, BozukDegerlerVarsayilanaDonerGeriYazilmaz) {
     EXPECT_EQ(u.seviye(), Seviye::normal);
     EXPECT_EQ(u.zipSifre(), ZipSifre::aes);
     EXPECT_EQ(u.kayitYeri(), KayitYeri::yanina);
-    EXPECT_EQ(u.acSonra(), SonraEylem::birak);
+    EXPECT_EQ(u.cikarSonra(), SonraEylem::birak);
     EXPECT_EQ(u.kayitKlasoru(), QDir::homePath());
     QSettings d(dosya, QSettings::IniFormat);
     EXPECT_EQ(d.value("bicim").toString(), "rar");  // the fallback is not written back

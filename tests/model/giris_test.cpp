@@ -16,7 +16,7 @@ namespace {
 std::vector<std::string> kuyruk(Uygulama& u) {
     std::vector<std::string> s;
     for (Is* is : u.isler()) {
-        std::string satir = is->tur == IsTuru::ac ? "ac:" : "sikistir:";
+        std::string satir = is->tur == IsTuru::cikar ? "cikar:" : "sikistir:";
         for (std::size_t i = 0; i < is->ogeler.size(); ++i)
             satir += (i ? "," : "") + is->ogeler[i].filename().string();
         s.push_back(satir);
@@ -53,13 +53,13 @@ TEST_F(Girisler, BirakmaKurallari) {
     yaz(*this / "foto.7z.001", "1");
     yaz(*this / "foto.7z.002", "2");
     u.ekle({*this / "Klasör", *this / "not.txt", *this / "a.zip", *this / "yok.txt"}, false);
-    EXPECT_EQ(kuyruk(u), (std::vector<std::string>{"ac:a.zip", "sikistir:Klasör,not.txt"}));
+    EXPECT_EQ(kuyruk(u), (std::vector<std::string>{"cikar:a.zip", "sikistir:Klasör,not.txt"}));
     u.temizle();
     u.ekle({*this / "Klasör", *this / "not.txt", *this / "a.zip"}, true);
     EXPECT_EQ(kuyruk(u), std::vector<std::string>{"sikistir:Klasör,not.txt,a.zip"});
     u.temizle();
     u.ekle({*this / "foto.7z.002", *this / "foto.7z.001"}, false);
-    EXPECT_EQ(kuyruk(u), std::vector<std::string>{"ac:foto.7z.002"});
+    EXPECT_EQ(kuyruk(u), std::vector<std::string>{"cikar:foto.7z.002"});
     u.temizle();
     u.ekle({*this / "yok1", *this / "yok2"}, false);
     EXPECT_TRUE(kuyruk(u).empty());
@@ -77,8 +77,8 @@ TEST_F(Girisler, Paneller) {
     ASSERT_EQ(u.isler().size(), 1);
     EXPECT_EQ(u.isler()[0]->ayar.parola, "p");
     u.temizle();
-    u.panelleAc();
-    EXPECT_EQ(kuyruk(u), (std::vector<std::string>{"ac:a.txt", "ac:b.zip"}));
+    u.panelleCikar();
+    EXPECT_EQ(kuyruk(u), (std::vector<std::string>{"cikar:a.txt", "cikar:b.zip"}));
     using S = std::tuple<QString, QString, bool>;
     EXPECT_EQ(sorucu.dosyaSorulari,
               (std::vector<S>{{"Sıkıştırılacak dosya ve klasörleri seçin", "Sıkıştır", true},
@@ -86,7 +86,7 @@ TEST_F(Girisler, Paneller) {
                               {"Açılacak arşivi seçin", "Aç", false}}));
     u.temizle();
     sorucu.dosyalar.clear();  // a cancelled panel does nothing
-    u.panelleAc();
+    u.panelleCikar();
     u.panelleSikistir(false);
     EXPECT_TRUE(u.isler().isEmpty());
 }
@@ -104,7 +104,7 @@ TEST_F(Girisler, IslemAdresiDenetimleri) {
     baskaSema.setScheme("zerdo");
     Durum durumlar[] = {
         {"sıkıştır", adres("sikistir", k, ikisi), {"sikistir:not.txt,a.zip"}},
-        {"çıkar yalnızca arşivleri", adres("cikar", k, ikisi), {"ac:a.zip"}},
+        {"çıkar yalnızca arşivleri", adres("cikar", k, ikisi), {"cikar:a.zip"}},
         {"çıkar metin dosyasıyla", adres("cikar", k, {*this / "not.txt"}), {}},
         {"anahtar yok", anahtarsiz, {}},
         {"anahtar değersiz", bosDegerli, {}},

@@ -13,15 +13,15 @@ TEST(Is, Basliklar) {
         {IsTuru::sikistir, {"/a/rapor.pdf"}, "rapor.pdf"},
         {IsTuru::sikistir, {"/a/x", "/a/y"}, "2 öğe"},
         {IsTuru::sikistir, {"/a/x", "/a/y", "/b/z"}, "3 öğe"},
-        {IsTuru::ac, {"/a/Tatil.part2.rar"}, "Tatil.part2.rar"},
-        {IsTuru::ac, {}, "Arşiv"},
+        {IsTuru::cikar, {"/a/Tatil.part2.rar"}, "Tatil.part2.rar"},
+        {IsTuru::cikar, {}, "Arşiv"},
         {IsTuru::sikistir, {"/a/f\xff.txt"}, "f\uFFFD.txt"},  // shown so; the job keeps the bytes
     };
     for (const auto& d : durumlar) EXPECT_EQ(Is(d.tur, d.ogeler, {}, std::nullopt).baslik(), QString::fromUtf8(d.baslik));
 }
 
 TEST(Is, IlkHalVeBitmisMi) {
-    Is is(IsTuru::ac, {"/a/b.zip"}, {}, std::filesystem::path("/a"));
+    Is is(IsTuru::cikar, {"/a/b.zip"}, {}, std::filesystem::path("/a"));
     EXPECT_EQ(is.durum(), IsDurumu::sirada);
     EXPECT_EQ(is.ilerleme(), 0);
     EXPECT_TRUE(is.mesaj().isEmpty());
@@ -41,7 +41,7 @@ TEST(Is, IlkHalVeBitmisMi) {
 }
 
 TEST(Is, SonucGosterilirBaytlarSaklanir) {
-    Is is(IsTuru::ac, {"/a/b.zip"}, {}, std::nullopt);
+    Is is(IsTuru::cikar, {"/a/b.zip"}, {}, std::nullopt);
     int bildirim = 0;
     QObject::connect(&is, &Is::sonucDegisti, [&] { ++bildirim; });
     is.setSonuc("/a/f\xff");
@@ -91,7 +91,7 @@ TEST(Is, HataylaBitirTurkce) {
         {std::make_exception_ptr(42), IsDurumu::hata, "İşlem tamamlanamadı."},
     };
     for (const auto& d : durumlar) {
-        Is is(IsTuru::ac, {"/a.zip"}, {}, std::nullopt);
+        Is is(IsTuru::cikar, {"/a.zip"}, {}, std::nullopt);
         is.hataylaBitir(d.hata);
         EXPECT_EQ(is.durum(), d.durum);
         EXPECT_EQ(is.mesaj(), d.mesaj);

@@ -142,7 +142,7 @@ TEST(KuyrukGercek, CalisanIsSureciyleIptalEdilir) {
             is->setMesaj(QString::fromStdString(h.aciklama()));
         }
     });
-    auto* is = new Is(IsTuru::ac, {"/a.zip"}, {}, std::filesystem::path("/"));
+    auto* is = new Is(IsTuru::cikar, {"/a.zip"}, {}, std::filesystem::path("/"));
     u.kuyrugaEkle(is);
     ASSERT_TRUE(bekle([&] { return std::filesystem::exists(k / "basladi"); }));  // the engine runs
     u.iptal(is);

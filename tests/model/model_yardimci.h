@@ -21,8 +21,8 @@ struct SahteSorucu : Sorucu {
     std::vector<ParolaSorusu> parolaSorulari;
     std::deque<std::optional<std::filesystem::path>> panelCevaplari;
     std::vector<QString> panelBasliklari;
-    std::deque<std::optional<QString>> acmaCevaplari;
-    std::vector<std::pair<QString, QString>> acmaSorulari;
+    std::deque<std::optional<QString>> cikarmaCevaplari;
+    std::vector<std::pair<QString, QString>> cikarmaSorulari;
     std::vector<std::filesystem::path> dosyalar;
     std::vector<std::tuple<QString, QString, bool>> dosyaSorulari;
 
@@ -40,9 +40,9 @@ struct SahteSorucu : Sorucu {
         panelBasliklari.push_back(baslik + "|" + dugme + "|" + QString::fromStdString(klasor.string()));
         return sira(panelCevaplari);
     }
-    std::optional<QString> acmaParolasi(const QString& mesaj, const QString& bilgi) override {
-        acmaSorulari.emplace_back(mesaj, bilgi);
-        return sira(acmaCevaplari);
+    std::optional<QString> cikarmaParolasi(const QString& mesaj, const QString& bilgi) override {
+        cikarmaSorulari.emplace_back(mesaj, bilgi);
+        return sira(cikarmaCevaplari);
     }
     std::vector<std::filesystem::path> dosyaPaneli(const QString& baslik, const QString& dugme, bool klasorlerDe) override {
         dosyaSorulari.emplace_back(baslik, dugme, klasorlerDe);

@@ -41,10 +41,10 @@ protected:
 
 // Opened from its second volume, a ".partN.rar" set comes out whole and every volume goes to the
 // Trash, not only the first.
-TEST_F(RarAkisi, YeniAdliSetIkinciParcadanAcilirHepsiCope) {
+TEST_F(RarAkisi, YeniAdliSetIkinciParcadanCikarilirHepsiCope) {
     const auto parcalar = kopyala("rar5", "test_read_format_rar5_multiarchive.part");
     ASSERT_EQ(parcalar.size(), 8u);
-    o.u.arsivAc(o / "test_read_format_rar5_multiarchive.part02.rar", false, SonraEylem::cop);
+    o.u.arsivCikar(o / "test_read_format_rar5_multiarchive.part02.rar", false, SonraEylem::cop);
     Is* is = o.bitir();
     ASSERT_TRUE(is);
     EXPECT_EQ(is->durum(), IsDurumu::bitti) << is->mesaj().toStdString();
@@ -58,13 +58,13 @@ TEST_F(RarAkisi, YeniAdliSetIkinciParcadanAcilirHepsiCope) {
 }
 
 // Old-style names (".rar", ".r00", …) opened from a middle volume: all six are moved.
-TEST_F(RarAkisi, EskiAdliSetOrtaParcadanAcilirHepsiTasinir) {
+TEST_F(RarAkisi, EskiAdliSetOrtaParcadanCikarilirHepsiTasinir) {
     const auto parcalar = kopyala("crafted/oldstyle", "multi.");
     ASSERT_EQ(parcalar.size(), 6u);
     fs::create_directories(o / "Arşivler");
-    o.u.setAcSonra(SonraEylem::tasi);
-    o.u.setAcTasiKlasoru(QString::fromStdString((o / "Arşivler").string()));
-    o.u.arsivAc(o / "multi.r03", false, std::nullopt);
+    o.u.setCikarSonra(SonraEylem::tasi);
+    o.u.setCikarTasiKlasoru(QString::fromStdString((o / "Arşivler").string()));
+    o.u.arsivCikar(o / "multi.r03", false, std::nullopt);
     Is* is = o.bitir();
     ASSERT_TRUE(is);
     EXPECT_EQ(is->mesaj(), "Açıldı: multi · arşiv Arşivler klasörüne taşındı");
@@ -76,14 +76,14 @@ TEST_F(RarAkisi, EskiAdliSetOrtaParcadanAcilirHepsiTasinir) {
 // A RAR with encrypted names asks, is told the password is wrong, and opens with the right one.
 TEST_F(RarAkisi, ParolaliAdlarSorulurYanlisiReddedilir) {
     kopyala("rar5", "test_read_format_rar5_encrypted_filenames.rar");
-    o.sorucu.acmaCevaplari = {QString("parola"), QString("password")};
-    o.u.arsivAc(o / "test_read_format_rar5_encrypted_filenames.rar", false, std::nullopt);
+    o.sorucu.cikarmaCevaplari = {QString("parola"), QString("password")};
+    o.u.arsivCikar(o / "test_read_format_rar5_encrypted_filenames.rar", false, std::nullopt);
     Is* is = o.bitir();
     ASSERT_TRUE(is);
     EXPECT_EQ(is->mesaj(), "Açıldı: test_read_format_rar5_encrypted_filenames");
     EXPECT_EQ(is->parola, "password");
     using S = std::pair<QString, QString>;
-    EXPECT_EQ(o.sorucu.acmaSorulari,
+    EXPECT_EQ(o.sorucu.cikarmaSorulari,
               (std::vector<S>{{"“test_read_format_rar5_encrypted_filenames.rar” parolalı",
                                "Arşivi açmak için parolayı girin."},
                               {"Parola yanlış",
@@ -101,7 +101,7 @@ TEST(RarParcalari, SetinKendiParcalari) {
                     // Names that are not UTF-8: as text all of them read "Y�", "n�".
                     "Y\xff.part1.rar", "Y\xff.part2.rar", "Y\xfe.part3.rar", "n\xff.rar", "n\xff.r00", "n\xfe.r01"})
         yaz(k / ad, "x");
-    struct Durum { const char* acilan; std::vector<std::string> beklenen; } durumlar[] = {
+    struct Durum { const char* verilen; std::vector<std::string> beklenen; } durumlar[] = {
         {"T.part3.rar", {"T.part1.rar", "T.part2.rar", "T.part3.rar"}},
         {"T.part1.rar", {"T.part1.rar", "T.part2.rar", "T.part3.rar"}},
         {"Tatil.part02.rar", {"Tatil.part01.rar", "Tatil.part02.rar"}},
@@ -112,9 +112,9 @@ TEST(RarParcalari, SetinKendiParcalari) {
         {"n\xff.rar", {"n\xff.rar", "n\xff.r00"}},
     };
     for (const auto& d : durumlar) {
-        SCOPED_TRACE(d.acilan);
+        SCOPED_TRACE(d.verilen);
         std::vector<fs::path> beklenen;
         for (const auto& ad : d.beklenen) beklenen.push_back(k / ad);
-        EXPECT_EQ(Motor::setParcalari(k / d.acilan), beklenen);
+        EXPECT_EQ(Motor::setParcalari(k / d.verilen), beklenen);
     }
 }

@@ -46,11 +46,11 @@ TEST(Istek, KomutSatiriOkunur) {
          Istek{Istek::Tur::ac, {dosya(k / "notlar:2024.txt")}}},
         {"sıkıştırma servisi", {"--servis-sikistir", "a.zip", "b"},
          Istek{Istek::Tur::sikistirServisi, {dosya(k / "a.zip"), dosya(k / "b")}}},
-        {"açma servisi, dosyasız", {"--servis-ac"}, Istek{Istek::Tur::acServisi, {}}},
+        {"çıkarma servisi, dosyasız", {"--servis-ac"}, Istek{Istek::Tur::cikarServisi, {}}},
         {"içine bak", {"--icine-bak", "a.zip", "--", "-b.7z"},
          Istek{Istek::Tur::icineBak, {dosya(k / "a.zip"), dosya(k / "-b.7z")}}},
         {"seçenek sonundan sonra tire ile başlayan ad", {"--servis-ac", "--", "-x.zip", "--servis-ac"},
-         Istek{Istek::Tur::acServisi, {dosya(k / "-x.zip"), dosya(k / "--servis-ac")}}},
+         Istek{Istek::Tur::cikarServisi, {dosya(k / "-x.zip"), dosya(k / "--servis-ac")}}},
         // Names are bytes: one that is not UTF-8 stays itself, in a path or in a URL.
         {"UTF-8 olmayan göreli ad", {"f\xff.txt", "/tmp/eski\xfd/"},
          Istek{Istek::Tur::ac, {dosya(k / "f\xff.txt"), dosya("/tmp/eski\xfd")}}},
@@ -145,9 +145,9 @@ TEST(Istek, GirdidenHerBoydaSecim) {
 
     // The same request as one message for the running instance, and back, whole.
     const QByteArray paket = paketle(okunan.istek);
-    const auto acilan = paketiAc(paket);
-    ASSERT_TRUE(acilan && *acilan);
-    EXPECT_EQ(**acilan, *okunan.istek);
+    const auto cozulen = paketiCoz(paket);
+    ASSERT_TRUE(cozulen && *cozulen);
+    EXPECT_EQ(**cozulen, *okunan.istek);
     EXPECT_LT(paket.size(), TekOrnek::enBuyukMesaj);
 }
 
@@ -156,16 +156,16 @@ TEST(Istek, PaketGidipGelir) {
         std::nullopt,
         Istek{Istek::Tur::ac, {QUrl::fromLocalFile("/tmp/ş ğ.zip"), QUrl("zerdodervel://islem?tur=cikar&p=%2B")}},
         Istek{Istek::Tur::sikistirServisi, {dosyaAdresi("/tmp/f\xff.txt"), QUrl::fromEncoded("zerdodervel://islem?p=%FF")}},
-        Istek{Istek::Tur::acServisi, {}},
+        Istek{Istek::Tur::cikarServisi, {}},
         Istek{Istek::Tur::icineBak, {QUrl::fromLocalFile("/tmp/a.rar")}},
     };
     for (const auto& istek : durumlar) {
-        const auto acilan = paketiAc(paketle(istek));
-        ASSERT_TRUE(acilan);
-        EXPECT_EQ(*acilan, istek);
-        if (istek && *acilan) {
+        const auto cozulen = paketiCoz(paketle(istek));
+        ASSERT_TRUE(cozulen);
+        EXPECT_EQ(*cozulen, istek);
+        if (istek && *cozulen) {
             for (qsizetype i = 0; i < istek->adresler.size(); ++i)
-                EXPECT_EQ((*acilan)->adresler[i].toEncoded(), istek->adresler[i].toEncoded());
+                EXPECT_EQ((*cozulen)->adresler[i].toEncoded(), istek->adresler[i].toEncoded());
         }
     }
 }
@@ -176,5 +176,5 @@ TEST(Istek, BozukPaketReddedilir) {
     baskaIm[9] = static_cast<char>(baskaIm[9] ^ 0x20);  // a letter of the leading mark in another case
     for (const QByteArray& bozuk : {QByteArray(), QByteArray("rastgele baytlar"), saglam.left(saglam.size() - 1),
                                     saglam + 'x', baskaIm})
-        EXPECT_FALSE(paketiAc(bozuk)) << bozuk.toHex().toStdString();
+        EXPECT_FALSE(paketiCoz(bozuk)) << bozuk.toHex().toStdString();
 }

@@ -35,7 +35,7 @@ QStringList isler(const Uygulama& model) {
     for (Is* is : model.isler()) {
         QStringList ogeler;
         for (const auto& o : is->ogeler) ogeler << QString::fromStdString(o.filename().string());
-        s << QString(is->tur == IsTuru::ac ? "aç " : "sıkıştır ") + ogeler.join('+');
+        s << QString(is->tur == IsTuru::cikar ? "çıkar " : "sıkıştır ") + ogeler.join('+');
     }
     return s;
 }
@@ -72,7 +72,7 @@ TEST(Temsilci, BaslamadanGelenIstekBekletilirVeSonraBirKezSirayla) {
     EXPECT_TRUE(t.hazir());
     EXPECT_TRUE(t.bekleyen().isEmpty());
     ASSERT_TRUE(bekle([&] { return kabuk.model.isler().size() == 2 && !kabuk.model.calisanVar(); }, 60000));
-    EXPECT_EQ(isler(kabuk.model), QStringList({"aç a.zip", "aç b.zip"}));
+    EXPECT_EQ(isler(kabuk.model), QStringList({"çıkar a.zip", "çıkar b.zip"}));
     EXPECT_EQ(ilkIsteAnahtar.size(), 128);
     EXPECT_TRUE(fs::exists(k / "kaynak" / "icindeki.txt") && fs::exists(k / "kaynak 2" / "icindeki.txt"));
     // A request that made jobs shows their progress, never the main window.
@@ -129,7 +129,7 @@ TEST(Temsilci, AltBasiliykenAcilanArsivSikistirilir) {
         if (alt) QTest::keyRelease(pencere, Qt::Key_Alt, Qt::AltModifier);  // read when the request came
         ASSERT_TRUE(bekle([&] { return kabuk.model.isler().size() == (alt ? 2 : 1); }));
     }
-    EXPECT_EQ(isler(kabuk.model), QStringList({"aç yedek.zip", "sıkıştır yedek.zip"}));
+    EXPECT_EQ(isler(kabuk.model), QStringList({"çıkar yedek.zip", "sıkıştır yedek.zip"}));
 }
 
 TEST(Temsilci, KarisikListeSirasiniKorur) {
@@ -145,7 +145,7 @@ TEST(Temsilci, KarisikListeSirasiniKorur) {
           QUrl("mailto:zerdo@ornek.example"), islemAdresi("sikistir", {k / "d.txt"}, anahtar), adres(k / "a.txt")});
     ASSERT_TRUE(bekle([&] { return kabuk.model.isler().size() == 4; }));
     // The URLs in their order, then the files: their archives, then the rest in one job.
-    EXPECT_EQ(isler(kabuk.model), QStringList({"aç x.zip", "sıkıştır d.txt", "aç b.zip", "sıkıştır c.txt+a.txt"}));
+    EXPECT_EQ(isler(kabuk.model), QStringList({"çıkar x.zip", "sıkıştır d.txt", "çıkar b.zip", "sıkıştır c.txt+a.txt"}));
 }
 
 TEST(Temsilci, ServislerDosyalariAlir) {
@@ -158,9 +158,9 @@ TEST(Temsilci, ServislerDosyalariAlir) {
     t.sikistirServisi({adres(k / "b.zip"), QUrl("https://ornek.example/"), adres(k / "a.txt")});
     t.baslatildi();
     EXPECT_TRUE(t.isGeldi());
-    t.acServisi({adres(k / "a.txt"), adres(k / "c.7z.001"), adres(k / "b.zip")});
+    t.cikarServisi({adres(k / "a.txt"), adres(k / "c.7z.001"), adres(k / "b.zip")});
     ASSERT_TRUE(bekle([&] { return kabuk.model.isler().size() == 3; }));
-    EXPECT_EQ(isler(kabuk.model), QStringList({"sıkıştır b.zip+a.txt", "aç c.7z.001", "aç b.zip"}));
+    EXPECT_EQ(isler(kabuk.model), QStringList({"sıkıştır b.zip+a.txt", "çıkar c.7z.001", "çıkar b.zip"}));
     EXPECT_FALSE(kabuk.pencereler.anaAcildi());
 }
 
@@ -170,7 +170,7 @@ TEST(Temsilci, IsCikmayanServisAnaPencereyiAcar) {
     yaz(k / "a.txt", "düz metin, arşiv değil");
     Temsilci t(kabuk.model, kabuk.pencereler, kabuk.duyuru);
     t.baslatiliyor();
-    t.acServisi({adres(k / "a.txt")});
+    t.cikarServisi({adres(k / "a.txt")});
     t.baslatildi();
     EXPECT_TRUE(bekle([&] { return anaGorunur(kabuk.pencereler); }));
     EXPECT_TRUE(kabuk.model.isler().isEmpty());

@@ -18,10 +18,10 @@ namespace {
 
 // The files of an archive, extracted by 7zz itself into a fresh folder.
 std::map<std::string, std::string> arsivIcerigi(const fs::path& arsiv) {
-    yardimci::GeciciKlasor acilan;
+    yardimci::GeciciKlasor cikarilan;
     Surec s;
-    s.calistir({"x", "-o" + acilan.yol().string(), arsiv.string()});
-    return yardimci::icerik(acilan.yol());
+    s.calistir({"x", "-o" + cikarilan.yol().string(), arsiv.string()});
+    return yardimci::icerik(cikarilan.yol());
 }
 
 }  // namespace
@@ -42,7 +42,7 @@ struct Toplu : ::testing::Test {
     }
 };
 
-TEST_F(Toplu, ArsiviAcar) {
+TEST_F(Toplu, ArsiviCikarir) {
     yaz(k / "kaynak" / "Belgeler" / "rapor.txt", "rapor");
     yaz(k / "kaynak" / "Belgeler" / "not.txt", "not");
     Surec s;

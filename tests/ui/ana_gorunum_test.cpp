@@ -89,7 +89,7 @@ TEST_F(AnaPencere, AltBasiliykenArsivSikistirilirDegilkenCikarilir) {
     yardimci::yaz(o / "yedek.zip", "PK");
     const QByteArray zip = QUrl::fromLocalFile(QString::fromStdString((o / "yedek.zip").string())).toEncoded();
     struct Durum { Qt::KeyboardModifiers tuslar; IsTuru beklenen; };
-    for (const Durum& d : {Durum{Qt::AltModifier, IsTuru::sikistir}, Durum{Qt::NoModifier, IsTuru::ac},
+    for (const Durum& d : {Durum{Qt::AltModifier, IsTuru::sikistir}, Durum{Qt::NoModifier, IsTuru::cikar},
                            Durum{Qt::AltModifier | Qt::ShiftModifier, IsTuru::sikistir}}) {
         SCOPED_TRACE(int(d.tuslar));
         const qsizetype once = o.u.isler().size();
@@ -335,7 +335,7 @@ TEST(AnaPencereUctanUca, BirakilanAdlarOlduguGibiSikistirilirVeCikarilir) {
     // as escaped bytes, and they go into the archive and out of it as the same bytes.
     Ortam o;
     o.u.setSikistirincaGoster(false);
-    o.u.setAcincaGoster(false);
+    o.u.setCikarincaGoster(false);
     Besleme b;
     AnaGorunum ana(o.u, b.duyuru, [] {});
     ana.show();
@@ -363,9 +363,9 @@ TEST(AnaPencereUctanUca, BirakilanAdlarOlduguGibiSikistirilirVeCikarilir) {
     EXPECT_EQ(sikistirma->sonucYolu(), o / "d0" / "Arşiv.zip");
     EXPECT_EQ(sikistirma->ogeler.back(), o / "d5" / "f\xff.txt");
 
-    Is* acma = birakVeBitir("file://" + QByteArray((o / "d0" / "Arşiv.zip").c_str()).toPercentEncoding("/"));
-    ASSERT_TRUE(acma);
-    ASSERT_EQ(acma->durum(), IsDurumu::bitti) << acma->mesaj().toStdString();
-    EXPECT_EQ(acma->sonucYolu(), o / "d0" / "Arşiv");
+    Is* cikarma = birakVeBitir("file://" + QByteArray((o / "d0" / "Arşiv.zip").c_str()).toPercentEncoding("/"));
+    ASSERT_TRUE(cikarma);
+    ASSERT_EQ(cikarma->durum(), IsDurumu::bitti) << cikarma->mesaj().toStdString();
+    EXPECT_EQ(cikarma->sonucYolu(), o / "d0" / "Arşiv");
     EXPECT_EQ(yardimci::icerik(o / "d0" / "Arşiv"), beklenen);
 }

@@ -125,7 +125,7 @@ TEST_F(Ayarlar, OnayKutulariIkiYonluBagli) {
     const QString fm = platformMetni::dosyaYoneticisinde();
     o.u.setBicim(ArsivBicimi::yedi);  // the hidden-names box is shown for 7Z
     const Durum durumlar[] = {
-        {g->cikarma(), "Çıkarılanları " + fm + " göster", &Uygulama::acincaGoster, &Uygulama::setAcincaGoster, "acincaGoster"},
+        {g->cikarma(), "Çıkarılanları " + fm + " göster", &Uygulama::cikarincaGoster, &Uygulama::setCikarincaGoster, "acincaGoster"},
         {g->sikistirma(), "Arşivi " + fm + " göster", &Uygulama::sikistirincaGoster, &Uygulama::setSikistirincaGoster, "sikistirincaGoster"},
         {g->sikistirma(), "Sıkıştırırken parola sor", &Uygulama::parolaSor, &Uygulama::setParolaSor, "parolaSor"},
         {g->sikistirma(), "Parolalı 7Z'de dosya adlarını da gizle", &Uygulama::adlariGizle, &Uygulama::setAdlariGizle, "adlariGizle"},
@@ -226,41 +226,41 @@ TEST_F(Ayarlar, KlasorSecIptalOncekiniKorurSecilenKlasorOlur) {
     auto* yer = alan<QComboBox>(g->cikarma(), "Çıkarılan dosyaları kaydet:");
     auto* sonra = alan<QComboBox>(g->cikarma(), "Çıkardıktan sonra:");
     ASSERT_TRUE(yer && sonra);
-    o.u.setAcmaKlasoru("/ev/Belgeler/İndirilenler");
+    o.u.setCikarmaKlasoru("/ev/Belgeler/İndirilenler");
     EXPECT_EQ(secenekler(yer), (QStringList{"Arşivle aynı klasöre", "İndirilenler", "Her seferinde sor", "", "Klasör seç…"}));
     EXPECT_EQ(yer->currentText(), "Arşivle aynı klasöre");
 
     // Cancelled: nothing changes, the previous choice is shown again.
     sec(yer, "Klasör seç…");
     EXPECT_EQ(klasorBaslangiclari.back(), "/ev/Belgeler/İndirilenler");
-    EXPECT_EQ(o.u.acmaYeri(), KayitYeri::yanina);
-    EXPECT_EQ(o.u.acmaKlasoru(), "/ev/Belgeler/İndirilenler");
+    EXPECT_EQ(o.u.cikarmaYeri(), KayitYeri::yanina);
+    EXPECT_EQ(o.u.cikarmaKlasoru(), "/ev/Belgeler/İndirilenler");
     EXPECT_EQ(yer->currentText(), "Arşivle aynı klasöre");
 
     // Chosen: the folder, then the folder option, labelled with its last component.
     klasorCevaplari = {QString("/ev/Arşivler")};
     sec(yer, "Klasör seç…");
-    EXPECT_EQ(o.u.acmaKlasoru(), "/ev/Arşivler");
-    EXPECT_EQ(o.u.acmaYeri(), KayitYeri::klasor);
+    EXPECT_EQ(o.u.cikarmaKlasoru(), "/ev/Arşivler");
+    EXPECT_EQ(o.u.cikarmaYeri(), KayitYeri::klasor);
     EXPECT_EQ(yer->currentText(), "Arşivler");
     EXPECT_EQ(kayit().value("acmaYeri").toString(), "klasor");
 
     sec(yer, "Her seferinde sor");
-    EXPECT_EQ(o.u.acmaYeri(), KayitYeri::sor);
+    EXPECT_EQ(o.u.cikarmaYeri(), KayitYeri::sor);
 
     // The after-action picker: the object word, the Trash, and the move target.
-    o.u.setAcTasiKlasoru("/ev/Eski");
+    o.u.setCikarTasiKlasoru("/ev/Eski");
     EXPECT_EQ(secenekler(sonra), (QStringList{"Arşivi olduğu gibi bırak", "Arşivi Çöp'e taşı", "Arşivi şuraya taşı: Eski", "",
                                              "Klasör seç…"}));
     sec(sonra, "Arşivi Çöp'e taşı");
-    EXPECT_EQ(o.u.acSonra(), SonraEylem::cop);
+    EXPECT_EQ(o.u.cikarSonra(), SonraEylem::cop);
     sec(sonra, "Klasör seç…");  // cancelled
-    EXPECT_EQ(o.u.acSonra(), SonraEylem::cop);
+    EXPECT_EQ(o.u.cikarSonra(), SonraEylem::cop);
     EXPECT_EQ(sonra->currentText(), "Arşivi Çöp'e taşı");
     klasorCevaplari = {QString("/ev/Yedek")};
     sec(sonra, "Klasör seç…");
-    EXPECT_EQ(o.u.acTasiKlasoru(), "/ev/Yedek");
-    EXPECT_EQ(o.u.acSonra(), SonraEylem::tasi);
+    EXPECT_EQ(o.u.cikarTasiKlasoru(), "/ev/Yedek");
+    EXPECT_EQ(o.u.cikarSonra(), SonraEylem::tasi);
     EXPECT_EQ(sonra->currentText(), "Arşivi şuraya taşı: Yedek");
 
     // The compression tab's pickers are bound to their own settings.

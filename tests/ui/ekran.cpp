@@ -121,8 +121,8 @@ void ilerlemePenceresi() {
         Is* dogrulanan = o.ekle(IsTuru::sikistir, {"/tmp/a", "/tmp/b", "/tmp/c"}, IsDurumu::dogrulaniyor);
         dogrulanan->setMesaj("Doğrulanıyor…");
         dogrulanan->setIlerleme(0.25);
-        o.ekle(IsTuru::ac, {"/tmp/yedek.zip"});
-        Is* uzun = o.ekle(IsTuru::ac, {"/tmp/Yaz tatili fotoğrafları ve videoları, Ege kıyısında geçen iki haftanın tamamı.zip"},
+        o.ekle(IsTuru::cikar, {"/tmp/yedek.zip"});
+        Is* uzun = o.ekle(IsTuru::cikar, {"/tmp/Yaz tatili fotoğrafları ve videoları, Ege kıyısında geçen iki haftanın tamamı.zip"},
                           IsDurumu::calisiyor);
         uzun->setMesaj("Açılıyor…");
         uzun->setIlerleme(0.1);
@@ -136,10 +136,10 @@ void ilerlemePenceresi() {
         biten->setMesaj("48,2 MB → 45,9 MB · %4 küçüldü · doğrulandı");
         biten->setNot("Bu dosyaların çoğu (fotoğraf, video, PDF…) zaten sıkıştırılmış biçimde; kayıpsız sıkıştırmada ancak bu kadar küçülür.");
         biten->setSonuc("/tmp/Kurumsal sunum.zip");
-        Is* acilan = o.ekle(IsTuru::ac, {"/tmp/yedek.7z"}, IsDurumu::bitti);
-        acilan->setMesaj("Açıldı: yedek");
-        acilan->setSonuc("/tmp/yedek");
-        Is* hatali = o.ekle(IsTuru::ac, {"/tmp/bozuk.rar"}, IsDurumu::hata);
+        Is* cikarilan = o.ekle(IsTuru::cikar, {"/tmp/yedek.7z"}, IsDurumu::bitti);
+        cikarilan->setMesaj("Açıldı: yedek");
+        cikarilan->setSonuc("/tmp/yedek");
+        Is* hatali = o.ekle(IsTuru::cikar, {"/tmp/bozuk.rar"}, IsDurumu::hata);
         hatali->setMesaj("Arşiv bozuk ya da eksik; açılamadı.");
         Is* durdurulan = o.ekle(IsTuru::sikistir, {"/tmp/Filmler"}, IsDurumu::iptal);
         durdurulan->setMesaj("İptal edildi.");
@@ -186,7 +186,7 @@ void odakHalkalari() {
         Is* calisan = o.ekle(IsTuru::sikistir, {"/tmp/Fotoğraflar"}, IsDurumu::calisiyor);
         calisan->setMesaj("Sıkıştırılıyor…");
         calisan->setIlerleme(0.4);
-        Is* biten = o.ekle(IsTuru::ac, {"/tmp/yedek.7z"}, IsDurumu::bitti);
+        Is* biten = o.ekle(IsTuru::cikar, {"/tmp/yedek.7z"}, IsDurumu::bitti);
         biten->setMesaj("Açıldı: yedek");
         biten->setSonuc("/tmp/yedek");
         odakla(g, "Durdur: “Fotoğraflar”");
@@ -220,7 +220,7 @@ void ayarlarPenceresi() {
     o.u.setBolumMB(50);
     o.u.setSikistirSonra(SonraEylem::cop);
     o.u.setDogrula(false);
-    o.u.setAcSonra(SonraEylem::tasi);
+    o.u.setCikarSonra(SonraEylem::tasi);
     YerelBesleme b({{"surum", "2.1.0"}});
     FreedesktopSagTik sagTik(FreedesktopSagTik::ortamdan());
     AyarlarGorunum g(o.u, b.duyuru, sagTik, {});
@@ -281,7 +281,7 @@ void geriBildirimPenceresi() {
 void icerikPenceresi() {
     struct ParolayiCizenSorucu : SahteSorucu {
         IcerikGorunum* pencere = nullptr;
-        std::optional<QString> acmaParolasi(const QString& mesaj, const QString& bilgi) override {
+        std::optional<QString> cikarmaParolasi(const QString& mesaj, const QString& bilgi) override {
             if (pencere) kaydet(*pencere, "icerik-parola-bekleniyor");
             ParolaPenceresi soru(mesaj, bilgi, "Aç", false);
             kaydet(soru, "icerik-parola-sorusu");

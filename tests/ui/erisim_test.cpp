@@ -50,8 +50,8 @@ TEST(Erisim, IsSatiriBasligiDurumuVeIlerlemesiyleTekOge) {
     Is* calisan = o.ekle(IsTuru::sikistir, {"/tmp/Buyuk"}, IsDurumu::calisiyor);
     calisan->setMesaj("Sıkıştırılıyor…");
     calisan->setIlerleme(0.45);
-    Is* bekleyen = o.ekle(IsTuru::ac, {"/tmp/yedek.zip"});
-    Is* hatali = o.ekle(IsTuru::ac, {"/tmp/bozuk.rar"}, IsDurumu::hata);
+    Is* bekleyen = o.ekle(IsTuru::cikar, {"/tmp/yedek.zip"});
+    Is* hatali = o.ekle(IsTuru::cikar, {"/tmp/bozuk.rar"}, IsDurumu::hata);
     hatali->setMesaj("Arşiv bozuk.");
     QCoreApplication::processEvents();
 

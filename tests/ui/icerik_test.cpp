@@ -166,18 +166,18 @@ TEST(IcerikGorunum, OzetAgacVeArama) {
 TEST(IcerikGorunum, ParolaSorulur) {
     IcerikOrtami o;
     const fs::path arsiv = projeArsivi(o, {ArsivBicimi::yedi, Seviye::normal, "gizli söz", ZipSifre::aes, true}, "Gizli.7z");
-    o.sorucu.acmaCevaplari = {QString("yanlış"), QString("gizli söz")};
+    o.sorucu.cikarmaCevaplari = {QString("yanlış"), QString("gizli söz")};
     auto g = o.ac(arsiv);
-    ASSERT_EQ(o.sorucu.acmaSorulari.size(), 2u);
-    EXPECT_EQ(o.sorucu.acmaSorulari[0].first, "“Gizli.7z” parolalı");
-    EXPECT_EQ(o.sorucu.acmaSorulari[1].first, "Parola yanlış");
+    ASSERT_EQ(o.sorucu.cikarmaSorulari.size(), 2u);
+    EXPECT_EQ(o.sorucu.cikarmaSorulari[0].first, "“Gizli.7z” parolalı");
+    EXPECT_EQ(o.sorucu.cikarmaSorulari[1].first, "Parola yanlış");
     EXPECT_EQ(dok(*g->model()).size(), 5);
     EXPECT_TRUE(g->ozet()->text().contains("parolalı"));
     EXPECT_TRUE(g->ozet()->text().contains("katı"));
 
-    o.sorucu.acmaSorulari.clear();
+    o.sorucu.cikarmaSorulari.clear();
     auto r = o.ac(arsiv);  // nothing scripted: declined
-    EXPECT_EQ(o.sorucu.acmaSorulari.size(), 1u);
+    EXPECT_EQ(o.sorucu.cikarmaSorulari.size(), 1u);
     EXPECT_EQ(r->model()->rowCount(), 0);
     EXPECT_EQ(r->durum()->text(), "Parola girilmedi.");
 }

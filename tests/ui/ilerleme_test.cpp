@@ -52,13 +52,13 @@ TEST_F(Ilerleme, HerDurumunSimgesiRengiSonekiCubuguVeDugmesi) {
     const Durum durumlar[] = {
         {IsTuru::sikistir, IsDurumu::sirada, "", "", "clock", Tema::soluk, "“rapor.pdf”", false, "xmark.circle.fill", "Sırada"},
         {IsTuru::sikistir, IsDurumu::calisiyor, "Sıkıştırılıyor…", "", "archivebox", Tema::soluk, "“rapor.pdf” sıkıştırılıyor", true, "xmark.circle.fill", "Sıkıştırılıyor…"},
-        {IsTuru::ac, IsDurumu::calisiyor, "Açılıyor…", "", "shippingbox", Tema::soluk, "“rapor.pdf” çıkarılıyor", true, "xmark.circle.fill", "Açılıyor…"},
+        {IsTuru::cikar, IsDurumu::calisiyor, "Açılıyor…", "", "shippingbox", Tema::soluk, "“rapor.pdf” çıkarılıyor", true, "xmark.circle.fill", "Açılıyor…"},
         {IsTuru::sikistir, IsDurumu::dogrulaniyor, "Doğrulanıyor…", "", "archivebox", Tema::soluk, "“rapor.pdf” doğrulanıyor", true, "xmark.circle.fill", "Doğrulanıyor…"},
         {IsTuru::sikistir, IsDurumu::bitti, "10 MB → 4 MB", s, "checkmark.circle.fill", Tema::yesil, "“rapor.pdf” sıkıştırıldı", false, "magnifyingglass", "10 MB → 4 MB"},
-        {IsTuru::ac, IsDurumu::bitti, "Açıldı: rapor", s, "checkmark.circle.fill", Tema::yesil, "“rapor.pdf” çıkarıldı", false, "magnifyingglass", "Açıldı: rapor"},
-        {IsTuru::ac, IsDurumu::bitti, "Açıldı: rapor", "", "checkmark.circle.fill", Tema::yesil, "“rapor.pdf” çıkarıldı", false, "", "Açıldı: rapor"},
+        {IsTuru::cikar, IsDurumu::bitti, "Açıldı: rapor", s, "checkmark.circle.fill", Tema::yesil, "“rapor.pdf” çıkarıldı", false, "magnifyingglass", "Açıldı: rapor"},
+        {IsTuru::cikar, IsDurumu::bitti, "Açıldı: rapor", "", "checkmark.circle.fill", Tema::yesil, "“rapor.pdf” çıkarıldı", false, "", "Açıldı: rapor"},
         {IsTuru::sikistir, IsDurumu::hata, "Disk dolu.", "", "exclamationmark.triangle.fill", Tema::kirmizi, "“rapor.pdf” — işlem tamamlanamadı", false, "", "Disk dolu."},
-        {IsTuru::ac, IsDurumu::iptal, "İptal edildi.", "", "xmark.circle", Tema::soluk, "“rapor.pdf” — durduruldu", false, "", "İptal edildi."},
+        {IsTuru::cikar, IsDurumu::iptal, "İptal edildi.", "", "xmark.circle", Tema::soluk, "“rapor.pdf” — durduruldu", false, "", "İptal edildi."},
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.baslik.toStdString() + " / " + d.dugme.toStdString());
@@ -105,7 +105,7 @@ TEST_F(Ilerleme, SatirIsinDegisikliginiHemenIzler) {
 
 TEST_F(Ilerleme, UzunAdOrtadanKisalirSonekOkunur) {
     const std::string ad = "Yaz tatili fotoğrafları ve videoları, Ege kıyısında geçen iki haftanın tamamı.zip";
-    Is* is = o.ekle(IsTuru::ac, {fs::path("/tmp") / ad});
+    Is* is = o.ekle(IsTuru::cikar, {fs::path("/tmp") / ad});
     is->setDurum(IsDurumu::calisiyor);
     yerles();
     KisalanEtiket* baslik = satir(0)->baslikEtiketi();
@@ -162,7 +162,7 @@ TEST_F(Ilerleme, AltBilgiYalnizKuyrukDurduktanSonraBasarisizIsVarken) {
     EXPECT_FALSE(g->altBilgi()->isVisible());
     Is* ilk = o.ekle(IsTuru::sikistir, {"/tmp/a"}, IsDurumu::bitti);
     EXPECT_FALSE(g->altBilgi()->isVisible());  // every job succeeded
-    Is* ikinci = o.ekle(IsTuru::ac, {"/tmp/b.zip"}, IsDurumu::calisiyor);
+    Is* ikinci = o.ekle(IsTuru::cikar, {"/tmp/b.zip"}, IsDurumu::calisiyor);
     ilk->setDurum(IsDurumu::hata);
     EXPECT_FALSE(g->altBilgi()->isVisible());  // another still runs
     ikinci->setDurum(IsDurumu::bitti);
@@ -211,7 +211,7 @@ TEST_F(Ilerleme, DurdurVeGosterDugmeleri) {
 
 TEST_F(Ilerleme, ListeCalisanVeParolaBekleyenSatiriGosterir) {
     std::vector<Is*> isler;
-    for (int i = 0; i < 12; ++i) isler.push_back(o.ekle(IsTuru::ac, {"/tmp/arsiv" + std::to_string(i) + ".zip"}));
+    for (int i = 0; i < 12; ++i) isler.push_back(o.ekle(IsTuru::cikar, {"/tmp/arsiv" + std::to_string(i) + ".zip"}));
     yerles();
     ASSERT_EQ(g->liste()->height(), 360);
     QWidget* gorunen = g->liste()->viewport();

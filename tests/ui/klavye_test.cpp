@@ -105,7 +105,7 @@ TEST(Klavye, SekmeZinciriYalnizGorunenDenetimlerdenGecer) {
         Is* biten = o.ekle(IsTuru::sikistir, {"/tmp/Rapor"}, IsDurumu::bitti);
         biten->setSonuc("/tmp/Rapor.zip");
         o.ekle(IsTuru::sikistir, {"/tmp/Buyuk"}, IsDurumu::calisiyor);
-        o.ekle(IsTuru::ac, {"/tmp/bozuk.rar"}, IsDurumu::hata);
+        o.ekle(IsTuru::cikar, {"/tmp/bozuk.rar"}, IsDurumu::hata);
         EXPECT_EQ(sekmeZinciri(ilerleme),
                   QStringList({dugme + platformMetni::dosyaYoneticisindeGoster() + ": “Rapor”", dugme + "Durdur: “Buyuk”",
                                dugme + "sponsor Şifreli bulut alanı"}));
@@ -221,7 +221,7 @@ TEST(Klavye, BitenIsinDugmesiOdagiGorunusuyleDevralir) {
         DuranOrtam o;
         Besleme b;
         IlerlemeGorunum g(o.u, b.duyuru, o.masaustu, [] {});
-        Is* is = o.ekle(IsTuru::ac, {"/tmp/yedek.7z"}, IsDurumu::calisiyor);
+        Is* is = o.ekle(IsTuru::cikar, {"/tmp/yedek.7z"}, IsDurumu::calisiyor);
         o.ekle(IsTuru::sikistir, {"/tmp/Buyuk"}, IsDurumu::sirada);
         g.show();
         g.activateWindow();
@@ -261,7 +261,7 @@ TEST(Klavye, GirisTusuOdaktakiDugmeyeBasar) {
     IlerlemeGorunum g(o.u, b.duyuru, o.masaustu, [&] { ++kapat; });
     Is* biten = o.ekle(IsTuru::sikistir, {"/tmp/Rapor"}, IsDurumu::bitti);
     biten->setSonuc("/tmp/Rapor.zip");
-    o.ekle(IsTuru::ac, {"/tmp/bozuk.rar"}, IsDurumu::hata);  // the footer, with "Kapat" the default
+    o.ekle(IsTuru::cikar, {"/tmp/bozuk.rar"}, IsDurumu::hata);  // the footer, with "Kapat" the default
     g.show();
     g.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&g));

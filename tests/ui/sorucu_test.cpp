@@ -134,13 +134,13 @@ TEST(MasaustuSorucu, SikistirmaParolasiModelinKararinaGoreYenidenSorulur) {
     }
 }
 
-TEST(MasaustuSorucu, AcmaParolasiYanlisOldukcaYenidenSorulur) {
+TEST(MasaustuSorucu, CikarmaParolasiYanlisOldukcaYenidenSorulur) {
     Ortam o;
     FreedesktopSagTik sagTik(FreedesktopSagTik::ortamdan());
     Pencereler pencereler(o.u, sagTik);
     MasaustuSorucu sorucu([&pencereler](QDialog& d) { return pencereler.diyalogGoster(d); });
     o.u.setSorucu(&sorucu);
-    o.u.setAcincaGoster(false);
+    o.u.setCikarincaGoster(false);
     yardimci::yaz(o / ".kaynak" / "gizli.txt", "gizli");
     Surec s;
     const fs::path arsiv =
@@ -159,7 +159,7 @@ TEST(MasaustuSorucu, AcmaParolasiYanlisOldukcaYenidenSorulur) {
         [](ParolaPenceresi& p) { yazVeBas(p, "doğru", {}, true); },
     })
         oyuncu.ekle(adim);
-    o.u.arsivAc(arsiv, false, std::nullopt);
+    o.u.arsivCikar(arsiv, false, std::nullopt);
     Is* is = o.bitir();
     ASSERT_TRUE(is);
     EXPECT_EQ(is->durum(), IsDurumu::bitti) << is->mesaj().toStdString();
@@ -172,7 +172,7 @@ TEST(MasaustuSorucu, AcmaParolasiYanlisOldukcaYenidenSorulur) {
 
     // "Aç" with an empty field ends the job without a password.
     oyuncu.ekle([](ParolaPenceresi& p) { QTest::mouseClick(p.onay(), Qt::LeftButton); });
-    o.u.arsivAc(arsiv, false, std::nullopt);
+    o.u.arsivCikar(arsiv, false, std::nullopt);
     is = o.bitir();
     ASSERT_TRUE(is);
     EXPECT_EQ(is->durum(), IsDurumu::iptal);
@@ -216,7 +216,7 @@ TEST(MasaustuSorucu, PanellerModelinBasliklariVeDugmeleriyle) {
     EXPECT_EQ(o.u.isler().back()->hedef, o / "yedek.zip");
 
     // The folder panel of an extraction, with the model's title and button; cancelling adds nothing.
-    o.u.setAcmaYeri(KayitYeri::sor);
+    o.u.setCikarmaYeri(KayitYeri::sor);
     yardimci::yaz(o / "x.zip", "PK");
     oyuncu.adimlar.push_back([&](QFileDialog& d) {
         EXPECT_EQ(d.windowTitle(), "“x.zip” nereye açılsın?");
@@ -224,13 +224,13 @@ TEST(MasaustuSorucu, PanellerModelinBasliklariVeDugmeleriyle) {
         EXPECT_TRUE(d.testOption(QFileDialog::ShowDirsOnly));
         d.reject();
     });
-    o.u.arsivAc(o / "x.zip", false, std::nullopt);
+    o.u.arsivCikar(o / "x.zip", false, std::nullopt);
     EXPECT_EQ(o.u.isler().size(), 2);
     oyuncu.adimlar.push_back([&](QFileDialog& d) {
         d.setDirectory(QString::fromStdString((o / "Klasör").string()));
         QMetaObject::invokeMethod(&d, "accept");  // as the dialog's own button does
     });
-    o.u.arsivAc(o / "x.zip", false, std::nullopt);
+    o.u.arsivCikar(o / "x.zip", false, std::nullopt);
     ASSERT_EQ(o.u.isler().size(), 3);
     EXPECT_EQ(o.u.isler().back()->hedef, o / "Klasör");
     EXPECT_EQ(oyuncu.oynanan, 4);
@@ -244,7 +244,7 @@ TEST(MasaustuSorucu, ParolaSorusuDoluIlerlemePenceresininUstundeVeOdakta) {
     Pencereler pencereler(o.u, sagTik);
     MasaustuSorucu sorucu([&pencereler](QDialog& d) { return pencereler.diyalogGoster(d); });
     o.u.setSorucu(&sorucu);
-    o.u.setAcincaGoster(false);
+    o.u.setCikarincaGoster(false);
     QObject::connect(&o.u, &Uygulama::isEklendi, [&pencereler] { pencereler.ilerlemeGoster(); });
     std::vector<fs::path> arsivler;
     Surec s;

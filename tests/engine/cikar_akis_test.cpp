@@ -99,7 +99,7 @@ private:
 std::string hataMesaji(const fs::path& arsiv, const fs::path& klasor, std::optional<std::string> parola = {}) {
     Surec s;
     try {
-        Motor::ac(arsiv, klasor, parola, s, {});
+        Motor::cikar(arsiv, klasor, parola, s, {});
     } catch (const MotorHatasi& h) {
         return h.aciklama();
     }
@@ -110,7 +110,7 @@ bool cocukKalmadi() { return ::waitpid(-1, nullptr, WNOHANG) == -1 && errno == E
 
 }  // namespace
 
-TEST(AcAkis, DerlemelerIkiGecisleAyniAgac) {
+TEST(CikarAkis, DerlemelerIkiGecisleAyniAgac) {
     struct { const char* uzanti; const char* tarSecenegi; } durumlar[] = {
         {"tar.gz", "-z"}, {"tgz", "-z"}, {"tar.bz2", "-j"}, {"tar.xz", "-J"}, {"tar.zst", "--zstd"},
     };
@@ -131,7 +131,7 @@ TEST(AcAkis, DerlemelerIkiGecisleAyniAgac) {
             TarGozcusu gozcu(hedef);
             Surec s;
             std::vector<double> ilerleme;
-            auto cikan = Motor::ac(arsiv, hedef, parola, s, [&](double f) {
+            auto cikan = Motor::cikar(arsiv, hedef, parola, s, [&](double f) {
                 gozcu.izle();
                 ilerleme.push_back(f);
             });
@@ -148,7 +148,7 @@ TEST(AcAkis, DerlemelerIkiGecisleAyniAgac) {
     }
 }
 
-TEST(AcAkis, IptalIkiSureciDeBitirirHicbirSeyBirakmaz) {
+TEST(CikarAkis, IptalIkiSureciDeBitirirHicbirSeyBirakmaz) {
     GeciciKlasor k;
     yaz(k / "kaynak" / "büyük.bin", yardimci::rastgele(32'000'000));
     kabuk("tar -czf " + tirnakla(k / "büyük.tar.gz") + " -C " + tirnakla(k / "kaynak") + " büyük.bin");
@@ -168,7 +168,7 @@ TEST(AcAkis, IptalIkiSureciDeBitirirHicbirSeyBirakmaz) {
         iptalEdildi = true;
     };
     try {
-        Motor::ac(k / "büyük.tar.gz", k / "h", std::nullopt, s, ilerleme);
+        Motor::cikar(k / "büyük.tar.gz", k / "h", std::nullopt, s, ilerleme);
         ADD_FAILURE() << "iptal edilmedi";
     } catch (const MotorHatasi& h) {
         EXPECT_EQ(h.tur(), MotorHatasi::Tur::iptal);
@@ -180,12 +180,12 @@ TEST(AcAkis, IptalIkiSureciDeBitirirHicbirSeyBirakmaz) {
 
 // 7zz reads any stream as a tar and finds nothing in what is not one: such archives, and an empty
 // tar, go through the two passes, which extract the one or say the other is empty.
-TEST(AcAkis, TarOlmayanIcerikIkiGecisle) {
+TEST(CikarAkis, TarOlmayanIcerikIkiGecisle) {
     GeciciKlasor k;
     yaz(k / "notlar.txt", "tar değil, düz metin\n");
     kabuk("gzip -c " + tirnakla(k / "notlar.txt") + " > " + tirnakla(k / "Notlar.tar.gz"));
     Surec s;
-    EXPECT_EQ(Motor::ac(k / "Notlar.tar.gz", k / "h", std::nullopt, s, {}), k / "h" / "notlar.txt");
+    EXPECT_EQ(Motor::cikar(k / "Notlar.tar.gz", k / "h", std::nullopt, s, {}), k / "h" / "notlar.txt");
     EXPECT_EQ(yardimci::oku(k / "h" / "notlar.txt"), "tar değil, düz metin\n");
     EXPECT_EQ(agac(k / "h"), std::set<std::string>{"notlar.txt"});
 
@@ -194,7 +194,7 @@ TEST(AcAkis, TarOlmayanIcerikIkiGecisle) {
     EXPECT_TRUE(agac(k / "b").empty());
 }
 
-TEST(AcAkis, KesikArsivBozukDerHicbirSeyBirakmaz) {
+TEST(CikarAkis, KesikArsivBozukDerHicbirSeyBirakmaz) {
     GeciciKlasor k;
     yaz(k / "kaynak" / "a.bin", yardimci::rastgele(3'000'000));
     yaz(k / "kaynak" / "b.txt", "bee");
@@ -207,7 +207,7 @@ TEST(AcAkis, KesikArsivBozukDerHicbirSeyBirakmaz) {
 }
 
 // An entry named like the two-pass inner folder extracts like any other, on both paths.
-TEST(AcAkis, IcKlasorAdiCakismaz) {
+TEST(CikarAkis, IcKlasorAdiCakismaz) {
     GeciciKlasor k;
     yaz(k / "kaynak" / ".tar-ic" / "a.txt", "a");
     yaz(k / "kaynak" / "b.txt", "b");
@@ -216,7 +216,7 @@ TEST(AcAkis, IcKlasorAdiCakismaz) {
         SCOPED_TRACE(parola ? "iki geçiş" : "akış");
         GeciciKlasor h;
         Surec s;
-        EXPECT_EQ(Motor::ac(k / "Yedek.tgz", h.yol(), parola, s, {}), h / "Yedek");
+        EXPECT_EQ(Motor::cikar(k / "Yedek.tgz", h.yol(), parola, s, {}), h / "Yedek");
         EXPECT_EQ(agac(h.yol()), (std::set<std::string>{"Yedek", "Yedek/.tar-ic", "Yedek/.tar-ic/a.txt", "Yedek/b.txt"}));
     }
 }

@@ -34,7 +34,7 @@ fs::path yedi(const fs::path& hedef, std::vector<fs::path> ogeler, SikistirmaAya
 std::string hataMesaji(const fs::path& arsiv, const fs::path& klasor) {
     Surec s;
     try {
-        Motor::ac(arsiv, klasor, std::nullopt, s, {});
+        Motor::cikar(arsiv, klasor, std::nullopt, s, {});
     } catch (const MotorHatasi& h) {
         return h.aciklama();
     }
@@ -43,7 +43,7 @@ std::string hataMesaji(const fs::path& arsiv, const fs::path& klasor) {
 
 }  // namespace
 
-TEST(Ac, AdCakismasindaUzerineYazmaz) {
+TEST(Cikar, AdCakismasindaUzerineYazmaz) {
     GeciciKlasor k;
     yaz(k / "kaynak" / "Proje Örgü" / "a.txt", "yeni");
     yaz(k / "kaynak" / "rapor.pdf", "pdf");
@@ -52,9 +52,9 @@ TEST(Ac, AdCakismasindaUzerineYazmaz) {
     yaz(k / "hedef" / "Proje Örgü" / "a.txt", "eski");
     yaz(k / "hedef" / "rapor.pdf", "eski");
     Surec s;
-    EXPECT_EQ(Motor::ac(klasorlu, k / "hedef", std::nullopt, s, {}), k / "hedef" / "Proje Örgü 2");
-    EXPECT_EQ(Motor::ac(dosyali, k / "hedef", std::nullopt, s, {}), k / "hedef" / "rapor 2.pdf");
-    EXPECT_EQ(Motor::ac(dosyali, k / "hedef", std::nullopt, s, {}), k / "hedef" / "rapor 3.pdf");
+    EXPECT_EQ(Motor::cikar(klasorlu, k / "hedef", std::nullopt, s, {}), k / "hedef" / "Proje Örgü 2");
+    EXPECT_EQ(Motor::cikar(dosyali, k / "hedef", std::nullopt, s, {}), k / "hedef" / "rapor 2.pdf");
+    EXPECT_EQ(Motor::cikar(dosyali, k / "hedef", std::nullopt, s, {}), k / "hedef" / "rapor 3.pdf");
     EXPECT_EQ(yardimci::oku(k / "hedef" / "Proje Örgü" / "a.txt"), "eski");
     EXPECT_EQ(yardimci::oku(k / "hedef" / "rapor.pdf"), "eski");
     EXPECT_EQ(agac(k / "hedef"),  // nothing else, no work folder left
@@ -62,7 +62,7 @@ TEST(Ac, AdCakismasindaUzerineYazmaz) {
                                      "rapor.pdf", "rapor 2.pdf", "rapor 3.pdf"}));
 }
 
-TEST(Ac, CokParcaliSetTemelAdliKlasoreIkinciParcadan) {
+TEST(Cikar, CokParcaliSetTemelAdliKlasoreIkinciParcadan) {
     GeciciKlasor k;
     yaz(k / "a.txt", yardimci::rastgele(1'500'000, 1));
     yaz(k / "b.txt", "bee");
@@ -70,7 +70,7 @@ TEST(Ac, CokParcaliSetTemelAdliKlasoreIkinciParcadan) {
     auto parcalar = Motor::sikistir({k / "a.txt", k / "b.txt"}, k / "Tatil.7z",
                                     {ArsivBicimi::yedi, Seviye::paketle, "", ZipSifre::aes, true, 1, true}, s, {});
     ASSERT_EQ(parcalar.size(), 2u);
-    auto cikan = Motor::ac(parcalar[1], k / "hedef", std::nullopt, s, {});
+    auto cikan = Motor::cikar(parcalar[1], k / "hedef", std::nullopt, s, {});
     EXPECT_EQ(cikan, k / "hedef" / "Tatil");
     EXPECT_EQ(icerik(cikan).size(), 2u);
     // Without its first volume (opened from the second) or its last one the set cannot be opened.
@@ -83,7 +83,7 @@ TEST(Ac, CokParcaliSetTemelAdliKlasoreIkinciParcadan) {
     EXPECT_TRUE(agac(k / "eksik").empty());
 }
 
-TEST(Ac, SikistirilmisTarTekAdimda) {
+TEST(Cikar, SikistirilmisTarTekAdimda) {
     GeciciKlasor k;
     yaz(k / "X" / "a.txt", "a");
     yaz(k / "X" / "alt" / "b.txt", "b");
@@ -96,7 +96,7 @@ TEST(Ac, SikistirilmisTarTekAdimda) {
     s.calistir({"a", "-tgzip", "-bso0", "-bsp0", (k / "Yedek.tgz").string(), (k / "iki.tar").string()});
 
     std::vector<double> ilerleme;
-    auto cikan = Motor::ac(k / "x.tar.gz", k / "h", std::nullopt, s, [&](double f) { ilerleme.push_back(f); });
+    auto cikan = Motor::cikar(k / "x.tar.gz", k / "h", std::nullopt, s, [&](double f) { ilerleme.push_back(f); });
     EXPECT_EQ(cikan, k / "h" / "X");
     EXPECT_EQ(agac(k / "h"), (std::set<std::string>{"X", "X/a.txt", "X/alt", "X/alt/b.txt"}));
     ASSERT_FALSE(ilerleme.empty());
@@ -104,11 +104,11 @@ TEST(Ac, SikistirilmisTarTekAdimda) {
     EXPECT_GE(ilerleme.front(), 0.0);
     EXPECT_LE(ilerleme.back(), 1.0);
 
-    EXPECT_EQ(Motor::ac(k / "Yedek.tgz", k / "h", std::nullopt, s, {}), k / "h" / "Yedek");
+    EXPECT_EQ(Motor::cikar(k / "Yedek.tgz", k / "h", std::nullopt, s, {}), k / "h" / "Yedek");
     EXPECT_EQ(icerik(k / "h" / "Yedek").size(), 2u);
 }
 
-TEST(Ac, YalnizcaMacCopuBosSayilir) {
+TEST(Cikar, YalnizcaMacCopuBosSayilir) {
     GeciciKlasor k;
     python("import sys, zipfile\n"
            "with zipfile.ZipFile(sys.argv[1], 'w') as z:\n"
@@ -119,17 +119,17 @@ TEST(Ac, YalnizcaMacCopuBosSayilir) {
     EXPECT_TRUE(agac(k / "h").empty());
 }
 
-TEST(Ac, HedefYoksaYapilirYazilamazsaUyarir) {
+TEST(Cikar, HedefYoksaYapilirYazilamazsaUyarir) {
     GeciciKlasor k;
     yaz(k / "a.txt", "a");
     auto arsiv = yedi(k / "a.7z", {k / "a.txt"});
     Surec s;
-    EXPECT_EQ(Motor::ac(arsiv, k / "yeni" / "derin", std::nullopt, s, {}), k / "yeni" / "derin" / "a.txt");
+    EXPECT_EQ(Motor::cikar(arsiv, k / "yeni" / "derin", std::nullopt, s, {}), k / "yeni" / "derin" / "a.txt");
     EXPECT_EQ(hataMesaji(arsiv, k / "a.txt" / "alt"),
               "Bu konuma yazma izni yok. Ayarlardan başka bir açma yeri seçin.");
 }
 
-TEST(Ac, BozukArsivHicbirSeyBirakmaz) {
+TEST(Cikar, BozukArsivHicbirSeyBirakmaz) {
     GeciciKlasor k;
     yaz(k / "bozuk.zip", std::string(5000, '\x07'));
     EXPECT_EQ(hataMesaji(k / "bozuk.zip", k / "h"), "Bu dosya tanınan bir arşiv değil ya da bozuk.");
@@ -145,7 +145,7 @@ TEST(Ac, BozukArsivHicbirSeyBirakmaz) {
 
 // Cancelled after 7zz has written into the work folder: nothing of it stays. The stand-in engine
 // extracts with the real one, says so, then runs until it is stopped.
-TEST(Ac, IptalHicbirSeyBirakmaz) {
+TEST(Cikar, IptalHicbirSeyBirakmaz) {
     GeciciKlasor k;
     yaz(k / "a.bin", yardimci::rastgele(200'000));
     auto arsiv = yedi(k / "a.7z", {k / "a.bin"}, {ArsivBicimi::yedi, Seviye::hizli});
@@ -158,26 +158,26 @@ TEST(Ac, IptalHicbirSeyBirakmaz) {
         while (!fs::exists(yazdi)) std::this_thread::sleep_for(10ms);
         s.iptal();
     });
-    EXPECT_THROW(Motor::ac(arsiv, k / "h", std::nullopt, s, {}), MotorHatasi);
+    EXPECT_THROW(Motor::cikar(arsiv, k / "h", std::nullopt, s, {}), MotorHatasi);
     iptalci.join();
     EXPECT_TRUE(agac(k / "h").empty());
 }
 
 // A file step that fails after 7zz is reported in Turkish: here the free name for a second copy of
 // a file whose name is as long as the file system allows.
-TEST(Ac, DosyaAdimiHatasiTurkce) {
+TEST(Cikar, DosyaAdimiHatasiTurkce) {
     GeciciKlasor k;
     const std::string uzun = std::string(251, 'a') + ".txt";
     yaz(k / "kaynak" / uzun, "uzun");
     auto arsiv = yedi(k / "uzun.7z", {k / "kaynak" / uzun});
     Surec s;
-    EXPECT_EQ(Motor::ac(arsiv, k / "h", std::nullopt, s, {}), k / "h" / uzun);
+    EXPECT_EQ(Motor::cikar(arsiv, k / "h", std::nullopt, s, {}), k / "h" / uzun);
     EXPECT_EQ(hataMesaji(arsiv, k / "h"), "Dosya adı çok uzun.");
     EXPECT_EQ(agac(k / "h"), std::set<std::string>{uzun});
 }
 
 // Entries that try to leave the target folder must never write outside it.
-TEST(AcGuvenlik, HedefDisinaYazilmaz) {
+TEST(CikarGuvenlik, HedefDisinaYazilmaz) {
     struct Durum { const char* ad; const char* uzanti; const char* betik; } durumlar[] = {
         {"üst klasör", "zip",
          "import sys, zipfile\nwith zipfile.ZipFile(sys.argv[1], 'w') as z:\n"
@@ -220,7 +220,7 @@ TEST(AcGuvenlik, HedefDisinaYazilmaz) {
             auto once = agac(k.yol());
             Surec s;
             try {
-                Motor::ac(arsiv, k / "hedef", std::nullopt, s, {});
+                Motor::cikar(arsiv, k / "hedef", std::nullopt, s, {});
             } catch (const MotorHatasi&) {
                 // Refusing the archive is as good as extracting it safely.
             }
@@ -233,7 +233,7 @@ TEST(AcGuvenlik, HedefDisinaYazilmaz) {
     }
 }
 
-TEST(AcGuvenlik, DoluDisk) {
+TEST(CikarGuvenlik, DoluDisk) {
     GeciciKlasor k;
     fs::create_directories(k / "disk");
     if (::mount("tmpfs", (k / "disk").c_str(), "tmpfs", 0, "size=1m") != 0)
@@ -259,8 +259,8 @@ TEST(AcGuvenlik, DoluDisk) {
 
 // Symbolic links come out with the targets the archive stores: absolute ones too (7zz would aim
 // them into our work folder), and those that leave the tree or loop back into it. They stay
-// inside the target folder; nothing is written through them (AcGuvenlik).
-TEST(Ac, BaglarSakladigiHedefleGelir) {
+// inside the target folder; nothing is written through them (CikarGuvenlik).
+TEST(Cikar, BaglarSakladigiHedefleGelir) {
     GeciciKlasor k;
     const std::map<std::string, std::string> baglar{
         {"mutlak", "/etc/hostname"}, {"mutlak klasör", "/usr/share"}, {"dongu", "."}, {"ust", ".."},
@@ -280,7 +280,7 @@ TEST(Ac, BaglarSakladigiHedefleGelir) {
         ASSERT_EQ(yardimci::kabuk(d.komut), 0);
         GeciciKlasor h;
         Surec s;
-        ASSERT_EQ(Motor::ac(k / (std::string("b.") + d.ad), h.yol(), std::nullopt, s, {}), h / "d");
+        ASSERT_EQ(Motor::cikar(k / (std::string("b.") + d.ad), h.yol(), std::nullopt, s, {}), h / "d");
         for (const auto& [ad, hedef] : baglar) {
             ASSERT_TRUE(fs::is_symlink(h / "d" / ad)) << ad;
             EXPECT_EQ(fs::read_symlink(h / "d" / ad), hedef) << ad;
@@ -292,7 +292,7 @@ TEST(Ac, BaglarSakladigiHedefleGelir) {
 // Entries that repeat a name (or a file where a folder of that name is) never overwrite one
 // another: the later one gets the next free name, as the result itself would. A name that only
 // looks like 7zz's own renaming ("foto_1.jpg" beside "foto.jpg") is left alone.
-TEST(Ac, AyniAdliGirdilerUzerineYazmaz) {
+TEST(Cikar, AyniAdliGirdilerUzerineYazmaz) {
     GeciciKlasor k;
     python("import sys, zipfile, warnings\n"
            "warnings.simplefilter('ignore')\n"
@@ -306,7 +306,7 @@ TEST(Ac, AyniAdliGirdilerUzerineYazmaz) {
         {"x.txt", "bir"},   {"x 2.txt", "iki"},  {"x 3.txt", "üç"},      {"alt/y", "y1"},     {"alt/y 2", "y2"},
         {"foto.jpg", "f"}, {"foto_1.jpg", "f1"}, {".gizli", "g1"}, {".gizli 2", "g2"}, {"alt 2", "dosya"}};
     Surec s;
-    EXPECT_EQ(icerik(Motor::ac(k / "tekrar.zip", k / "h", std::nullopt, s, {})), beklenen);
+    EXPECT_EQ(icerik(Motor::cikar(k / "tekrar.zip", k / "h", std::nullopt, s, {})), beklenen);
     // A tar holding a file twice (as "tar -r" appends), also streamed from a compressed one.
     yaz(k / "t" / "not.txt", "eski");
     ASSERT_EQ(yardimci::kabuk("cd '" + (k / "t").string() + "' && tar -cf ../tekrar.tar not.txt && echo yeni > not.txt && "
@@ -314,7 +314,7 @@ TEST(Ac, AyniAdliGirdilerUzerineYazmaz) {
     for (const char* ad : {"tekrar.tar", "tekrar.tar.gz"}) {
         SCOPED_TRACE(ad);
         GeciciKlasor h;
-        EXPECT_EQ(icerik(Motor::ac(k / ad, h.yol(), std::nullopt, s, {})),
+        EXPECT_EQ(icerik(Motor::cikar(k / ad, h.yol(), std::nullopt, s, {})),
                   (std::map<std::string, std::string>{{"not.txt", "eski"}, {"not 2.txt", "yeni\n"}, {"b.txt", "b\n"}}));
     }
 }
@@ -322,7 +322,7 @@ TEST(Ac, AyniAdliGirdilerUzerineYazmaz) {
 // Only the selected entries come out, named as a listing gives them (folders with their contents,
 // names with Turkish letters, spaces and "*" taken literally), always in one new folder named
 // after the archive that never takes an existing name; from a 7z, a zip and a streamed tar.gz.
-TEST(AcSecili, YalnizSecilenlerTekYeniKlasoreCikar) {
+TEST(CikarSecili, YalnizSecilenlerTekYeniKlasoreCikar) {
     GeciciKlasor k;
     yaz(k / "kaynak" / "Proje" / "Klasör Ğ" / "şu *.txt", "a");
     yaz(k / "kaynak" / "Proje" / "Klasör Ğ" / "alt" / "b.txt", "b");
@@ -353,7 +353,7 @@ TEST(AcSecili, YalnizSecilenlerTekYeniKlasoreCikar) {
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.arsiv);
-        EXPECT_EQ(Motor::ac(k / d.arsiv, k / "hedef", std::nullopt, s, {}, d.secilenler), k / "hedef" / d.sonuc);
+        EXPECT_EQ(Motor::cikar(k / d.arsiv, k / "hedef", std::nullopt, s, {}, d.secilenler), k / "hedef" / d.sonuc);
         EXPECT_EQ(icerik(k / "hedef" / d.sonuc), d.cikan);
     }
     EXPECT_EQ(yardimci::oku(k / "hedef" / "Proje" / "eski.txt"), "eski");
@@ -362,7 +362,7 @@ TEST(AcSecili, YalnizSecilenlerTekYeniKlasoreCikar) {
 
 // A selection found nowhere in the archive says so and leaves nothing behind; a password is asked
 // for as for the whole archive.
-TEST(AcSecili, BulunamayanVeParolali) {
+TEST(CikarSecili, BulunamayanVeParolali) {
     GeciciKlasor k;
     yaz(k / "kaynak" / "a.txt", "a");
     yaz(k / "kaynak" / "b.txt", "b");
@@ -370,18 +370,18 @@ TEST(AcSecili, BulunamayanVeParolali) {
     Motor::sikistir({k / "kaynak" / "a.txt", k / "kaynak" / "b.txt"}, k / "g.7z",
                     {ArsivBicimi::yedi, Seviye::normal, "parola", ZipSifre::aes, true}, s, {});
     try {
-        Motor::ac(k / "g.7z", k / "h", "parola", s, {}, {"yok.txt"});
+        Motor::cikar(k / "g.7z", k / "h", "parola", s, {}, {"yok.txt"});
         ADD_FAILURE() << "açıldı";
     } catch (const MotorHatasi& h) {
         EXPECT_EQ(h.aciklama(), "Seçilen öğeler arşivde bulunamadı.");
     }
     try {
-        Motor::ac(k / "g.7z", k / "h", std::nullopt, s, {}, {"a.txt"});
+        Motor::cikar(k / "g.7z", k / "h", std::nullopt, s, {}, {"a.txt"});
         ADD_FAILURE() << "açıldı";
     } catch (const MotorHatasi& h) {
         EXPECT_EQ(h.tur(), MotorHatasi::Tur::parolaGerekli);
     }
     EXPECT_TRUE(agac(k / "h").empty());
-    EXPECT_EQ(Motor::ac(k / "g.7z", k / "h", "parola", s, {}, {"b.txt"}), k / "h" / "g");
+    EXPECT_EQ(Motor::cikar(k / "g.7z", k / "h", "parola", s, {}, {"b.txt"}), k / "h" / "g");
     EXPECT_EQ(icerik(k / "h" / "g"), (std::map<std::string, std::string>{{"b.txt", "b"}}));
 }

@@ -8,32 +8,32 @@ namespace {
 QString metin(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
-void Uygulama::arsivAc(const fs::path& verilen, bool sor, std::optional<SonraEylem> sonra) {
+void Uygulama::arsivCikar(const fs::path& verilen, bool sor, std::optional<SonraEylem> sonra) {
     const fs::path arsiv = mutlakYol(verilen);
     fs::path yer = arsiv.parent_path();
-    if (acmaYeri() == KayitYeri::sor || sor) {
+    if (cikarmaYeri() == KayitYeri::sor || sor) {
         if (!sorucu_) return;  // nobody to ask: as if declined
         auto secilen = sorucu_->klasorPaneli("“" + metin(arsiv.filename().string()) + "” nereye açılsın?",
                                              QStringLiteral("Buraya Aç"), yer);
         if (!secilen) return;
         yer = mutlakYol(*secilen);
-    } else if (acmaYeri() == KayitYeri::klasor) {
-        yer = klasorYolu(acmaKlasoru());
+    } else if (cikarmaYeri() == KayitYeri::klasor) {
+        yer = klasorYolu(cikarmaKlasoru());
     }
-    auto* is = new Is(IsTuru::ac, {arsiv}, SikistirmaAyari{}, yer);
-    is->sonra = sonra.value_or(acSonra());
+    auto* is = new Is(IsTuru::cikar, {arsiv}, SikistirmaAyari{}, yer);
+    is->sonra = sonra.value_or(cikarSonra());
     kuyrugaEkle(is);
 }
 
-void Uygulama::secilenleriAc(const fs::path& arsiv, std::vector<std::string> secilenler, const fs::path& klasor,
+void Uygulama::secilenleriCikar(const fs::path& arsiv, std::vector<std::string> secilenler, const fs::path& klasor,
                              const std::optional<std::string>& parola) {
-    auto* is = new Is(IsTuru::ac, {mutlakYol(arsiv)}, SikistirmaAyari{}, mutlakYol(klasor));
+    auto* is = new Is(IsTuru::cikar, {mutlakYol(arsiv)}, SikistirmaAyari{}, mutlakYol(klasor));
     is->secilenler = std::move(secilenler);
     is->parola = parola;
     kuyrugaEkle(is);  // never an after-action: the rest of the archive is still in it
 }
 
-Gorev Uygulama::calistirAc(Is* is) {
+Gorev Uygulama::calistirCikar(Is* is) {
     if (!is->hedef || is->ogeler.empty()) co_return;
     const fs::path arsiv = is->ogeler.front();
     const fs::path klasor = *is->hedef;
@@ -48,11 +48,11 @@ Gorev Uygulama::calistirAc(Is* is) {
     for (;;) {
         std::exception_ptr hata;
         try {
-            auto acma = gorev::arkaPlanda(
+            auto cikarma = gorev::arkaPlanda(
                 [=, parola = is->parola, secilenler = is->secilenler] {
-                    return Motor::ac(arsiv, klasor, parola, *surec, ilerleme, secilenler);
+                    return Motor::cikar(arsiv, klasor, parola, *surec, ilerleme, secilenler);
                 });
-            sonuc = co_await acma;
+            sonuc = co_await cikarma;
             break;
         } catch (...) {
             hata = std::current_exception();
@@ -66,9 +66,9 @@ Gorev Uygulama::calistirAc(Is* is) {
         std::optional<QString> cevap;
         if (sorucu_)
             cevap = tur == MotorHatasi::Tur::parolaGerekli
-                        ? sorucu_->acmaParolasi("“" + metin(arsiv.filename().string()) + "” parolalı",
+                        ? sorucu_->cikarmaParolasi("“" + metin(arsiv.filename().string()) + "” parolalı",
                                                 QStringLiteral("Arşivi açmak için parolayı girin."))
-                        : sorucu_->acmaParolasi(QStringLiteral("Parola yanlış"),
+                        : sorucu_->cikarmaParolasi(QStringLiteral("Parola yanlış"),
                                                 QStringLiteral("Tekrar deneyin. Büyük/küçük harf ve Türkçe "
                                                                "karakterlere dikkat edin."));
         if (!cevap || cevap->isEmpty()) {
@@ -88,10 +88,10 @@ Gorev Uygulama::calistirAc(Is* is) {
     // Cancelled once the engine was done (the user quitting, for one): the archive stays put.
     if (is->sonra != SonraEylem::birak && !surec->iptalEdildi()) {
         const EylemSonucu eylem =
-            sonrakiEylem(is->sonra, Motor::setParcalari(arsiv), klasorYolu(acTasiKlasoru()), QStringLiteral("arşiv"));
+            sonrakiEylem(is->sonra, Motor::setParcalari(arsiv), klasorYolu(cikarTasiKlasoru()), QStringLiteral("arşiv"));
         mesaj += eylem.ek;
         if (!eylem.notMetni.isEmpty()) is->setNot(eylem.notMetni);
     }
     is->setMesaj(mesaj);
-    if (acincaGoster()) masaustu_->goster({sonuc});
+    if (cikarincaGoster()) masaustu_->goster({sonuc});
 }

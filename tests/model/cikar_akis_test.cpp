@@ -18,10 +18,10 @@ fs::path arsivYap(const fs::path& hedef, SikistirmaAyari ayar = {}) {
 }
 }  // namespace
 
-TEST(AcmaAkisi, YanindaGosterilirKlasoreVePanele) {
+TEST(CikarmaAkisi, YanindaGosterilirKlasoreVePanele) {
     Ortam o;
     auto arsiv = arsivYap(o / "yedek.zip");
-    o.u.arsivAc(arsiv, false, std::nullopt);
+    o.u.arsivCikar(arsiv, false, std::nullopt);
     Is* is = o.bitir();
     ASSERT_TRUE(is);
     EXPECT_EQ(is->durum(), IsDurumu::bitti) << is->mesaj().toStdString();
@@ -29,42 +29,42 @@ TEST(AcmaAkisi, YanindaGosterilirKlasoreVePanele) {
     EXPECT_EQ(is->sonuc().toStdString(), (o / "İçerik").string());
     EXPECT_EQ(o.masaustu.gosterilenler, (std::vector<std::vector<fs::path>>{{o / "İçerik"}}));
 
-    o.u.setAcincaGoster(false);
-    o.u.setAcmaYeri(KayitYeri::klasor);
-    o.u.setAcmaKlasoru(QString::fromStdString((o / "sabit").string()));
-    o.u.arsivAc(arsiv, false, std::nullopt);
+    o.u.setCikarincaGoster(false);
+    o.u.setCikarmaYeri(KayitYeri::klasor);
+    o.u.setCikarmaKlasoru(QString::fromStdString((o / "sabit").string()));
+    o.u.arsivCikar(arsiv, false, std::nullopt);
     ASSERT_TRUE(o.bitir());
     EXPECT_TRUE(fs::exists(o / "sabit" / "İçerik" / "a.txt"));
 
-    o.u.setAcmaYeri(KayitYeri::sor);
+    o.u.setCikarmaYeri(KayitYeri::sor);
     o.sorucu.panelCevaplari = {o / "secilen", std::nullopt};
-    o.u.arsivAc(arsiv, false, std::nullopt);
+    o.u.arsivCikar(arsiv, false, std::nullopt);
     ASSERT_TRUE(o.bitir());
     EXPECT_TRUE(fs::exists(o / "secilen" / "İçerik"));
     EXPECT_EQ(o.sorucu.panelBasliklari[0], "“yedek.zip” nereye açılsın?|Buraya Aç|" + QString::fromStdString(o.k.yol().string()));
     const auto isSayisi = o.u.isler().size();
-    o.u.arsivAc(arsiv, true, std::nullopt);  // declined panel: no job
+    o.u.arsivCikar(arsiv, true, std::nullopt);  // declined panel: no job
     EXPECT_EQ(o.u.isler().size(), isSayisi);
     EXPECT_EQ(o.masaustu.gosterilenler.size(), 1u);
 }
 
-TEST(AcmaAkisi, ParolaDongusu) {
+TEST(CikarmaAkisi, ParolaDongusu) {
     Ortam o;
     auto arsiv = arsivYap(o / "yedek.7z", {ArsivBicimi::yedi, Seviye::normal, "doğru"});
-    o.sorucu.acmaCevaplari = {QString("yanlış"), QString("yine yanlış"), QString("doğru")};
-    o.u.arsivAc(arsiv, false, std::nullopt);
+    o.sorucu.cikarmaCevaplari = {QString("yanlış"), QString("yine yanlış"), QString("doğru")};
+    o.u.arsivCikar(arsiv, false, std::nullopt);
     Is* is = o.bitir();
     ASSERT_TRUE(is);
     EXPECT_EQ(is->durum(), IsDurumu::bitti) << is->mesaj().toStdString();
     EXPECT_EQ(is->parola, "doğru");
     using S = std::pair<QString, QString>;
     const S yanlis{"Parola yanlış", "Tekrar deneyin. Büyük/küçük harf ve Türkçe karakterlere dikkat edin."};
-    EXPECT_EQ(o.sorucu.acmaSorulari,
+    EXPECT_EQ(o.sorucu.cikarmaSorulari,
               (std::vector<S>{{"“yedek.7z” parolalı", "Arşivi açmak için parolayı girin."}, yanlis, yanlis}));
 
     for (auto cevap : {std::optional<QString>(""), std::optional<QString>()}) {
-        o.sorucu.acmaCevaplari = {cevap};
-        o.u.arsivAc(arsiv, false, std::nullopt);
+        o.sorucu.cikarmaCevaplari = {cevap};
+        o.u.arsivCikar(arsiv, false, std::nullopt);
         Is* vazgecilen = o.bitir();
         ASSERT_TRUE(vazgecilen);
         EXPECT_EQ(vazgecilen->durum(), IsDurumu::iptal);
@@ -73,11 +73,11 @@ TEST(AcmaAkisi, ParolaDongusu) {
     EXPECT_TRUE(fs::exists(arsiv));
 }
 
-TEST(AcmaAkisi, ParcaliSetinHepsiCopeVeTasima) {
+TEST(CikarmaAkisi, ParcaliSetinHepsiCopeVeTasima) {
     Ortam o;
     auto ilk = arsivYap(o / "foto.7z", {ArsivBicimi::yedi, Seviye::paketle, "", ZipSifre::aes, true, 1, true});
     ASSERT_EQ(Motor::parcalar(o / "foto.7z").size(), 3u);
-    o.u.arsivAc(o / "foto.7z.002", false, SonraEylem::cop);
+    o.u.arsivCikar(o / "foto.7z.002", false, SonraEylem::cop);
     Is* is = o.bitir();
     ASSERT_TRUE(is);
     EXPECT_EQ(is->mesaj(), "Açıldı: İçerik · arşiv Çöp'e taşındı");
@@ -87,9 +87,9 @@ TEST(AcmaAkisi, ParcaliSetinHepsiCopeVeTasima) {
     auto tek = arsivYap(o / "tek.zip");
     fs::create_directories(o / "Arşivler");
     yaz(o / "Arşivler" / "tek.zip", "önceki");
-    o.u.setAcSonra(SonraEylem::tasi);
-    o.u.setAcTasiKlasoru(QString::fromStdString((o / "Arşivler").string()));
-    o.u.arsivAc(tek, false, std::nullopt);
+    o.u.setCikarSonra(SonraEylem::tasi);
+    o.u.setCikarTasiKlasoru(QString::fromStdString((o / "Arşivler").string()));
+    o.u.arsivCikar(tek, false, std::nullopt);
     is = o.bitir();
     ASSERT_TRUE(is);
     EXPECT_EQ(is->mesaj(), "Açıldı: İçerik 2 · arşiv Arşivler klasörüne taşındı");
@@ -97,11 +97,11 @@ TEST(AcmaAkisi, ParcaliSetinHepsiCopeVeTasima) {
     EXPECT_EQ(yardimci::oku(o / "Arşivler" / "tek.zip"), "önceki");
 }
 
-TEST(AcmaAkisi, HatadaArsivYerindeSonucBos) {
+TEST(CikarmaAkisi, HatadaArsivYerindeSonucBos) {
     Ortam o;
     yaz(o / "bozuk.zip", std::string(5000, '\x07'));
-    o.u.setAcSonra(SonraEylem::cop);
-    o.u.arsivAc(o / "bozuk.zip", false, std::nullopt);
+    o.u.setCikarSonra(SonraEylem::cop);
+    o.u.arsivCikar(o / "bozuk.zip", false, std::nullopt);
     Is* is = o.bitir();
     ASSERT_TRUE(is);
     EXPECT_EQ(is->durum(), IsDurumu::hata);
@@ -112,7 +112,7 @@ TEST(AcmaAkisi, HatadaArsivYerindeSonucBos) {
     EXPECT_TRUE(o.masaustu.gosterilenler.empty());
 }
 
-TEST(AcmaAkisi, ParcalariniBul) {
+TEST(CikarmaAkisi, ParcalariniBul) {
     yardimci::GeciciKlasor k;
     for (auto ad : {"a.7z.001", "a.7z.002", "b.part1.rar", "b.part2.rar", "c.zip"}) yaz(k / ad, "x");
     EXPECT_EQ(Motor::setParcalari(k / "a.7z.002"), (std::vector<fs::path>{k / "a.7z.001", k / "a.7z.002"}));

@@ -59,7 +59,7 @@ void yargila(const SurecSonucu& sonuc, const std::optional<std::string>& parola,
 void gecis(const fs::path& arsiv, const fs::path& cikis, const std::optional<std::string>& parola,
            Surec& surec, const std::function<void(double)>& ilerleme, double alt, double ust,
            const std::vector<std::string>& secilenler = {}) {
-    auto komut = Motor::acmaKomutu(arsiv, cikis, parola, secilenler);
+    auto komut = Motor::cikarmaKomutu(arsiv, cikis, parola, secilenler);
     auto olcekli = [&](double f) {
         if (ilerleme) ilerleme(alt + f * (ust - alt));
     };
@@ -84,7 +84,7 @@ bool akisla(const fs::path& arsiv, const fs::path& cikis, Surec& surec,
 
 // The second of the two passes: unpacks `tar` into a folder of its own beside it, deletes it and
 // returns that folder. Its entries are never merged back, so no name inside can clash.
-fs::path tariAc(const fs::path& tar, const std::optional<std::string>& parola, Surec& surec,
+fs::path tariCikar(const fs::path& tar, const std::optional<std::string>& parola, Surec& surec,
                 const std::function<void(double)>& ilerleme, const std::vector<std::string>& secilenler) {
     const fs::path ic = tar.parent_path() / ".tar-ic";
     std::error_code hata;
@@ -128,9 +128,9 @@ fs::path yerlestir(const fs::path& kaynak, const fs::path& klasor, const std::st
 
 namespace Motor {
 
-fs::path ac(const fs::path& arsiv, const fs::path& klasor, const std::optional<std::string>& parola,
-            Surec& surec, const std::function<void(double)>& ilerleme, const std::vector<std::string>& secilenler) {
-    const fs::path ilk = acilacakParca(arsiv);
+fs::path cikar(const fs::path& arsiv, const fs::path& klasor, const std::optional<std::string>& parola,
+               Surec& surec, const std::function<void(double)>& ilerleme, const std::vector<std::string>& secilenler) {
+    const fs::path ilk = okunacakParca(arsiv);
     const fs::path isYolu = klasor / geciciAd("Bu konuma yazma izni yok. Ayarlardan başka bir açma yeri seçin.");
     const YarimKayit kayit(surec, YarimKayit::Tur::klasor, isYolu);  // outlives the work folder's removal
     IsKlasoru is{isYolu};
@@ -158,7 +158,7 @@ fs::path ac(const fs::path& arsiv, const fs::path& klasor, const std::optional<s
         std::error_code yok;  // an entry that cannot be examined is no tar to unpack
         if (tar && icerik.size() == 1 && uzantisi(icerik.front()) == "tar" &&
             fs::is_regular_file(fs::symlink_status(icerik.front(), yok)))
-            kaynak = tariAc(icerik.front(), parola, surec, ilerleme, secilenler);
+            kaynak = tariCikar(icerik.front(), parola, surec, ilerleme, secilenler);
     }
     if (auto adaylar = cikisiDuzelt(kaynak); !adaylar.empty())
         tekrarlananlariAdlandir(kaynak, std::move(adaylar), arsivdekiler(ilk, tar, parola, surec));
