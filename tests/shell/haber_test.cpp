@@ -114,7 +114,8 @@ struct Haberler : ::testing::Test {
         // Flows that start the job and wait until the test has ended it.
         u.setAkis([this](Is* is) -> Gorev {
             is->setDurum(IsDurumu::calisiyor);
-            co_await kapilar[is];
+            Kapi& kapi = kapilar[is];  // named: GCC 12 awaits a copy of `co_await kapilar[is]`
+            co_await kapi;
         });
     }
     void TearDown() override { kapilariAc(kapilar); }
