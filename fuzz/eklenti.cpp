@@ -3,7 +3,7 @@
 // paths the file manager selected (as GIO gives them: absolute, canonical, any bytes but NUL),
 // all of them, in order, and asks for nothing else.
 
-#include "finder_eklentisi.h"
+#include "nautilus_eklentisi.h"
 // GIO before Qt: Qt's "signals" keyword would break GIO's headers.
 #include "dosya_adresi.h"
 #include "istek.h"
@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* veri, std::size_t boy)
         yollar.emplace_back(yol);
     }
 
-    const std::string liste = FinderEklentisi::girdi(yollar);
+    const std::string liste = NautilusEklentisi::girdi(yollar);
     const KomutSatiri okunan = komutSatiriOku({servis, "--girdiden"}, "/nerede/olursa",
                                               [&liste] { return std::optional<std::string>(liste); });
     OZELLIK(okunan.hata.isEmpty(), "program eklentinin listesini geri çevirdi");

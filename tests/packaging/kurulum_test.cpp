@@ -79,5 +79,5 @@ TEST(Kurulum, SagTikMenuleri) {
         EXPECT_EQ(yardimci::oku(kurulu), yardimci::oku(fs::path(ZERDO_URETILEN) / ad)) << ad;
     }
     EXPECT_EQ(yardimci::oku(kok / "usr/share/icons/hicolor/symbolic/apps/zerdo-arsiv-menu-simge-symbolic.svg"),
-              yardimci::oku(fs::path(ZERDO_KAYNAK) / "finder-extension/menu-simge.svg"));
+              yardimci::oku(fs::path(ZERDO_KAYNAK) / "nautilus-eklentisi/menu-simge.svg"));
 }

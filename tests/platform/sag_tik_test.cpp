@@ -131,7 +131,7 @@ TEST(SagTik, DolphinVeNemoKullaniciyaKurulur) {
             EXPECT_EQ(yardimci::oku(m.kullanicida(d)), paketteki(d)) << d.yer;
             EXPECT_EQ(izinler(m.kullanicida(d)), d.yonetici == DosyaYoneticisi::dolphin ? 0755u : 0644u) << d.yer;
         }
-        EXPECT_EQ(yardimci::oku(m.k / "ev" / simge), yardimci::oku(fs::path(ZERDO_KAYNAK) / "finder-extension/menu-simge.svg"));
+        EXPECT_EQ(yardimci::oku(m.k / "ev" / simge), yardimci::oku(fs::path(ZERDO_KAYNAK) / "nautilus-eklentisi/menu-simge.svg"));
         // Six files in four folders, the icon in its four: nothing else.
         EXPECT_EQ(yardimci::agac(m.k / "ev").size(), 15u);
         EXPECT_EQ(m.etkinlestir(), true);

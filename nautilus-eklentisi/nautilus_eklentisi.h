@@ -12,7 +12,7 @@
 #include <vector>
 
 // The instance has no state of its own: everything a click needs rides on its menu item.
-struct FinderEklentisi {
+struct NautilusEklentisi {
     GObject ust;
 
     // Registers the type, with its menu-provider interface, in the module being loaded.
@@ -33,6 +33,6 @@ struct FinderEklentisi {
     static bool devret(const char* servis, const std::vector<std::string>& yollar);
 };
 
-struct FinderEklentisiSinifi {
+struct NautilusEklentisiSinifi {
     GObjectClass ust;
 };

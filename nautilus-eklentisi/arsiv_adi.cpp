@@ -1,6 +1,6 @@
 // Archive recognition by name, the plug-in's own: a list of extensions and the volume pattern.
 
-#include "finder_eklentisi.h"
+#include "nautilus_eklentisi.h"
 
 #include <algorithm>
 #include <iterator>
@@ -38,7 +38,7 @@ std::string uzanti(std::string_view ad) {
 
 }  // namespace
 
-bool FinderEklentisi::arsivMi(std::string_view ad) {
+bool NautilusEklentisi::arsivMi(std::string_view ad) {
     const std::string uz = uzanti(ad);
     return (!uz.empty() && std::find(std::begin(arsivler), std::end(arsivler), uz) != std::end(arsivler)) || parcaMi(ad);
 }

@@ -1,6 +1,6 @@
 // The menu provider: which items a selection gets, and what a click sends.
 
-#include "finder_eklentisi.h"
+#include "nautilus_eklentisi.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ void tiklandi(NautilusMenuItem* oge, gpointer servis) {
     }
     // Silent when the program cannot be started: there is nobody to tell inside the file
     // manager, and nothing has been changed.
-    if (!yollar.empty()) FinderEklentisi::devret(static_cast<const char*>(servis), yollar);
+    if (!yollar.empty()) NautilusEklentisi::devret(static_cast<const char*>(servis), yollar);
 }
 
 NautilusMenuItem* menuOgesi(const char* ad, const char* baslik, const char* servis, GList* secim) {
@@ -51,14 +51,14 @@ GList* dosyaOgeleri(NautilusMenuProvider*, GList* secim) {
         if (!yol) return nullptr;
         if (hepsiArsiv) {
             g_autofree char* ad = g_path_get_basename(yol);
-            hepsiArsiv = FinderEklentisi::arsivMi(ad);
+            hepsiArsiv = NautilusEklentisi::arsivMi(ad);
         }
     }
     GList* ogeler =
-        g_list_append(nullptr, menuOgesi("FinderEklentisi::sikistir", "Zerdo ile Sıkıştır", "--servis-sikistir", secim));
+        g_list_append(nullptr, menuOgesi("NautilusEklentisi::sikistir", "Zerdo ile Sıkıştır", "--servis-sikistir", secim));
     if (hepsiArsiv) {
-        ogeler = g_list_append(ogeler, menuOgesi("FinderEklentisi::cikar", "Zerdo ile Çıkar", "--servis-ac", secim));
-        ogeler = g_list_append(ogeler, menuOgesi("FinderEklentisi::icinebak", "Zerdo ile İçine Bak", "--icine-bak", secim));
+        ogeler = g_list_append(ogeler, menuOgesi("NautilusEklentisi::cikar", "Zerdo ile Çıkar", "--servis-ac", secim));
+        ogeler = g_list_append(ogeler, menuOgesi("NautilusEklentisi::icinebak", "Zerdo ile İçine Bak", "--icine-bak", secim));
     }
     return ogeler;
 }
@@ -74,13 +74,13 @@ void menuSaglayiciyiKur(gpointer arayuz, gpointer) {
 
 }  // namespace
 
-void FinderEklentisi::kaydet(GTypeModule* modul) {
+void NautilusEklentisi::kaydet(GTypeModule* modul) {
     static const GTypeInfo bilgi = {
-        sizeof(FinderEklentisiSinifi), nullptr, nullptr, nullptr, nullptr, nullptr,
-        sizeof(FinderEklentisi),       0,       nullptr, nullptr};
-    tur_ = g_type_module_register_type(modul, G_TYPE_OBJECT, "FinderEklentisi", &bilgi, GTypeFlags(0));
+        sizeof(NautilusEklentisiSinifi), nullptr, nullptr, nullptr, nullptr, nullptr,
+        sizeof(NautilusEklentisi),       0,       nullptr, nullptr};
+    tur_ = g_type_module_register_type(modul, G_TYPE_OBJECT, "NautilusEklentisi", &bilgi, GTypeFlags(0));
     static const GInterfaceInfo menu = {menuSaglayiciyiKur, nullptr, nullptr};
     g_type_module_add_interface(modul, tur_, NAUTILUS_TYPE_MENU_PROVIDER, &menu);
 }
 
-GType FinderEklentisi::tur() { return tur_; }
+GType NautilusEklentisi::tur() { return tur_; }

@@ -1,6 +1,6 @@
 // The hand-off: the application's service started with the selection on its standard input.
 
-#include "finder_eklentisi.h"
+#include "nautilus_eklentisi.h"
 
 #include <cerrno>
 #include <sys/mman.h>
@@ -33,7 +33,7 @@ int bellekDosyasi(const std::string& veri) {
 
 }  // namespace
 
-std::string FinderEklentisi::girdi(const std::vector<std::string>& yollar) {
+std::string NautilusEklentisi::girdi(const std::vector<std::string>& yollar) {
     std::string sonuc;
     for (const auto& yol : yollar) {
         sonuc += yol;
@@ -42,7 +42,7 @@ std::string FinderEklentisi::girdi(const std::vector<std::string>& yollar) {
     return sonuc;
 }
 
-bool FinderEklentisi::devret(const char* servis, const std::vector<std::string>& yollar) {
+bool NautilusEklentisi::devret(const char* servis, const std::vector<std::string>& yollar) {
     const int fd = bellekDosyasi(girdi(yollar));
     if (fd < 0) return false;
     const char* argv[] = {"zerdo-arsiv", servis, "--girdiden", nullptr};
