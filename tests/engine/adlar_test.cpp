@@ -35,6 +35,17 @@ TEST(Adlar, TemelAd) {
     for (const auto& d : durumlar) EXPECT_EQ(Motor::temelAd(fs::path("/a") / d.ad), d.beklenen) << d.ad;
 }
 
+TEST(Adlar, OgeYoluNormalVeSonAyiracsiz) {
+    struct { const char* yol; const char* beklenen; } durumlar[] = {
+        {"/a/b", "/a/b"},       {"/a/b/", "/a/b"},     {"/a//b", "/a/b"},   {"/a/./b", "/a/b"},
+        {"/a/b/.", "/a/b"},     {"/a/c/../b", "/a/b"}, {"/", "/"},          {"//a", "/a"},
+        {"a", "a"},             {"a/b/", "a/b"},       {"./a", "a"},        {"../a", "../a"},
+        {"a/..", "."},          {"", ""},              {"/a/..b", "/a/..b"}, {"/a/.b/", "/a/.b"},
+        {"/a/b\xff", "/a/b\xff"},
+    };
+    for (const auto& d : durumlar) EXPECT_EQ(Motor::ogeYolu(d.yol).native(), d.beklenen) << d.yol;
+}
+
 TEST(Adlar, IlkParcaVarsaOnuVerir) {
     GeciciKlasor k;
     for (auto ad : {"Tatil.part1.rar", "Tatil.part01.rar", "b.zip", "Film.7z.001", "Eski.rar"}) yaz(k / ad, "x");
