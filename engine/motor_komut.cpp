@@ -7,7 +7,8 @@
 #include "motor.h"
 
 #include <algorithm>
-#include <set>
+#include <string>
+#include <unordered_set>
 
 namespace fs = std::filesystem;
 
@@ -72,18 +73,19 @@ namespace Motor {
 
 Yerlesim yerlesim(const std::vector<fs::path>& ogeler) {
     Yerlesim y;
-    std::set<fs::path> gorulen;
+    // Normal paths are equal exactly when their bytes are.
+    std::unordered_set<std::string> gorulen;
     for (const auto& oge : ogeler) {
         std::error_code hata;
-        const fs::path mutlak = fs::absolute(oge, hata);
-        fs::path temiz = ogeYolu(hata ? oge : mutlak);
-        if (gorulen.insert(temiz).second) y.ogeler.push_back(std::move(temiz));  // 7zz refuses a repeat
+        fs::path temiz = oge.is_absolute() ? ogeYolu(oge) : ogeYolu(fs::absolute(oge, hata));
+        if (hata) temiz = ogeYolu(oge);
+        if (gorulen.insert(temiz.native()).second) y.ogeler.push_back(std::move(temiz));  // 7zz refuses a repeat
     }
     if (y.ogeler.empty()) return y;
     const fs::path ilkKlasor = y.ogeler.front().parent_path();
     const bool tekKlasor = std::all_of(y.ogeler.begin(), y.ogeler.end(),
                                        [&](const fs::path& p) { return p.parent_path() == ilkKlasor; });
-    std::set<std::string> adlar;
+    std::unordered_set<std::string> adlar;
     bool cakisma = false;
     for (const auto& p : y.ogeler) cakisma = !adlar.insert(metin::nfc(p.filename().string())).second || cakisma;
     if (tekKlasor || !cakisma) {
