@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <tuple>
 
 namespace fs = std::filesystem;
@@ -123,7 +124,7 @@ void Uygulama::sikistir(const std::vector<fs::path>& verilen, std::optional<Arsi
         if (!hedef) return;
         break;
     }
-    auto* is = new Is(IsTuru::sikistir, ogeler, ayar, hedef);
+    auto* is = new Is(IsTuru::sikistir, std::move(ogeler), ayar, hedef);
     is->sonra = sikistirSonra();
     kuyrugaEkle(is);
 }
@@ -135,12 +136,14 @@ Gorev Uygulama::calistirSikistir(Is* is) {
     is->setDurum(IsDurumu::calisiyor);
     is->setIlerleme(0);
     is->setMesaj(QStringLiteral("Sıkıştırılıyor…"));
-    const auto ogeler = is->ogeler;
+    // One copy for the flow and its worker threads: a large selection is costly to copy.
+    const auto ogelerKopyasi = std::make_shared<const std::vector<fs::path>>(is->ogeler);
+    const std::vector<fs::path>& ogeler = *ogelerKopyasi;
     const auto ayar = is->ayar;
     const bool parcali = ayar.bolumMB > 0;
     auto ilerleme = gorev::anaIpliktenIlerleme(is, [is](double f) { is->setIlerleme(f); });
 
-    auto olcme = gorev::arkaPlanda([ogeler] { return Motor::olc(ogeler); });
+    auto olcme = gorev::arkaPlanda([ogelerKopyasi] { return Motor::olc(*ogelerKopyasi); });
     const Motor::Olcum olcum = co_await olcme;
 
     if (Motor::adDoluMu(*is->hedef, parcali)) {
@@ -158,7 +161,7 @@ Gorev Uygulama::calistirSikistir(Is* is) {
     try {
         auto sikistirma = gorev::arkaPlanda([=] {
             bool eksik = false;
-            auto yazilan = Motor::sikistir(ogeler, hedef, ayar, *surec, ilerleme, &eksik);
+            auto yazilan = Motor::sikistir(*ogelerKopyasi, hedef, ayar, *surec, ilerleme, &eksik);
             return std::pair{std::move(yazilan), eksik};
         });
         std::tie(dosyalar, eksikVar) = co_await sikistirma;
@@ -208,14 +211,17 @@ Gorev Uygulama::calistirSikistir(Is* is) {
             notlar << QStringLiteral("Bu dosyaların çoğu (fotoğraf, video, PDF…) zaten sıkıştırılmış biçimde; "
                                      "kayıpsız sıkıştırmada ancak bu kadar küçülür.");
         // Only a folder among the sources can hold the archive: a stat for each other source, not
-        // two resolved paths (100,000 selected files took a second of resolving).
-        const bool kaynaktaKaldi = std::any_of(ogeler.begin(), ogeler.end(), [&](const fs::path& oge) {
-            std::error_code yok;
-            return fs::is_directory(oge, yok) && std::any_of(dosyalar.begin(), dosyalar.end(), [&](const fs::path& dosya) {
-                       return tasima::icinde(dosya, oge);
-                   });
-        });
-        if (is->sonra != SonraEylem::birak && dogrula() && kaynaktaKaldi) {
+        // two resolved paths (100,000 selected files took a second of resolving). Asked only when
+        // the sources are to be moved.
+        const auto kaynaktaKaldi = [&] {
+            return std::any_of(ogeler.begin(), ogeler.end(), [&](const fs::path& oge) {
+                std::error_code yok;
+                return fs::is_directory(oge, yok) &&
+                       std::any_of(dosyalar.begin(), dosyalar.end(),
+                                   [&](const fs::path& dosya) { return tasima::icinde(dosya, oge); });
+            });
+        };
+        if (is->sonra != SonraEylem::birak && dogrula() && kaynaktaKaldi()) {
             // Moving the sources would take the archive along with them.
             notlar << QStringLiteral("Arşiv sıkıştırılan klasörün içine kaydedildi; kaynaklara dokunulmadı.");
         } else if (is->sonra != SonraEylem::birak && dogrula()) {

@@ -115,8 +115,8 @@ void Temsilci::servis(const QList<QUrl>& adresler, bool zorlaSikistir) {
     isGeldi_ = true;
     std::vector<fs::path> dosyalar;
     for (const QUrl& adres : adresler)
-        if (auto yol = yerelYol(adres); yol && (zorlaSikistir || Motor::arsivMi(*yol))) dosyalar.push_back(*yol);
-    gorev::anaIpliktecalistir(this, [this, dosyalar, zorlaSikistir] {
+        if (auto yol = yerelYol(adres); yol && (zorlaSikistir || Motor::arsivMi(*yol))) dosyalar.push_back(std::move(*yol));
+    gorev::anaIpliktecalistir(this, [this, dosyalar = std::move(dosyalar), zorlaSikistir] {
         if (!dosyalar.empty()) model_.ekle(dosyalar, zorlaSikistir);
         istekIslendi();
     });
