@@ -1,6 +1,7 @@
-// Free names ("kok", "kok 2", …) in a folder. A folder's names are listed once and then kept
-// current by the kernel's change notifications (inotify), so that putting thousands of results
-// into one folder costs one listing, not one per result: the time stays linear in their number.
+// Free names ("kok", "kok 2", …) in a folder. A folder's names are listed once (the first time a
+// naming there finds its plain name taken) and then kept current by the kernel's change
+// notifications (inotify), so that putting thousands of results into one folder costs one
+// listing, not one per result: the time stays linear in their number.
 // Whatever the notebook believes, the caller's `dene` has the last word: it never overwrites.
 #include "motor.h"
 
@@ -96,6 +97,13 @@ public:
     fs::path ilkBosAd(const fs::path& klasor, const std::string& kok, const std::string& uzanti, bool parcali,
                       const std::function<bool(const fs::path&)>& dene) {
         std::lock_guard kilit(kilit_);
+        if (!parcali && !klasorler_.contains(klasor.string())) {
+            // The plain name, free in a folder not yet followed, needs no listing: one result
+            // among 100,000 files would otherwise list them all.
+            const fs::path ilk = klasor / (uzanti.empty() ? kok : kok + "." + uzanti);
+            struct stat st {};
+            if (::lstat(ilk.c_str(), &st) != 0 && errno == ENOENT && dene(ilk)) return ilk;
+        }
         Klasor gecici;
         Klasor* k = bul(klasor);
         if (!k) {
