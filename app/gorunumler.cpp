@@ -12,6 +12,7 @@
 #include "pencereler.h"
 #include "sag_tik.h"
 #include "uygulama.h"
+#include "uzak_gorsel.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -20,14 +21,15 @@
 std::unique_ptr<Sorucu> gorunumleriBagla(const MasaustuParcalari& parcalar) {
     Uygulama& model = parcalar.model;
     Duyuru& duyuru = parcalar.duyuru;
+    GorselDeposu& gorseller = parcalar.gorseller;
     Pencereler& pencereler = parcalar.pencereler;
     const auto goster = [&pencereler](QDialog& diyalog) { return pencereler.diyalogGoster(diyalog); };
     // Each maker runs when its window is first shown, so nothing here costs start-up time.
-    pencereler.icerikKaydet(Pencere::ana, [&model, &duyuru, &pencereler] {
-        return new AnaGorunum(model, duyuru, [&pencereler] { pencereler.ayarlariAc(); });
+    pencereler.icerikKaydet(Pencere::ana, [&model, &duyuru, &gorseller, &pencereler] {
+        return new AnaGorunum(model, duyuru, gorseller, [&pencereler] { pencereler.ayarlariAc(); });
     });
-    pencereler.icerikKaydet(Pencere::ilerleme, [&model, &duyuru, &pencereler, &masaustu = parcalar.masaustu] {
-        return new IlerlemeGorunum(model, duyuru, masaustu, [&pencereler] { pencereler.ilerlemeKapat(); });
+    pencereler.icerikKaydet(Pencere::ilerleme, [&model, &duyuru, &gorseller, &pencereler, &masaustu = parcalar.masaustu] {
+        return new IlerlemeGorunum(model, duyuru, gorseller, masaustu, [&pencereler] { pencereler.ilerlemeKapat(); });
     });
     pencereler.icerikKaydet(Pencere::ayarlar, [&model, &duyuru, &pencereler, &sagTik = parcalar.sagTik] {
         return new AyarlarGorunum(model, duyuru, sagTik,

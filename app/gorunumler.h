@@ -5,6 +5,7 @@
 #include <memory>
 
 class Duyuru;
+class GorselDeposu;
 class Masaustu;
 class Pencereler;
 class SagTik;
@@ -15,6 +16,7 @@ class Uygulama;
 struct MasaustuParcalari {
     Uygulama& model;
     Duyuru& duyuru;
+    GorselDeposu& gorseller;  // the sponsor pictures, downloaded once for every window
     SagTik& sagTik;
     Masaustu& masaustu;
     Pencereler& pencereler;

@@ -16,6 +16,7 @@
 #include "temsilci.h"
 #include "toplu.h"
 #include "uygulama.h"
+#include "uzak_gorsel.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -47,7 +48,8 @@ std::unique_ptr<Sinyaller> sinyalleriYakala(Temsilci& temsilci) {
 int topluCalistir(int& argc, char** argv, const Istek& istek) {
     Baslat::topluPlatformu();
     QApplication uygulama(argc, argv);
-    Uygulama model(ayarKlasoru());
+    EkransizMasaustu masaustu;
+    Uygulama model(ayarKlasoru(), masaustu);
     Toplu toplu(model);
     Temsilci temsilci(model, toplu);
     const auto sinyaller = sinyalleriYakala(temsilci);
@@ -76,12 +78,12 @@ int masaustuCalistir(int& argc, char** argv, const std::optional<Istek>& istek) 
     }
     // The one desktop-services object: the model's after-actions, the views and the notifications.
     FreedesktopMasaustu masaustu;
-    Uygulama model(ayarKlasoru());
-    model.setMasaustu(&masaustu);
+    Uygulama model(ayarKlasoru(), masaustu);
     Duyuru duyuru;
+    GorselDeposu gorseller;
     FreedesktopSagTik sagTik(FreedesktopSagTik::ortamdan());
     Pencereler pencereler(model, sagTik);
-    const std::unique_ptr<Sorucu> sorucu = gorunumleriBagla({model, duyuru, sagTik, masaustu, pencereler});
+    const std::unique_ptr<Sorucu> sorucu = gorunumleriBagla({model, duyuru, gorseller, sagTik, masaustu, pencereler});
     model.setSorucu(sorucu.get());
     Temsilci temsilci(model, pencereler, duyuru);
     QObject::connect(&tekOrnek, &TekOrnek::mesajGeldi, &temsilci, [&temsilci](const QByteArray& mesaj) {

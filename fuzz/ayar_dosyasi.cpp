@@ -3,6 +3,7 @@
 // loaded again from another copy of the file, comes back the same (what the store writes, it
 // reads).
 
+#include "masaustu.h"
 #include "ozellik.h"
 #include "uygulama.h"
 
@@ -21,6 +22,7 @@
 namespace {
 
 QTemporaryDir* ev = nullptr;  // HOME and every store of the run; removed when the run ends
+FreedesktopMasaustu masaustu;  // the settings never reach it
 
 QString dosyaYaz(const QString& klasor, const QByteArray& icerik) {
     QDir().mkpath(klasor + "/zerdo-arsiv");
@@ -57,14 +59,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* veri, std::size_t boy)
     const QByteArray icerik(reinterpret_cast<const char*>(veri), static_cast<qsizetype>(boy));
     const QString yol = dosyaYaz(ilk, icerik);
     {
-        Uygulama yuklenen(ilk);
+        Uygulama yuklenen(ilk, masaustu);
         OZELLIK(oku(yol) == icerik, "yükleme ayar dosyasını değiştirdi");
 
         const QMetaObject& mo = Uygulama::staticMetaObject;
         for (int i = mo.propertyOffset(); i < mo.propertyCount(); ++i)
             if (mo.property(i).isWritable()) mo.property(i).write(&yuklenen, mo.property(i).read(&yuklenen));
         dosyaYaz(ikinci, oku(yol));
-        Uygulama yeniden(ikinci);
+        Uygulama yeniden(ikinci, masaustu);
         for (int i = mo.propertyOffset(); i < mo.propertyCount(); ++i) {
             const QMetaProperty ayar = mo.property(i);
             if (!ayar.isWritable() || ayar.read(&yuklenen) == ayar.read(&yeniden)) continue;

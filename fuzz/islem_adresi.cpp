@@ -7,6 +7,7 @@
 // (to the byte, or its lexically normal form), no more than 500 of them.
 
 #include "is.h"
+#include "masaustu.h"
 #include "ozellik.h"
 #include "uygulama.h"
 
@@ -36,6 +37,7 @@ QSet<QByteArray> bicimleri(const QByteArray& yol) {
 }
 
 QTemporaryDir* ev = nullptr;  // HOME, the settings and the files; removed when the run ends
+FreedesktopMasaustu masaustu;  // never reached: the jobs end before any after-action
 Uygulama* uygulama = nullptr;
 QByteArray anahtar, klasor;
 
@@ -54,7 +56,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
         if (!f.open(QIODevice::WriteOnly)) std::abort();
     }
     if (::chdir(klasor.constData()) != 0) std::abort();
-    uygulama = new Uygulama(ev->path() + "/.config");
+    uygulama = new Uygulama(ev->path() + "/.config", masaustu);
     uygulama->setAkis([](Is* is) -> Gorev {
         is->setDurum(IsDurumu::bitti);
         co_return;

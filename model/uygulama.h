@@ -27,8 +27,9 @@ public:
     static const QString grup;
 
     // A model whose stores live under `ayarKlasoru`: the user's configuration folder
-    // ($XDG_CONFIG_HOME, else ~/.config) for the program, a temporary one for tests.
-    explicit Uygulama(const QString& ayarKlasoru, QObject* ebeveyn = nullptr);
+    // ($XDG_CONFIG_HOME, else ~/.config) for the program, a temporary one for tests. The
+    // after-actions and the default opener go to `masaustu`, which outlives the model.
+    Uygulama(const QString& ayarKlasoru, Masaustu& masaustu, QObject* ebeveyn = nullptr);
     ~Uygulama() override;
 
     // The settings file and the suite file (owner-only permissions).
@@ -56,10 +57,8 @@ public:
     // flows of their own here.
     void setAkis(std::function<Gorev(Is*)> akis) { akis_ = std::move(akis); }
 
-    // Who shows the modal questions (none: every question counts as declined) and the desktop
-    // services; neither is owned.
+    // Who shows the modal questions (none: every question counts as declined); not owned.
     void setSorucu(Sorucu* sorucu) { sorucu_ = sorucu; }
-    void setMasaustu(Masaustu* masaustu) { masaustu_ = masaustu; }
 
     // --- Requests that become jobs ---
     // One compression job for the items; asks for a password when `parolaSor` or the setting
@@ -133,7 +132,7 @@ private:
     bool calisiyor_ = false;
     std::function<Gorev(Is*)> akis_;
     Sorucu* sorucu_ = nullptr;
-    Masaustu* masaustu_;
+    Masaustu* const masaustu_;  // never null
 };
 
 // A path as the model keeps it: absolute (a relative one counts from the working folder, where

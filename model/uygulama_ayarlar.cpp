@@ -22,8 +22,10 @@ bool baglantiMi(const QString& yol) {
 
 }  // namespace
 
-Uygulama::Uygulama(const QString& ayarKlasoru, QObject* ebeveyn)
-    : KayitliAyarlar(ayarDosyasiHazirla(ayarKlasoru + "/zerdo-arsiv"), ebeveyn), ayarKlasoru_(ayarKlasoru + "/zerdo-arsiv") {
+Uygulama::Uygulama(const QString& ayarKlasoru, Masaustu& masaustu, QObject* ebeveyn)
+    : KayitliAyarlar(ayarDosyasiHazirla(ayarKlasoru + "/zerdo-arsiv"), ebeveyn),
+      ayarKlasoru_(ayarKlasoru + "/zerdo-arsiv"),
+      masaustu_(&masaustu) {
     // A symbolic link at the suite's path is never followed either.
     if (!baglantiMi(grupDosyasi())) {
         // The suite is shared with the file-manager extension only: nobody else may read its key.
@@ -31,8 +33,6 @@ Uygulama::Uygulama(const QString& ayarKlasoru, QObject* ebeveyn)
         if (!grupDosya.exists() && grupDosya.open(QIODevice::WriteOnly)) grupDosya.close();
         grupDosya.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     }
-    static FreedesktopMasaustu masaustu;
-    masaustu_ = &masaustu;
     akis_ = [this](Is* is) { return is->tur == IsTuru::sikistir ? calistirSikistir(is) : calistirCikar(is); };
 }
 

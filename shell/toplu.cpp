@@ -23,13 +23,6 @@ public:
     std::vector<std::filesystem::path> dosyaPaneli(const QString&, const QString&, bool) override { return {}; }
 };
 
-// The desktop's services without a display: the Trash still works, but nobody is there to be
-// shown the results.
-class EkransizMasaustu : public FreedesktopMasaustu {
-public:
-    void goster(const std::vector<std::filesystem::path>&) override {}
-};
-
 // One line per job as it ends: what it was, how it went, and its note (what the window shows
 // beneath it: files left out, a request cut short).
 void yaz(const Is* is) {
@@ -46,8 +39,6 @@ void yaz(const Is* is) {
 Toplu::Toplu(Uygulama& model, QObject* ebeveyn)
     : QObject(ebeveyn), model_(model), sorucu_(std::make_unique<ReddedenSorucu>()) {
     model_.setSorucu(sorucu_.get());
-    static EkransizMasaustu masaustu;  // outlives the model's last use of it
-    model_.setMasaustu(&masaustu);
     connect(&model_, &Uygulama::isEklendi, this, &Toplu::isEklendi);
     connect(&model_, &Uygulama::kuyrukBitti, this, &Toplu::kuyrukBitti);
 }

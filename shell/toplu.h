@@ -3,13 +3,24 @@
 // question is declined, one line per finished job goes to standard output (control characters
 // written out), and the exit status says how the jobs ended. Main thread only.
 
+#include "masaustu.h"
+
 #include <QObject>
+#include <filesystem>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class Is;
 class Sorucu;
 class Uygulama;
+
+// The desktop's services in batch mode, for its model: the Trash still works, but nobody is there
+// to be shown the results.
+class EkransizMasaustu : public FreedesktopMasaustu {
+public:
+    void goster(const std::vector<std::filesystem::path>&) override {}
+};
 
 class Toplu : public QObject {
     Q_OBJECT
@@ -22,8 +33,8 @@ public:
     // a request cut short): a script must not take it for a clean success.
     static constexpr int biriEksik = 3;
 
-    // Takes over the model's questions (all declined) for the life of this object, and its
-    // desktop services (results are not revealed), and follows its queue.
+    // Takes over the model's questions (all declined) for the life of this object and follows
+    // its queue. The model is made with an EkransizMasaustu.
     explicit Toplu(Uygulama& model, QObject* ebeveyn = nullptr);
     ~Toplu() override;
 

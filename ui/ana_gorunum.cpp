@@ -11,7 +11,8 @@
 #include <QVBoxLayout>
 #include <utility>
 
-AnaGorunum::AnaGorunum(Uygulama& u, Duyuru& duyuru, std::function<void()> ayarlariAc, QWidget* ebeveyn)
+AnaGorunum::AnaGorunum(Uygulama& u, Duyuru& duyuru, GorselDeposu& gorseller, std::function<void()> ayarlariAc,
+                       QWidget* ebeveyn)
     : QWidget(ebeveyn) {
     setFixedSize(360, 330);
     etiket::renklendir(this, Tema::metin);
@@ -25,7 +26,7 @@ AnaGorunum::AnaGorunum(Uygulama& u, Duyuru& duyuru, std::function<void()> ayarla
     cerceve->setContentsMargins(14, 14, 14, 14);
     alan_ = new BirakmaAlani(u, this);
     cerceve->addWidget(alan_);
-    sponsor_ = new SponsorSatiri(duyuru, this);
+    sponsor_ = new SponsorSatiri(duyuru, gorseller, this);
     alt_ = new AltCubuk(std::move(ayarlariAc), this);
     sutun->addWidget(serit_);
     sutun->addLayout(cerceve, 1);

@@ -9,6 +9,7 @@
 class AltCubuk;
 class BirakmaAlani;
 class Duyuru;
+class GorselDeposu;
 class GuncellemeSeridi;
 class SponsorSatiri;
 class Uygulama;
@@ -16,7 +17,8 @@ class Uygulama;
 class AnaGorunum : public QWidget {
     Q_OBJECT
 public:
-    AnaGorunum(Uygulama& u, Duyuru& duyuru, std::function<void()> ayarlariAc, QWidget* ebeveyn = nullptr);
+    AnaGorunum(Uygulama& u, Duyuru& duyuru, GorselDeposu& gorseller, std::function<void()> ayarlariAc,
+               QWidget* ebeveyn = nullptr);
 
     GuncellemeSeridi* serit() const { return serit_; }
     BirakmaAlani* alan() const { return alan_; }

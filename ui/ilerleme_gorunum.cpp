@@ -23,8 +23,8 @@ namespace {
 constexpr int enAz = 64, enCok = 360;
 }
 
-IlerlemeGorunum::IlerlemeGorunum(Uygulama& u, Duyuru& duyuru, Masaustu& masaustu, std::function<void()> kapat,
-                                 QWidget* ebeveyn)
+IlerlemeGorunum::IlerlemeGorunum(Uygulama& u, Duyuru& duyuru, GorselDeposu& gorseller, Masaustu& masaustu,
+                                 std::function<void()> kapat, QWidget* ebeveyn)
     : QWidget(ebeveyn), u_(u), masaustu_(masaustu) {
     setFixedWidth(440);
     etiket::renklendir(this, Tema::metin);
@@ -57,7 +57,7 @@ IlerlemeGorunum::IlerlemeGorunum(Uygulama& u, Duyuru& duyuru, Masaustu& masaustu
     // A row that changes height (a message that wraps) changes the list's height.
     icerik_->installEventFilter(this);
 
-    sponsor_ = new SponsorSatiri(duyuru, this);
+    sponsor_ = new SponsorSatiri(duyuru, gorseller, this);
     altBilgi_ = new QWidget(this);
     auto* altSutun = new QVBoxLayout(altBilgi_);
     altSutun->setContentsMargins(0, 0, 0, 0);

@@ -8,6 +8,7 @@
 #include <functional>
 
 class Duyuru;
+class GorselDeposu;
 class Is;
 class IsSatiri;
 class Masaustu;
@@ -21,8 +22,8 @@ class IlerlemeGorunum : public QWidget {
     Q_OBJECT
 public:
     // `kapat`: what "Kapat" does (the window manager closes the window and clears the list).
-    IlerlemeGorunum(Uygulama& u, Duyuru& duyuru, Masaustu& masaustu, std::function<void()> kapat,
-                    QWidget* ebeveyn = nullptr);
+    IlerlemeGorunum(Uygulama& u, Duyuru& duyuru, GorselDeposu& gorseller, Masaustu& masaustu,
+                    std::function<void()> kapat, QWidget* ebeveyn = nullptr);
 
     // The rows in queue order, and the parts tests and the screenshot tool look at.
     QList<IsSatiri*> satirlar() const;

@@ -14,7 +14,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-SponsorSatiri::SponsorSatiri(Duyuru& duyuru, QWidget* ebeveyn) : OdakliDugme(ebeveyn), duyuru_(duyuru) {
+SponsorSatiri::SponsorSatiri(Duyuru& duyuru, GorselDeposu& gorseller, QWidget* ebeveyn) : OdakliDugme(ebeveyn), duyuru_(duyuru) {
     setCursor(Qt::PointingHandCursor);
     erisim::rolVer(this, QAccessible::Button);  // one button; its parts are drawing
     auto* dis = new QVBoxLayout(this);
@@ -24,7 +24,7 @@ SponsorSatiri::SponsorSatiri(Duyuru& duyuru, QWidget* ebeveyn) : OdakliDugme(ebe
     auto* satir = new QHBoxLayout;
     satir->setContentsMargins(14, 7, 14, 7);
     satir->setSpacing(8);
-    gorsel_ = new UzakGorsel({40, 26}, 4, this);
+    gorsel_ = new UzakGorsel(gorseller, {40, 26}, 4, this);
     rozet_ = new Rozet(this);
     yazi_ = new KisalanEtiket(Qt::ElideRight, Tema::f(11.5), this);
     auto* ok = new SimgeEtiketi(QStringLiteral("arrow.up.right"), Tema::soluk, 9, this);

@@ -6,6 +6,7 @@
 #include "odakli_dugme.h"
 
 class Duyuru;
+class GorselDeposu;
 class KisalanEtiket;
 class Rozet;
 class UzakGorsel;
@@ -13,7 +14,8 @@ class UzakGorsel;
 class SponsorSatiri : public OdakliDugme {
     Q_OBJECT
 public:
-    explicit SponsorSatiri(Duyuru& duyuru, QWidget* ebeveyn = nullptr);
+    // The picture comes from `gorseller`; both outlive the row.
+    SponsorSatiri(Duyuru& duyuru, GorselDeposu& gorseller, QWidget* ebeveyn = nullptr);
 
     Rozet* rozet() const { return rozet_; }
     UzakGorsel* gorsel() const { return gorsel_; }

@@ -3,10 +3,10 @@
 #include "sinirli_yanit.h"
 
 #include <QBuffer>
-#include <QHash>
 #include <QImageReader>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QPainter>
 #include <QPainterPath>
 #include <utility>
@@ -18,16 +18,6 @@ constexpr qint64 enBuyukGorsel = 1024 * 1024;
 // Decoding may not take more memory than this (megabytes), whatever size the picture claims.
 constexpr int enBuyukCozum = 16;
 
-std::chrono::milliseconds& sure() {
-    static std::chrono::milliseconds tek{15000};
-    return tek;
-}
-
-QHash<QUrl, QImage>& saklananlar() {
-    static QHash<QUrl, QImage> tek;
-    return tek;
-}
-
 // The picture in `veri`, or a null image for anything that is not one or would be too large.
 QImage coz(const QByteArray& veri) {
     QBuffer tampon;
@@ -38,15 +28,20 @@ QImage coz(const QByteArray& veri) {
     return okuyucu.read();
 }
 
-// Made on the first picture, so a window without one never starts the network stack.
-QNetworkAccessManager& ag() {
-    static QNetworkAccessManager* tek = new QNetworkAccessManager;
-    return *tek;
-}
-
 }  // namespace
 
-UzakGorsel::UzakGorsel(QSize boyut, qreal yaricap, QWidget* ebeveyn) : QWidget(ebeveyn), yaricap_(yaricap) {
+GorselDeposu::GorselDeposu() = default;
+GorselDeposu::~GorselDeposu() = default;
+
+QNetworkReply* GorselDeposu::indir(const QUrl& adres) {
+    if (!ag_) ag_ = std::make_unique<QNetworkAccessManager>();
+    QNetworkRequest istek(adres);
+    istek.setTransferTimeout(static_cast<int>(sure_.count()));  // the deadline, from the start
+    return ag_->get(istek);
+}
+
+UzakGorsel::UzakGorsel(GorselDeposu& depo, QSize boyut, qreal yaricap, QWidget* ebeveyn)
+    : QWidget(ebeveyn), depo_(depo), yaricap_(yaricap) {
     setFixedSize(boyut);
 }
 
@@ -58,21 +53,15 @@ void UzakGorsel::birak() {
     if (eski && eski->isRunning()) eski->abort();
 }
 
-void UzakGorsel::sakla(const QUrl& adres, const QImage& resim) { saklananlar().insert(adres, resim); }
-
-void UzakGorsel::sureyiDegistir(std::chrono::milliseconds yeni) { sure() = yeni; }
-
 void UzakGorsel::setAdres(const QUrl& adres) {
     if (adres == adres_) return;
     adres_ = adres;
     birak();
-    resim_ = saklananlar().value(adres);
+    resim_ = depo_.resim(adres);
     update();
     if (adres.isEmpty() || !resim_.isNull()) return;
 
-    QNetworkRequest istek(adres);
-    istek.setTransferTimeout(static_cast<int>(sure().count()));  // the deadline, from the start
-    QNetworkReply* cevap = ag().get(istek);
+    QNetworkReply* cevap = depo_.indir(adres);
     cevap_ = cevap;
     duyuru::izle(cevap, enBuyukGorsel, this, [this, cevap](const duyuru::Yanit& y) {
         if (cevap != cevap_) return;  // an older address's answer
@@ -80,7 +69,7 @@ void UzakGorsel::setAdres(const QUrl& adres) {
         const QImage resim = y.durum == 200 && !y.cokBuyuk && y.agHatasi.isEmpty() ? coz(y.govde) : QImage();
         // A picture that cannot be had leaves the frame transparent; the row keeps its place.
         if (!resim.isNull()) {
-            sakla(adres_, resim);
+            depo_.sakla(adres_, resim);
             resim_ = resim;
             update();
         }

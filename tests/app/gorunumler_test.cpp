@@ -18,7 +18,7 @@ TEST(Gorunumler, HerPencereKendiGorunumunuTasir) {
     Besleme b;
     FreedesktopSagTik sagTik(FreedesktopSagTik::ortamdan());
     Pencereler p(o.u, sagTik);
-    const std::unique_ptr<Sorucu> sorucu = gorunumleriBagla({o.u, b.duyuru, sagTik, o.masaustu, p});
+    const std::unique_ptr<Sorucu> sorucu = gorunumleriBagla({o.u, b.duyuru, b.gorseller, sagTik, o.masaustu, p});
     EXPECT_TRUE(dynamic_cast<MasaustuSorucu*>(sorucu.get())) << "the desktop's dialogs ask the model's questions";
     p.anaGoster();
     p.ilerlemeGoster();

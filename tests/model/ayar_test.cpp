@@ -1,3 +1,4 @@
+#include "model_yardimci.h"
 #include "uygulama.h"
 #include "yardimci.h"
 
@@ -13,7 +14,8 @@ QString klasor(const GeciciKlasor& k) { return QString::fromStdString(k.yol().st
 
 TEST(Ayarlar, IlkAcilistaVarsayilanlar) {
     GeciciKlasor k;
-    Uygulama u(klasor(k));
+    GozcuMasaustu masaustu;
+    Uygulama u(klasor(k), masaustu);
     EXPECT_EQ(u.bicim(), ArsivBicimi::zip);
     EXPECT_EQ(u.seviye(), Seviye::normal);
     EXPECT_EQ(u.zipSifre(), ZipSifre::aes);
@@ -44,7 +46,8 @@ TEST(Ayarlar, KlasorVarsayilanlariMasaustununKlasorleri) {
     f.write("XDG_DOWNLOAD_DIR=\"$HOME/İndirilenler\"\nXDG_DOCUMENTS_DIR=\"$HOME/Belgeler\"\n");
     f.close();
     GeciciKlasor k;
-    Uygulama u(klasor(k));
+    GozcuMasaustu masaustu;
+    Uygulama u(klasor(k), masaustu);
     QFile::remove(dosya);
     EXPECT_EQ(u.kayitKlasoru(), QDir::homePath() + "/İndirilenler");
     EXPECT_EQ(u.cikarTasiKlasoru(), QDir::homePath() + "/Belgeler");
@@ -52,8 +55,9 @@ TEST(Ayarlar, KlasorVarsayilanlariMasaustununKlasorleri) {
 
 TEST(Ayarlar, HerAyarDosyayaYazilirVeGeriOkunur) {
     GeciciKlasor k;
+    GozcuMasaustu masaustu;
     {
-        Uygulama u(klasor(k));
+        Uygulama u(klasor(k), masaustu);
         int bildirim = 0;
         QObject::connect(&u, &Uygulama::bicimDegisti, [&] { ++bildirim; });
         u.setBicim(ArsivBicimi::yedi);
@@ -87,7 +91,7 @@ TEST(Ayarlar, HerAyarDosyayaYazilirVeGeriOkunur) {
         EXPECT_EQ(d.value("adlariGizle").toString(), "false");
         EXPECT_EQ(d.allKeys().size(), 18);
     }
-    Uygulama u(klasor(k));
+    Uygulama u(klasor(k), masaustu);
     EXPECT_EQ(u.bicim(), ArsivBicimi::yedi);
     EXPECT_EQ(u.seviye(), Seviye::enIyi);
     EXPECT_EQ(u.zipSifre(), ZipSifre::uyumlu);
@@ -110,6 +114,7 @@ TEST(Ayarlar, HerAyarDosyayaYazilirVeGeriOkunur) {
 
 TEST(Ayarlar, BozukDegerlerVarsayilanaDonerGeriYazilmaz) {
     GeciciKlasor k;
+    GozcuMasaustu masaustu;
     const QString dosya = klasor(k) + "/zerdo-arsiv/com.zerdo.dervel.ini";
     {
         QDir().mkpath(klasor(k) + "/zerdo-arsiv");
@@ -121,7 +126,7 @@ TEST(Ayarlar, BozukDegerlerVarsayilanaDonerGeriYazilmaz) {
         d.setValue("acSonra", "sil");
         d.setValue("kayitKlasoru", QStringList{"/a", "/b"});
     }
-    Uygulama u(klasor(k));
+    Uygulama u(klasor(k), masaustu);
     EXPECT_EQ(u.bicim(), ArsivBicimi::zip);
     EXPECT_EQ(u.seviye(), Seviye::normal);
     EXPECT_EQ(u.zipSifre(), ZipSifre::aes);
@@ -149,13 +154,14 @@ TEST(Ayarlar, BicimiYanlisDegerVarsayilandaKalir) {
     for (const auto& d : durumlar) {
         SCOPED_TRACE(std::string(d.anahtar) + "=" + d.deger);
         GeciciKlasor k;
+        GozcuMasaustu masaustu;
         QDir().mkpath(klasor(k) + "/zerdo-arsiv");
         QFile f(klasor(k) + "/zerdo-arsiv/com.zerdo.dervel.ini");
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(QByteArray("[General]\n") + d.anahtar + "=" + d.deger + "\n");
         f.close();
-        Uygulama u(klasor(k));
-        Uygulama varsayilan(klasor(GeciciKlasor()));
+        Uygulama u(klasor(k), masaustu);
+        Uygulama varsayilan(klasor(GeciciKlasor()), masaustu);
         for (const char* ad : {"seviye", "bolumMB", "dogrula", "adlariGizle", "macCopunuAt", "acincaGoster",
                                "sikistirincaGoster", "parolaSor"})
             EXPECT_EQ(u.property(ad), varsayilan.property(ad)) << ad;
@@ -163,13 +169,14 @@ TEST(Ayarlar, BicimiYanlisDegerVarsayilandaKalir) {
     // What the store writes is read back, the largest volume size too.
     for (qint64 bolum : {qint64{-5}, qint64{17592186044415}}) {
         GeciciKlasor k;
+        GozcuMasaustu masaustu;
         {
-            Uygulama u(klasor(k));
+            Uygulama u(klasor(k), masaustu);
             u.setSeviye(Seviye::enIyi);
             u.setBolumMB(bolum);
             u.setDogrula(false);
         }
-        Uygulama u(klasor(k));
+        Uygulama u(klasor(k), masaustu);
         EXPECT_EQ(u.seviye(), Seviye::enIyi);
         EXPECT_EQ(u.bolumMB(), bolum);
         EXPECT_FALSE(u.dogrula());
@@ -181,6 +188,7 @@ TEST(Ayarlar, BicimiYanlisDegerVarsayilandaKalir) {
 TEST(Ayarlar, SembolikBaglantiIzlenmez) {
     namespace fs = std::filesystem;
     GeciciKlasor k;
+    GozcuMasaustu masaustu;
     yardimci::yaz(k / "kullanici.txt", "kullanıcının dosyası\nseviye=9\n");
     fs::permissions(k / "kullanici.txt", fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
     fs::create_directories(k / "zerdo-arsiv");
@@ -188,7 +196,7 @@ TEST(Ayarlar, SembolikBaglantiIzlenmez) {
     fs::create_symlink(k / "kullanici.txt", k / "zerdo-arsiv" / "4KD7RWZ2MA.com.zerdo.dervel.ini");
     const auto kip = fs::status(k / "kullanici.txt").permissions();
     {
-        Uygulama u(klasor(k));
+        Uygulama u(klasor(k), masaustu);
         EXPECT_EQ(u.seviye(), Seviye::normal);
         u.setSeviye(Seviye::hizli);  // lives for this run only
         EXPECT_EQ(u.seviye(), Seviye::hizli);
@@ -202,7 +210,8 @@ TEST(Ayarlar, SembolikBaglantiIzlenmez) {
 
 TEST(Ayarlar, GrupDosyasiYalnizcaSahibine) {
     GeciciKlasor k;
-    Uygulama u(klasor(k));
+    GozcuMasaustu masaustu;
+    Uygulama u(klasor(k), masaustu);
     EXPECT_TRUE(u.grupDosyasi().endsWith("/4KD7RWZ2MA.com.zerdo.dervel.ini"));
     namespace fs = std::filesystem;
     const fs::path yol = u.grupDosyasi().toStdString();

@@ -12,7 +12,8 @@ namespace {
 // A model whose flows run until the test opens their gate, recording the order they start in.
 struct Kuyruk : ::testing::Test {
     GeciciKlasor k;
-    Uygulama u{QString::fromStdString(k.yol().string())};
+    GozcuMasaustu masaustu;
+    Uygulama u{QString::fromStdString(k.yol().string()), masaustu};
     std::map<Is*, Kapi> kapilar;
     std::vector<Is*> baslayanlar;
     int bitti = 0;
@@ -127,7 +128,8 @@ TEST_F(Kuyruk, TemizledenSonraBekleyenlerSiraylaCalisir) {
 
 TEST(KuyrukGercek, CalisanIsSureciyleIptalEdilir) {
     GeciciKlasor k;
-    Uygulama u(QString::fromStdString(k.yol().string()));
+    GozcuMasaustu masaustu;
+    Uygulama u(QString::fromStdString(k.yol().string()), masaustu);
     auto betik = yardimci::betik(k / "7zz", "touch '" + (k / "basladi").string() + "'\nexec sleep 30");
     u.setAkis([&](Is* is) -> Gorev {
         is->surec = std::make_shared<Surec>(betik);

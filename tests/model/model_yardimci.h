@@ -78,13 +78,10 @@ struct GozcuMasaustu : Masaustu {
 // plus a temporary folder for files.
 struct Ortam {
     yardimci::GeciciKlasor ayarlar, k;
-    Uygulama u{QString::fromStdString(ayarlar.yol().string())};
-    SahteSorucu sorucu;
     GozcuMasaustu masaustu;
-    Ortam() {
-        u.setSorucu(&sorucu);
-        u.setMasaustu(&masaustu);
-    }
+    Uygulama u{QString::fromStdString(ayarlar.yol().string()), masaustu};
+    SahteSorucu sorucu;
+    Ortam() { u.setSorucu(&sorucu); }
     std::filesystem::path operator/(const std::filesystem::path& alt) const { return k / alt; }
     // Waits until every job has finished, then returns the last one.
     Is* bitir() {

@@ -54,10 +54,10 @@ struct Kullanici {
 
 TEST(VarsayilanAcici, GioArsivleriBizeAcar) {
     Kullanici m;
-    Ortam o;
+    yardimci::GeciciKlasor ayarlar;
     FreedesktopMasaustu masaustu;
-    o.u.setMasaustu(&masaustu);
-    o.u.varsayilanYap();
+    Uygulama u(QString::fromStdString(ayarlar.yol().string()), masaustu);
+    u.varsayilanYap();
     // xdg-mime writes one type after another: done when the last one is there.
     const auto turler = arsivTurleri::mimeTurleri(arsivTurleri::oku(ZERDO_KAYNAK),
                                                   [](const arsivTurleri::Tur& t) { return t.acici; });

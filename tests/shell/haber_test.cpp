@@ -4,6 +4,7 @@
 #include "baslatici_girdisi.h"
 #include "bildirimler.h"
 #include "is_haberleri.h"
+#include "masaustu.h"
 #include "model/model_yardimci.h"
 #include "qt_yardimci.h"
 #include "uygulama.h"
@@ -97,7 +98,8 @@ struct Sunucu {
 // A model whose jobs run until the test ends them, watched as the application watches them.
 struct Haberler : ::testing::Test {
     yardimci::GeciciKlasor k;
-    Uygulama u{QString::fromStdString(k.yol().string())};
+    FreedesktopMasaustu masaustu;
+    Uygulama u{QString::fromStdString(k.yol().string()), masaustu};
     Sunucu sunucu;
     Bildirimler bildirimler;
     BaslaticiGirdisi baslatici;

@@ -5,6 +5,7 @@
 
 #include "duyuru.h"
 #include "freedesktop_sag_tik.h"
+#include "masaustu.h"
 #include "model/model_yardimci.h"
 #include "qt_yardimci.h"
 #include "pencereler.h"
@@ -20,7 +21,8 @@
 // The model, the notice feed and the windows as the program's start-up makes them, the model on
 // the user's configuration folder (a temporary one, see main.cpp).
 struct Kabuk {
-    Uygulama model{QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)};
+    FreedesktopMasaustu masaustu;
+    Uygulama model{QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation), masaustu};
     Duyuru duyuru;
     FreedesktopSagTik sagTik{FreedesktopSagTik::ortamdan()};
     Pencereler pencereler{model, sagTik};

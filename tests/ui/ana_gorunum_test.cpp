@@ -52,7 +52,7 @@ struct AnaPencere : ::testing::Test {
     int ayarlar = 0;
     std::unique_ptr<AnaGorunum> ana;
     void SetUp() override {
-        ana = std::make_unique<AnaGorunum>(o.u, b.duyuru, [this] { ++ayarlar; });
+        ana = std::make_unique<AnaGorunum>(o.u, b.duyuru, b.gorseller, [this] { ++ayarlar; });
         ana->show();
     }
     QMimeData* dosyalar(const QByteArray& uriListesi) {
@@ -195,7 +195,8 @@ TEST(UzakGorsel, YuklenirYaDaSaydamKalir) {
     sunucu.tur = "image/png";
     const QString kok = qEnvironmentVariable("ZERDO_SITE");
 
-    UzakGorsel g({40, 26}, 4);
+    GorselDeposu depo;
+    UzakGorsel g(depo, {40, 26}, 4);
     std::optional<bool> sonuc;
     QObject::connect(&g, &UzakGorsel::yuklemeBitti, [&](bool b) { sonuc = b; });
     g.setAdres(QUrl(kok + "/gorsel.png"));
@@ -215,10 +216,14 @@ TEST(UzakGorsel, YuklenirYaDaSaydamKalir) {
     ASSERT_TRUE(bekle([&] { return sonuc.has_value(); }));
     EXPECT_FALSE(*sonuc);
     EXPECT_FALSE(g.yuklendi());
-    // The first picture is kept: showing it again needs no download.
+    // The first picture is kept: showing it again, here or in another window's frame of the same
+    // store, needs no download.
     const auto istekler = sunucu.istekler.size();
     g.setAdres(QUrl(kok + "/gorsel.png"));
     EXPECT_TRUE(g.yuklendi());
+    UzakGorsel baska(depo, {40, 26}, 4);
+    baska.setAdres(QUrl(kok + "/gorsel.png"));
+    EXPECT_TRUE(baska.yuklendi());
     EXPECT_EQ(sunucu.istekler.size(), istekler);
 }
 
@@ -227,7 +232,8 @@ TEST(UzakGorsel, YuklenirYaDaSaydamKalir) {
 // so does a small file that claims a picture too large to decode.
 TEST(UzakGorsel, IndirmeBoyutVeSureyleSinirli) {
     using namespace std::chrono_literals;
-    UzakGorsel::sureyiDegistir(1500ms);
+    GorselDeposu depo;
+    depo.setSure(1500ms);
     QImage dev(3000, 3000, QImage::Format_RGB32);
     dev.fill(Qt::red);
     QByteArray devPng;
@@ -250,7 +256,7 @@ TEST(UzakGorsel, IndirmeBoyutVeSureyleSinirli) {
         sunucu.yanitla = c.yanitla;
         sunucu.govde = c.govde;
         sunucu.tur = "image/png";
-        UzakGorsel g({40, 26}, 4);
+        UzakGorsel g(depo, {40, 26}, 4);
         std::optional<bool> sonuc;
         QObject::connect(&g, &UzakGorsel::yuklemeBitti, [&](bool b) { sonuc = b; });
         g.setAdres(QUrl(qEnvironmentVariable("ZERDO_SITE") + "/" + c.ad + ".png"));
@@ -258,7 +264,6 @@ TEST(UzakGorsel, IndirmeBoyutVeSureyleSinirli) {
         EXPECT_FALSE(*sonuc) << c.ad;
         EXPECT_FALSE(g.yuklendi()) << c.ad;
     }
-    UzakGorsel::sureyiDegistir(15000ms);
 }
 
 TEST_F(AnaPencere, AltCubukAyarlarVeSiteBaglantisi) {
@@ -296,8 +301,8 @@ TEST(AnaPencereUctanUca, BirakilanKlasorSikistirilirIlerlemeSonunaKadarGosterili
     Ortam o;
     o.u.setSikistirincaGoster(false);
     Besleme b;
-    AnaGorunum ana(o.u, b.duyuru, [] {});
-    IlerlemeGorunum ilerleme(o.u, b.duyuru, o.masaustu, [] {});
+    AnaGorunum ana(o.u, b.duyuru, b.gorseller, [] {});
+    IlerlemeGorunum ilerleme(o.u, b.duyuru, b.gorseller, o.masaustu, [] {});
     ana.show();
     ilerleme.show();
     yardimci::yaz(o / "Belgeler" / "not.txt", "merhaba");
@@ -337,7 +342,7 @@ TEST(AnaPencereUctanUca, BirakilanAdlarOlduguGibiSikistirilirVeCikarilir) {
     o.u.setSikistirincaGoster(false);
     o.u.setCikarincaGoster(false);
     Besleme b;
-    AnaGorunum ana(o.u, b.duyuru, [] {});
+    AnaGorunum ana(o.u, b.duyuru, b.gorseller, [] {});
     ana.show();
     const std::vector<std::string> adlar = {"*", "?", "[a]", "-rf", "@x", "f\xff.txt"};
     std::map<std::string, std::string> beklenen;

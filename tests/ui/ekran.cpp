@@ -53,18 +53,7 @@ void kaydet(QWidget& pencere, const QString& ad) {
     std::printf("%s\n", qPrintable(yol));
 }
 
-// A feed fetched from a local server; the server's address is then forgotten, so the views show
-// the product's own host name.
-struct YerelBesleme : Besleme {
-    explicit YerelBesleme(const QJsonObject& belge = {}) : Besleme(belge) { qunsetenv("ZERDO_SITE"); }
-};
-
-QJsonObject reklam(bool gorselli) {
-    QJsonObject r{{"aktif", true}, {"adres", "https://sponsor.example/"}, {"etiket", "sponsor"},
-                  {"metin", "Yedekleriniz için şifreli bulut alanı: ilk yıl ücretsiz"}};
-    if (gorselli) r["gorsel"] = "https://sponsor.example/gorsel.png";
-    return r;
-}
+constexpr const char* sponsorGorselAdresi = "https://sponsor.example/gorsel.png";
 
 // A picture that stands in for a sponsor's image, so no outside server is needed.
 QImage sponsorGorseli() {
@@ -80,11 +69,27 @@ QImage sponsorGorseli() {
     return resim;
 }
 
+// A feed fetched from a local server; the server's address is then forgotten, so the views show
+// the product's own host name; the sponsor's picture is in its store already.
+struct YerelBesleme : Besleme {
+    explicit YerelBesleme(const QJsonObject& belge = {}) : Besleme(belge) {
+        qunsetenv("ZERDO_SITE");
+        gorseller.sakla(QUrl(sponsorGorselAdresi), sponsorGorseli());
+    }
+};
+
+QJsonObject reklam(bool gorselli) {
+    QJsonObject r{{"aktif", true}, {"adres", "https://sponsor.example/"}, {"etiket", "sponsor"},
+                  {"metin", "Yedekleriniz için şifreli bulut alanı: ilk yıl ücretsiz"}};
+    if (gorselli) r["gorsel"] = sponsorGorselAdresi;
+    return r;
+}
+
 void anaPencere() {
     DuranOrtam o;
     {
         YerelBesleme b;
-        AnaGorunum ana(o.u, b.duyuru, [] {});
+        AnaGorunum ana(o.u, b.duyuru, b.gorseller, [] {});
         kaydet(ana, "ana-bos");
         QMimeData veri;
         veri.setUrls({QUrl::fromLocalFile("/tmp/a.txt")});
@@ -94,12 +99,12 @@ void anaPencere() {
     }
     {
         YerelBesleme b({{"surum", "2.1.0"}, {"reklam", reklam(true)}});
-        AnaGorunum ana(o.u, b.duyuru, [] {});
+        AnaGorunum ana(o.u, b.duyuru, b.gorseller, [] {});
         kaydet(ana, "ana-guncelleme-sponsor-gorselli");
     }
     {
         YerelBesleme b({{"reklam", reklam(false)}});
-        AnaGorunum ana(o.u, b.duyuru, [] {});
+        AnaGorunum ana(o.u, b.duyuru, b.gorseller, [] {});
         kaydet(ana, "ana-sponsor-gorselsiz");
     }
 }
@@ -108,13 +113,13 @@ void ilerlemePenceresi() {
     {
         DuranOrtam o;
         YerelBesleme b;
-        IlerlemeGorunum g(o.u, b.duyuru, o.masaustu, [] {});
+        IlerlemeGorunum g(o.u, b.duyuru, b.gorseller, o.masaustu, [] {});
         kaydet(g, "ilerleme-bos");
     }
     {
         DuranOrtam o;
         YerelBesleme b({{"reklam", reklam(true)}});
-        IlerlemeGorunum g(o.u, b.duyuru, o.masaustu, [] {});
+        IlerlemeGorunum g(o.u, b.duyuru, b.gorseller, o.masaustu, [] {});
         Is* calisan = o.ekle(IsTuru::sikistir, {"/tmp/Fotoğraflar"}, IsDurumu::calisiyor);
         calisan->setMesaj("Sıkıştırılıyor…");
         calisan->setIlerleme(0.62);
@@ -131,7 +136,7 @@ void ilerlemePenceresi() {
     {
         DuranOrtam o;
         YerelBesleme b;
-        IlerlemeGorunum g(o.u, b.duyuru, o.masaustu, [] {});
+        IlerlemeGorunum g(o.u, b.duyuru, b.gorseller, o.masaustu, [] {});
         Is* biten = o.ekle(IsTuru::sikistir, {"/tmp/Kurumsal sunum.key"}, IsDurumu::bitti);
         biten->setMesaj("48,2 MB → 45,9 MB · %4 küçüldü · doğrulandı");
         biten->setNot("Bu dosyaların çoğu (fotoğraf, video, PDF…) zaten sıkıştırılmış biçimde; kayıpsız sıkıştırmada ancak bu kadar küçülür.");
@@ -175,14 +180,14 @@ void odakHalkalari() {
         }
     };
     {
-        AnaGorunum ana(o.u, b.duyuru, [] {});
+        AnaGorunum ana(o.u, b.duyuru, b.gorseller, [] {});
         odakla(ana, "Çıkar…");
         kaydet(ana, "odak-ana-cikar");
         odakla(ana, "Ayarlar");
         kaydet(ana, "odak-ana-ayarlar");
     }
     {
-        IlerlemeGorunum g(o.u, b.duyuru, o.masaustu, [] {});
+        IlerlemeGorunum g(o.u, b.duyuru, b.gorseller, o.masaustu, [] {});
         Is* calisan = o.ekle(IsTuru::sikistir, {"/tmp/Fotoğraflar"}, IsDurumu::calisiyor);
         calisan->setMesaj("Sıkıştırılıyor…");
         calisan->setIlerleme(0.4);
@@ -345,7 +350,6 @@ int main(int argc, char** argv) {
     if (Gorunus::yaziTipiniKaydet() == 0) std::fprintf(stderr, "Manrope yüklenemedi\n");
     klasor = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(klasor);
-    UzakGorsel::sakla(QUrl("https://sponsor.example/gorsel.png"), sponsorGorseli());
 
     anaPencere();
     ilerlemePenceresi();

@@ -41,7 +41,7 @@ QString rolAdi(QAccessible::Role rol) { return QString::number(rol, 16); }
 TEST(Erisim, IsSatiriBasligiDurumuVeIlerlemesiyleTekOge) {
     DuranOrtam o;
     Besleme b;
-    IlerlemeGorunum g(o.u, b.duyuru, o.masaustu, [] {});
+    IlerlemeGorunum g(o.u, b.duyuru, b.gorseller, o.masaustu, [] {});
     g.show();
     Is* biten = o.ekle(IsTuru::sikistir, {"/tmp/Rapor"}, IsDurumu::bitti);
     biten->setMesaj("10 MB → 4 MB");
@@ -137,7 +137,7 @@ TEST(Erisim, SponsorSatiriTekDugme) {
     DuranOrtam o;
     Besleme b({{"reklam", QJsonObject{{"aktif", true}, {"adres", "https://sponsor.example/"}, {"etiket", "sponsor"},
                                       {"metin", "Şifreli bulut alanı"}}}});
-    SponsorSatiri satir(b.duyuru);
+    SponsorSatiri satir(b.duyuru, b.gorseller);
     QAccessibleInterface* a = erisim(&satir);
     ASSERT_TRUE(a);
     EXPECT_EQ(a->role(), QAccessible::Button);

@@ -26,7 +26,7 @@ struct Ilerleme : ::testing::Test {
     int kapat = 0;
     std::unique_ptr<IlerlemeGorunum> g;
     void SetUp() override {
-        g = std::make_unique<IlerlemeGorunum>(o.u, b.duyuru, o.masaustu, [this] { ++kapat; });
+        g = std::make_unique<IlerlemeGorunum>(o.u, b.duyuru, b.gorseller, o.masaustu, [this] { ++kapat; });
         g->show();
     }
     IsSatiri* satir(int i) { return g->satirlar().value(i); }

@@ -94,14 +94,14 @@ TEST(Klavye, SekmeZinciriYalnizGorunenDenetimlerdenGecer) {
     Besleme b(reklamli());
     {
         SCOPED_TRACE("main window");
-        AnaGorunum ana(o.u, b.duyuru, [] {});
+        AnaGorunum ana(o.u, b.duyuru, b.gorseller, [] {});
         EXPECT_EQ(sekmeZinciri(ana), QStringList({dugme + "İndir", dugme + "Sıkıştır…", dugme + "Çıkar…",
                                                   dugme + "sponsor Şifreli bulut alanı", dugme + "Ayarlar",
                                                   dugme + QUrl(Duyuru::sayfa()).host()}));
     }
     {
         SCOPED_TRACE("progress window");
-        IlerlemeGorunum ilerleme(o.u, b.duyuru, o.masaustu, [] {});
+        IlerlemeGorunum ilerleme(o.u, b.duyuru, b.gorseller, o.masaustu, [] {});
         Is* biten = o.ekle(IsTuru::sikistir, {"/tmp/Rapor"}, IsDurumu::bitti);
         biten->setSonuc("/tmp/Rapor.zip");
         o.ekle(IsTuru::sikistir, {"/tmp/Buyuk"}, IsDurumu::calisiyor);
@@ -168,8 +168,8 @@ TEST(Klavye, OklarSecenekleriSecer) {
 TEST(Klavye, KlavyeOdagiTemaninHalkasiylaGorunur) {
     DuranOrtam o;
     Besleme b(reklamli());
-    AnaGorunum ana(o.u, b.duyuru, [] {});
-    IlerlemeGorunum ilerleme(o.u, b.duyuru, o.masaustu, [] {});
+    AnaGorunum ana(o.u, b.duyuru, b.gorseller, [] {});
+    IlerlemeGorunum ilerleme(o.u, b.duyuru, b.gorseller, o.masaustu, [] {});
     o.ekle(IsTuru::sikistir, {"/tmp/Buyuk"}, IsDurumu::calisiyor);
     FreedesktopSagTik sagTik(FreedesktopSagTik::ortamdan());
     AyarlarGorunum ayarlar(o.u, b.duyuru, sagTik, {});
@@ -198,7 +198,7 @@ TEST(Klavye, KlavyeOdagiTemaninHalkasiylaGorunur) {
     }
     // A window that opens gives its first button the keys unasked: it looks as drawn until a key
     // is pressed, which shows where the keys go.
-    AnaGorunum yeni(o.u, b.duyuru, [] {});
+    AnaGorunum yeni(o.u, b.duyuru, b.gorseller, [] {});
     yeni.show();
     yeni.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&yeni));
@@ -220,7 +220,7 @@ TEST(Klavye, BitenIsinDugmesiOdagiGorunusuyleDevralir) {
                      (arkada ? ", in the background" : ""));
         DuranOrtam o;
         Besleme b;
-        IlerlemeGorunum g(o.u, b.duyuru, o.masaustu, [] {});
+        IlerlemeGorunum g(o.u, b.duyuru, b.gorseller, o.masaustu, [] {});
         Is* is = o.ekle(IsTuru::cikar, {"/tmp/yedek.7z"}, IsDurumu::calisiyor);
         o.ekle(IsTuru::sikistir, {"/tmp/Buyuk"}, IsDurumu::sirada);
         g.show();
@@ -258,7 +258,7 @@ TEST(Klavye, GirisTusuOdaktakiDugmeyeBasar) {
     DuranOrtam o;
     Besleme b;
     int kapat = 0;
-    IlerlemeGorunum g(o.u, b.duyuru, o.masaustu, [&] { ++kapat; });
+    IlerlemeGorunum g(o.u, b.duyuru, b.gorseller, o.masaustu, [&] { ++kapat; });
     Is* biten = o.ekle(IsTuru::sikistir, {"/tmp/Rapor"}, IsDurumu::bitti);
     biten->setSonuc("/tmp/Rapor.zip");
     o.ekle(IsTuru::cikar, {"/tmp/bozuk.rar"}, IsDurumu::hata);  // the footer, with "Kapat" the default

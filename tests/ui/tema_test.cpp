@@ -98,7 +98,7 @@ TEST(ZerdoLogo, KaynakYokkenMonogramHerYerde) {
 
     DuranOrtam o;
     Besleme b;
-    AnaGorunum ana(o.u, b.duyuru, [] {});
+    AnaGorunum ana(o.u, b.duyuru, b.gorseller, [] {});
     for (ZerdoLogo* l : ana.findChildren<ZerdoLogo*>()) EXPECT_TRUE(l->monogramMi());
     Q_INIT_RESOURCE(logo);
     EXPECT_FALSE(ZerdoLogo().monogramMi());

@@ -5,6 +5,7 @@
 #include "duyuru.h"
 #include "model_yardimci.h"
 #include "sahte_sunucu.h"
+#include "uzak_gorsel.h"
 
 #include <QDesktopServices>
 #include <QJsonDocument>
@@ -64,10 +65,12 @@ private:
     std::vector<std::coroutine_handle<>> tutulanlar;
 };
 
-// A notice feed that has fetched `belge` from a local server.
+// A notice feed that has fetched `belge` from a local server, and the store of the pictures it
+// names.
 struct Besleme {
     SahteSunucu sunucu;
     Duyuru duyuru;
+    GorselDeposu gorseller;
     explicit Besleme(const QJsonObject& belge = {}) {
         if (!belge.isEmpty()) yukle(belge);
     }
