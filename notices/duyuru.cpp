@@ -2,13 +2,11 @@
 
 #include "sinirli_yanit.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QRegularExpression>
-#include <QSysInfo>
 #include <QTextBoundaryFinder>
 #include <algorithm>
 #include <utility>
@@ -58,19 +56,6 @@ QString kes(const QString& s, int n) {
     qsizetype konum = 0;
     for (int i = 0; i < n && konum >= 0 && konum < s.size(); ++i) konum = sinir.toNextBoundary();
     return konum < 0 ? s : s.left(konum);
-}
-
-QString sistemSurumu() {
-    QString surum = QSysInfo::productVersion();
-    // Debian names only its major release; the point release is in /etc/debian_version.
-    QFile debian(QStringLiteral("/etc/debian_version"));
-    if (!surum.contains('.') && debian.open(QIODevice::ReadOnly)) {
-        const QString satir = QString::fromUtf8(debian.readLine()).trimmed();
-        if (satir.startsWith(surum + ".")) surum = satir;
-    }
-    const QStringList parcalar = surum.split('.', Qt::SkipEmptyParts);
-    const QString ana = parcalar.value(0, QStringLiteral("0")), ara = parcalar.value(1, QStringLiteral("0"));
-    return ana + "." + ara;
 }
 
 }  // namespace duyuru

@@ -116,6 +116,4 @@ namespace duyuru {
 QString kirp(const QString& s);
 // Cuts a text to its first n user-perceived characters (grapheme clusters).
 QString kes(const QString& s, int n);
-// The operating system's version as "major.minor".
-QString sistemSurumu();
 }  // namespace duyuru

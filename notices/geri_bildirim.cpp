@@ -1,5 +1,6 @@
 #include "duyuru.h"
 
+#include "platform_metinleri.h"
 #include "sinirli_yanit.h"
 
 #include <QJsonDocument>
@@ -32,7 +33,7 @@ void Duyuru::geriBildirim(const QString& tur, const QString& mesaj, const QStrin
         {"eposta", duyuru::kes(duyuru::kirp(eposta), 120)},
         {"surum", surum()},
         // The server reads the operating system under this key for every platform; it stays.
-        {"macos", duyuru::sistemSurumu()},
+        {"macos", platformMetni::sistemSurumu()},
     };
     QNetworkReply* cevap = ag().post(geriBildirimIstegi(), QJsonDocument(govde).toJson(QJsonDocument::Compact));
     duyuru::izle(cevap, enBuyukCevap, this, [bitti = std::move(bitti)](const duyuru::Yanit& y) {

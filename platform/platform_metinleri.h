@@ -15,4 +15,6 @@ QString dosyaYoneticisi();
 QString surumEki();
 // The operating system whose version the feedback form sends, e.g. "Debian".
 QString sistemAdi();
+// That system's version as "major.minor", e.g. "12.8".
+QString sistemSurumu();
 }  // namespace platformMetni
