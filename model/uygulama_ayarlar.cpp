@@ -9,10 +9,14 @@ const QString Uygulama::grup = QStringLiteral("4KD7RWZ2MA.com.zerdo.dervel");
 
 namespace {
 
+// The stores' folder inside the configuration folder, and the standard store's name in it.
+const QString klasorAdi = QStringLiteral("/zerdo-arsiv");
+const QString ayarDosyasiAdi = QStringLiteral("/com.zerdo.dervel.ini");
+
 // The stores' folder, made if missing; returns the standard store's path in it.
 QString ayarDosyasiHazirla(const QString& klasor) {
     QDir().mkpath(klasor);
-    return klasor + "/com.zerdo.dervel.ini";
+    return klasor + ayarDosyasiAdi;
 }
 
 bool baglantiMi(const QString& yol) {
@@ -23,8 +27,8 @@ bool baglantiMi(const QString& yol) {
 }  // namespace
 
 Uygulama::Uygulama(const QString& ayarKlasoru, Masaustu& masaustu, QObject* ebeveyn)
-    : KayitliAyarlar(ayarDosyasiHazirla(ayarKlasoru + "/zerdo-arsiv"), ebeveyn),
-      ayarKlasoru_(ayarKlasoru + "/zerdo-arsiv"),
+    : KayitliAyarlar(ayarDosyasiHazirla(ayarKlasoru + klasorAdi), ebeveyn),
+      ayarKlasoru_(ayarKlasoru + klasorAdi),
       masaustu_(&masaustu) {
     // A symbolic link at the suite's path is never followed either.
     if (!baglantiMi(grupDosyasi())) {
@@ -38,5 +42,5 @@ Uygulama::Uygulama(const QString& ayarKlasoru, Masaustu& masaustu, QObject* ebev
 
 Uygulama::~Uygulama() = default;
 
-QString Uygulama::ayarDosyasi() const { return ayarKlasoru_ + "/com.zerdo.dervel.ini"; }
+QString Uygulama::ayarDosyasi() const { return ayarKlasoru_ + ayarDosyasiAdi; }
 QString Uygulama::grupDosyasi() const { return ayarKlasoru_ + "/" + grup + ".ini"; }
