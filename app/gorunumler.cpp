@@ -24,6 +24,7 @@ std::unique_ptr<Sorucu> gorunumleriBagla(const MasaustuParcalari& parcalar) {
     GorselDeposu& gorseller = parcalar.gorseller;
     Pencereler& pencereler = parcalar.pencereler;
     const auto goster = [&pencereler](QDialog& diyalog) { return pencereler.diyalogGoster(diyalog); };
+    const auto sorucu = std::make_shared<MasaustuSorucu>(goster);  // the windows' own questions
     // Each maker runs when its window is first shown, so nothing here costs start-up time.
     pencereler.icerikKaydet(Pencere::ana, [&model, &duyuru, &gorseller, &pencereler] {
         return new AnaGorunum(model, duyuru, gorseller, [&pencereler] { pencereler.ayarlariAc(); });
@@ -31,19 +32,25 @@ std::unique_ptr<Sorucu> gorunumleriBagla(const MasaustuParcalari& parcalar) {
     pencereler.icerikKaydet(Pencere::ilerleme, [&model, &duyuru, &gorseller, &pencereler, &masaustu = parcalar.masaustu] {
         return new IlerlemeGorunum(model, duyuru, gorseller, masaustu, [&pencereler] { pencereler.ilerlemeKapat(); });
     });
-    pencereler.icerikKaydet(Pencere::ayarlar, [&model, &duyuru, &pencereler, &sagTik = parcalar.sagTik] {
+    pencereler.icerikKaydet(Pencere::ayarlar, [&model, &duyuru, &pencereler, sorucu, &sagTik = parcalar.sagTik] {
         return new AyarlarGorunum(model, duyuru, sagTik,
-                                  {[&pencereler](const QString& baslangic) { return pencereler.klasorSec(baslangic); },
+                                  {[sorucu](const QString& baslangic) { return ayarKlasoruSec(*sorucu, baslangic); },
                                    [&pencereler](std::function<void(bool)> tamam) { pencereler.sagTikEtkinlestir(std::move(tamam)); },
                                    [&pencereler] { pencereler.geriBildirimAc(); },
                                    [&pencereler] { pencereler.hakkindaAc(); }});
     });
     pencereler.icerikKaydet(Pencere::hakkinda, [] { return new HakkindaGorunum(QCoreApplication::applicationDirPath()); });
     pencereler.icerikKaydet(Pencere::geri, [&duyuru] { return new GeriBildirimGorunum(duyuru); });
-    pencereler.icineBakKaydet([&model, sorucu = std::make_shared<MasaustuSorucu>(goster)](const std::filesystem::path& arsiv) -> QWidget* {
+    pencereler.icineBakKaydet([&model, sorucu](const std::filesystem::path& arsiv) -> QWidget* {
         return new IcerikGorunum(arsiv, model, *sorucu, [](const std::filesystem::path& dosya) {
             QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(dosya.string())));
         });
     });
     return std::make_unique<MasaustuSorucu>(goster);
+}
+
+std::optional<QString> ayarKlasoruSec(Sorucu& sorucu, const QString& baslangic) {
+    const auto secilen = sorucu.klasorPaneli(QString(), QStringLiteral("Seç"), baslangic.toStdString());
+    if (!secilen) return std::nullopt;
+    return QString::fromStdString(secilen->string());
 }

@@ -2,7 +2,9 @@
 // The views (ui/) in the shell's windows: what only the program, knowing both, can wire. Main
 // thread only.
 
+#include <QString>
 #include <memory>
+#include <optional>
 
 class Duyuru;
 class GorselDeposu;
@@ -26,3 +28,7 @@ struct MasaustuParcalari {
 // shown) and returns the dialogs the model asks its questions with. Called once the parts exist
 // and before any request is handled.
 std::unique_ptr<Sorucu> gorunumleriBagla(const MasaustuParcalari& parcalar);
+
+// How the settings choose a folder: the dialogs' folder panel with "Seç", starting in
+// `baslangic`; nothing when cancelled.
+std::optional<QString> ayarKlasoruSec(Sorucu& sorucu, const QString& baslangic);

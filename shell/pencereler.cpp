@@ -7,7 +7,6 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QDialog>
-#include <QFileDialog>
 #include <QMenuBar>
 #include <QShortcut>
 #include <QTimer>
@@ -225,17 +224,6 @@ int Pencereler::diyalogGoster(QDialog& diyalog) {
     }
     oneGetir(&diyalog);
     return diyalog.exec();
-}
-
-std::optional<QString> Pencereler::klasorSec(const QString& baslangic) {
-    // Qt's own dialog: Turkish like every other window, whatever the desktop's language.
-    QFileDialog panel(nullptr, QString(), baslangic);
-    panel.setOption(QFileDialog::DontUseNativeDialog);
-    panel.setFileMode(QFileDialog::Directory);
-    panel.setOption(QFileDialog::ShowDirsOnly);
-    panel.setLabelText(QFileDialog::Accept, QStringLiteral("Seç"));
-    if (diyalogGoster(panel) != QDialog::Accepted || panel.selectedFiles().isEmpty()) return std::nullopt;
-    return panel.selectedFiles().front();
 }
 
 bool Pencereler::gorunenVar() const {

@@ -65,9 +65,6 @@ public:
     // keyboard focus, and belongs to the progress window while that is visible (else to the window the
     // user works in, else to the main window).
     int diyalogGoster(QDialog& diyalog);
-    // Folders-only dialog whose confirm button is "Seç", starting in `baslangic`; nothing when
-    // cancelled.
-    std::optional<QString> klasorSec(const QString& baslangic);
     // Turns on the file manager's context menu for this user; `tamam` later receives whether it is on.
     void sagTikEtkinlestir(std::function<void(bool)> tamam);
     // The menu commands every window carries.

@@ -67,6 +67,8 @@ std::optional<fs::path> MasaustuSorucu::kayitPaneli(const QString& baslik, const
 std::optional<fs::path> MasaustuSorucu::klasorPaneli(const QString& baslik, const QString& dugme,
                                                      const fs::path& klasor) {
     QFileDialog panel(nullptr, baslik, metin(klasor));
+    // Qt's own dialog: Turkish like every other window, whatever the desktop's language.
+    panel.setOption(QFileDialog::DontUseNativeDialog);
     panel.setFileMode(QFileDialog::Directory);
     panel.setOption(QFileDialog::ShowDirsOnly);
     panel.setLabelText(QFileDialog::Accept, dugme);

@@ -1,6 +1,7 @@
 #pragma once
 // The model's questions as desktop dialogs: the two password alerts and Qt's file dialogs (the
-// desktop's own portal where there is one). Used whenever there is a display. Main thread only.
+// desktop's own portal where there is one; the folder panel, which the settings use too, always
+// Qt's own). Used whenever there is a display. Main thread only.
 
 #include "sorucu.h"
 

@@ -9,7 +9,10 @@
 #include "freedesktop_sag_tik.h"
 #include "masaustu_sorucu.h"
 #include "pencereler.h"
+#include "shell/kabuk_yardimci.h"
 #include "ui_yardimci.h"
+
+#include <QFileDialog>
 
 #include <gtest/gtest.h>
 
@@ -38,4 +41,30 @@ TEST(Gorunumler, HerPencereKendiGorunumunuTasir) {
     EXPECT_EQ(p.pencere(Pencere::ayarlar)->size(), QSize(540, 470));
     for (Pencere anahtar : {Pencere::ana, Pencere::ilerleme, Pencere::ayarlar, Pencere::hakkinda, Pencere::geri})
         p.pencere(anahtar)->hide();
+}
+
+// The settings choose a folder through the dialogs' folder panel, "Seç" on its button.
+TEST(Gorunumler, AyarKlasoruSecSeçDugmesiyleYalnizKlasor) {
+    Kabuk kabuk;
+    MasaustuSorucu sorucu([&kabuk](QDialog& d) { return kabuk.pencereler.diyalogGoster(d); });
+    yardimci::GeciciKlasor k;
+    std::filesystem::create_directories(k / "Arşivler");
+    const QString kok = QString::fromStdString(k.yol().string());
+
+    diyalogaCevap([](QWidget* d) { static_cast<QDialog*>(d)->reject(); });
+    EXPECT_EQ(ayarKlasoruSec(sorucu, kok), std::nullopt);
+
+    QString dugme;
+    bool yalnizKlasor = false;
+    diyalogaCevap([&](QWidget* d) {
+        auto* panel = static_cast<QFileDialog*>(d);
+        dugme = panel->labelText(QFileDialog::Accept);
+        yalnizKlasor = panel->fileMode() == QFileDialog::Directory && panel->testOption(QFileDialog::ShowDirsOnly);
+        EXPECT_EQ(panel->directory().absolutePath(), kok);
+        panel->setDirectory(kok + "/Arşivler");  // the user went into it
+        QMetaObject::invokeMethod(panel, "accept");
+    });
+    EXPECT_EQ(ayarKlasoruSec(sorucu, kok), kok + "/Arşivler");
+    EXPECT_EQ(dugme, QStringLiteral("Seç"));
+    EXPECT_TRUE(yalnizKlasor);
 }

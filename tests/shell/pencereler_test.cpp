@@ -7,7 +7,6 @@
 #include <QAction>
 #include <QDialog>
 #include <QElapsedTimer>
-#include <QFileDialog>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPointer>
@@ -211,31 +210,6 @@ TEST(Pencereler, MenulerAnaPencereninIcerigininUstunde) {
                            "Zerdo Arşiv Penceresi|Ctrl+1",
                            "Yardım: Zerdo Arşiv web sayfası|, Geri Bildirim Gönder…|",
                        }));
-}
-
-TEST(Pencereler, KlasorSecSeçDugmesiyleYalnizKlasor) {
-    Kabuk kabuk;
-    Pencereler& pencereler = kabuk.pencereler;
-    yardimci::GeciciKlasor k;
-    std::filesystem::create_directories(k / "Arşivler");
-    const QString kok = QString::fromStdString(k.yol().string());
-
-    diyalogaCevap([](QWidget* d) { static_cast<QDialog*>(d)->reject(); });
-    EXPECT_EQ(pencereler.klasorSec(kok), std::nullopt);
-
-    QString dugme;
-    bool yalnizKlasor = false;
-    diyalogaCevap([&](QWidget* d) {
-        auto* panel = static_cast<QFileDialog*>(d);
-        dugme = panel->labelText(QFileDialog::Accept);
-        yalnizKlasor = panel->fileMode() == QFileDialog::Directory && panel->testOption(QFileDialog::ShowDirsOnly);
-        EXPECT_EQ(panel->directory().absolutePath(), kok);
-        panel->setDirectory(kok + "/Arşivler");  // the user went into it
-        QMetaObject::invokeMethod(panel, "accept");
-    });
-    EXPECT_EQ(pencereler.klasorSec(kok), kok + "/Arşivler");
-    EXPECT_EQ(dugme, QStringLiteral("Seç"));
-    EXPECT_TRUE(yalnizKlasor);
 }
 
 TEST(Pencereler, DiyalogIlerlemePenceresininUstundeVeOdakta) {
