@@ -14,6 +14,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <unordered_map>
 #include <vector>
@@ -114,6 +115,15 @@ struct Yerlesim {
 };
 Yerlesim yerlesim(const std::vector<std::filesystem::path>& ogeler);
 
+// Sizes of sources: what the result line compares the archive with.
+struct Olcum {
+    std::int64_t toplam = 0;
+    std::int64_t sikismis = 0;  // bytes in already-compressed formats
+    // Counts a regular file of that name and size; macOS metadata files count nothing.
+    void say(std::string_view ad, std::int64_t boyut);
+    bool operator==(const Olcum&) const = default;
+};
+
 // What the sources hold that the command line must know, found by one walk that never follows a
 // link. Paths are the entries' names in the archive ("Proje/alt/x.txt").
 struct Tarama {
@@ -124,6 +134,8 @@ struct Tarama {
     // The entries whose own name is not in NFC, with the NFC name they get in the archive. A name
     // that would then meet another of its folder stays as it is.
     std::unordered_map<std::string, std::string> yeniAdlar;
+    // The sizes of what the archive gets, as olc counts them (a source that is a link as olc does).
+    Olcum olcum;
     bool eksikVar() const { return !atlanan.empty() || !haric.empty(); }
 };
 Tarama tara(const Yerlesim& yerlesim);
@@ -167,12 +179,13 @@ AkisKomutu akisListeKomutu(const std::filesystem::path& arsiv);
 // Writes the archive `hedef` (or its volumes) and returns the files written. Refuses to start
 // when adDoluMu(hedef) holds, so whatever it removes after a failure is its own; leaves nothing
 // behind when it throws. `eksikVar`, when given, tells whether 7zz ended with a warning (status
-// 1: some sources could not be read and are missing from the archive).
+// 1: some sources could not be read and are missing from the archive). `olcum`, when given,
+// gets the sizes of the sources (as olc counts them), from the walk compression makes anyway.
 std::vector<std::filesystem::path> sikistir(const std::vector<std::filesystem::path>& ogeler,
                                             const std::filesystem::path& hedef,
                                             const SikistirmaAyari& ayar, Surec& surec,
                                             const std::function<void(double)>& ilerleme,
-                                            bool* eksikVar = nullptr);
+                                            bool* eksikVar = nullptr, Olcum* olcum = nullptr);
 // Extracts `arsiv` (any volume) into `klasor` without overwriting anything and returns the one
 // new item there. Throws parolaGerekli / yanlisParola so the caller can ask and call again.
 // With `secilenler` (paths as a listing gives them), only those entries, folders with their
@@ -192,11 +205,6 @@ ArsivListesi listele(const std::filesystem::path& arsiv, const std::optional<std
 void dogrula(const std::filesystem::path& arsiv, const std::string& parola, Surec& surec,
              const std::function<void(double)>& ilerleme);
 
-struct Olcum {
-    std::int64_t toplam = 0;
-    std::int64_t sikismis = 0;  // bytes in already-compressed formats
-    bool operator==(const Olcum&) const = default;
-};
 // Sizes of the sources, macOS metadata files left out. Never fails.
 Olcum olc(const std::vector<std::filesystem::path>& ogeler);
 // "0 KB", "640 KB", "2,1 MB", "1,25 GB": decimal units, Turkish digits.

@@ -13,13 +13,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool sayilirMi(std::string_view ad) { return ad != ".DS_Store" && !ad.starts_with("._"); }
-
-void say(Motor::Olcum& o, const fs::path& ad, std::int64_t boyut) {
-    o.toplam += boyut;
-    if (Motor::sikismisUzantilar().contains(Motor::uzantisi(ad))) o.sikismis += boyut;
-}
-
 // Walks a folder relative to its descriptor (as du does: no path is resolved twice), counting
 // regular files. Takes ownership of `fd`. What cannot be opened or read counts as nothing.
 void klasoruSay(int fd, Motor::Olcum& o) {
@@ -42,8 +35,8 @@ void klasoruSay(int fd, Motor::Olcum& o) {
         if (tur == DT_DIR) {
             int alt = ::openat(::dirfd(klasor), g->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
             if (alt >= 0) klasoruSay(alt, o);
-        } else if (tur == DT_REG && okundu && sayilirMi(ad)) {
-            say(o, fs::path(ad), static_cast<std::int64_t>(st.st_size));
+        } else if (tur == DT_REG && okundu) {
+            o.say(ad, static_cast<std::int64_t>(st.st_size));
         }
     }
     ::closedir(klasor);
@@ -53,6 +46,12 @@ void klasoruSay(int fd, Motor::Olcum& o) {
 
 namespace Motor {
 
+void Olcum::say(std::string_view ad, std::int64_t boyut) {
+    if (ad == ".DS_Store" || ad.starts_with("._")) return;
+    toplam += boyut;
+    if (sikismisUzantilar().contains(uzantisi(fs::path(ad)))) sikismis += boyut;
+}
+
 Olcum olc(const std::vector<fs::path>& ogeler) {
     Olcum o;
     for (const auto& oge : ogeler) {
@@ -61,8 +60,8 @@ Olcum olc(const std::vector<fs::path>& ogeler) {
         if (S_ISDIR(st.st_mode)) {
             int fd = ::open(oge.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
             if (fd >= 0) klasoruSay(fd, o);
-        } else if (sayilirMi(ogeYolu(oge).filename().string())) {
-            say(o, oge, static_cast<std::int64_t>(st.st_size));
+        } else {
+            o.say(ogeYolu(oge).filename().native(), static_cast<std::int64_t>(st.st_size));
         }
     }
     return o;

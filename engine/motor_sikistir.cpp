@@ -109,7 +109,7 @@ namespace Motor {
 
 std::vector<fs::path> sikistir(const std::vector<fs::path>& ogeler, const fs::path& hedef,
                                const SikistirmaAyari& ayar, Surec& surec,
-                               const std::function<void(double)>& ilerleme, bool* eksikVar) {
+                               const std::function<void(double)>& ilerleme, bool* eksikVar, Olcum* olcum) {
     const bool parcali = ayar.bolumMB > 0;
     const Yerlesim y = yerlesim(ogeler);
     sikistirmaKomutu(y, Tarama{}, hedef, ayar);  // refuses a bad password before anything else
@@ -147,6 +147,7 @@ std::vector<fs::path> sikistir(const std::vector<fs::path>& ogeler, const fs::pa
     }
     gecici.tasindi = true;
     if (eksikVar) *eksikVar = sonuc.kod == 1 || t.eksikVar();
+    if (olcum) *olcum = t.olcum;
     return dosyalar;
 }
 

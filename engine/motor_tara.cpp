@@ -49,10 +49,15 @@ void dolas(int fd, const std::string& yol, Motor::Tarama& t) {
         const std::string ad = g->d_name;
         if (ad == "." || ad == "..") continue;
         mode_t tur = DTTOIF(g->d_type);
-        if (g->d_type == DT_UNKNOWN) {
+        if (g->d_type == DT_UNKNOWN || g->d_type == DT_REG) {
+            // A regular file's size is counted on the way, so no other walk needs to stat it.
             struct stat st {};
-            if (::fstatat(::dirfd(klasor), g->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
-            tur = st.st_mode;
+            if (::fstatat(::dirfd(klasor), g->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0) {
+                tur = st.st_mode;
+                if (S_ISREG(tur)) t.olcum.say(ad, static_cast<std::int64_t>(st.st_size));
+            } else if (g->d_type == DT_UNKNOWN) {
+                continue;
+            }
         }
         if (ozelMi(tur)) {
             t.haric.push_back(altYol(yol, ad));
@@ -84,6 +89,13 @@ Tarama tara(const Yerlesim& y) {
         if (::lstat(y.ogeler[i].c_str(), &st) != 0 || ozelMi(st.st_mode)) {
             t.atlanan.push_back(i);
             continue;
+        }
+        if (S_ISREG(st.st_mode)) {
+            t.olcum.say(y.ogeler[i].filename().native(), static_cast<std::int64_t>(st.st_size));
+        } else if (S_ISLNK(st.st_mode)) {
+            const Olcum o = olc({y.ogeler[i]});  // what it points at, as the sizes have always been told
+            t.olcum.toplam += o.toplam;
+            t.olcum.sikismis += o.sikismis;
         }
         const std::string ad = y.dizin ? y.adlar[i] : fs::path(y.adlar[i]).filename().string();
         std::string ust;

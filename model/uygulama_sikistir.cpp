@@ -143,9 +143,6 @@ Gorev Uygulama::calistirSikistir(Is* is) {
     const bool parcali = ayar.bolumMB > 0;
     auto ilerleme = gorev::anaIpliktenIlerleme(is, [is](double f) { is->setIlerleme(f); });
 
-    auto olcme = gorev::arkaPlanda([ogelerKopyasi] { return Motor::olc(*ogelerKopyasi); });
-    const Motor::Olcum olcum = co_await olcme;
-
     if (Motor::adDoluMu(*is->hedef, parcali)) {
         // The name was free when the job was queued; an earlier job (or anyone) took it since.
         const std::string uz = bicimUzantisi(ayar.bicim), ad = is->hedef->filename().string();
@@ -156,15 +153,17 @@ Gorev Uygulama::calistirSikistir(Is* is) {
 
     std::vector<fs::path> dosyalar;
     bool eksikVar = false;  // 7zz could not read some sources: they are not in the archive
+    Motor::Olcum olcum;  // the sources' sizes, from the walk the compression makes
     std::exception_ptr hata;
     bool yazildi = false;  // only what this job wrote may be removed after a failure
     try {
         auto sikistirma = gorev::arkaPlanda([=] {
             bool eksik = false;
-            auto yazilan = Motor::sikistir(*ogelerKopyasi, hedef, ayar, *surec, ilerleme, &eksik);
-            return std::pair{std::move(yazilan), eksik};
+            Motor::Olcum olculen;
+            auto yazilan = Motor::sikistir(*ogelerKopyasi, hedef, ayar, *surec, ilerleme, &eksik, &olculen);
+            return std::tuple{std::move(yazilan), eksik, olculen};
         });
-        std::tie(dosyalar, eksikVar) = co_await sikistirma;
+        std::tie(dosyalar, eksikVar, olcum) = co_await sikistirma;
         yazildi = true;
         if (dogrula()) {
             is->setDurum(IsDurumu::dogrulaniyor);

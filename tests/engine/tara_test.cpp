@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <sys/stat.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 using metin::nfd;
@@ -39,4 +41,35 @@ TEST(Tara, OzelDosyalarVeNfcAdlari) {
     EXPECT_EQ(Motor::yeniYol(t, o + "/" + nfd("İçerik")), "Ödev/" + nfd("İçerik"));
     EXPECT_EQ(Motor::yeniYol(t, "x"), "x");
     EXPECT_FALSE(Motor::tara(Motor::yerlesim({k / "x"})).eksikVar());
+}
+
+// The walk counts the sources' sizes on its way, exactly as a separate measurement would.
+TEST(Tara, BoyutlariOlcIleAyni) {
+    GeciciKlasor k;
+    yaz(k / "d" / "a.txt", std::string(10, 'a'));
+    yaz(k / "d" / "foto.JPG", std::string(1000, 'j'));
+    yaz(k / "d" / ".DS_Store", std::string(6148, 'x'));
+    yaz(k / "d" / "._a.txt", std::string(4096, 'x'));
+    yaz(k / "d" / "alt" / "b.mp4", std::string(500, 'm'));
+    fs::create_symlink(k / "d" / "foto.JPG", k / "d" / "bag.jpg");
+    ASSERT_EQ(::mkfifo((k / "d" / "alt" / "fifo").c_str(), 0644), 0);
+    yaz(k / "tek.zip", std::string(7, 'z'));
+    yaz(k / "dis" / "uzak.txt", std::string(30, 'u'));
+    fs::create_symlink(k / "tek.zip", k / "zipe-bag");
+    fs::create_symlink(k / "dis", k / "klasore-bag");
+    // A source that is a link counts what it points at, under the link's own name.
+    const struct {
+        std::vector<fs::path> ogeler;
+        Motor::Olcum beklenen;
+    } durumlar[] = {
+        {{k / "d"}, {1510, 1500}},
+        {{k / "d", k / "tek.zip", k / "yok"}, {1517, 1507}},
+        {{k / "d" / ".DS_Store"}, {}},
+        {{k / "d" / "alt" / "fifo", k / "d" / "a.txt"}, {10, 0}},
+        {{k / "zipe-bag", k / "klasore-bag"}, {37, 0}},
+    };
+    for (const auto& d : durumlar) {
+        EXPECT_EQ(Motor::tara(Motor::yerlesim(d.ogeler)).olcum, d.beklenen) << d.ogeler.front();
+        EXPECT_EQ(Motor::olc(d.ogeler), d.beklenen) << d.ogeler.front();
+    }
 }
