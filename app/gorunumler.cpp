@@ -29,17 +29,19 @@ std::unique_ptr<Sorucu> gorunumleriBagla(const MasaustuParcalari& parcalar) {
     pencereler.icerikKaydet(Pencere::ana, [&model, &duyuru, &gorseller, &pencereler] {
         return new AnaGorunum(model, duyuru, gorseller, [&pencereler] { pencereler.ayarlariAc(); });
     });
-    pencereler.icerikKaydet(Pencere::ilerleme, [&model, &duyuru, &gorseller, &pencereler, &masaustu = parcalar.masaustu] {
+    pencereler.icerikKaydet(Pencere::ilerleme, [&model, &duyuru, &gorseller, &pencereler,
+                                                &masaustu = parcalar.masaustu] {
         return new IlerlemeGorunum(model, duyuru, gorseller, masaustu, [&pencereler] { pencereler.ilerlemeKapat(); });
     });
     pencereler.icerikKaydet(Pencere::ayarlar, [&model, &duyuru, &pencereler, sorucu, &sagTik = parcalar.sagTik] {
-        return new AyarlarGorunum(model, duyuru, sagTik,
-                                  {[sorucu](const QString& baslangic) { return ayarKlasoruSec(*sorucu, baslangic); },
-                                   [&pencereler](std::function<void(bool)> tamam) { pencereler.sagTikEtkinlestir(std::move(tamam)); },
-                                   [&pencereler] { pencereler.geriBildirimAc(); },
-                                   [&pencereler] { pencereler.hakkindaAc(); }});
+        return new AyarlarGorunum(
+            model, duyuru, sagTik,
+            {[sorucu](const QString& baslangic) { return ayarKlasoruSec(*sorucu, baslangic); },
+             [&pencereler](std::function<void(bool)> tamam) { pencereler.sagTikEtkinlestir(std::move(tamam)); },
+             [&pencereler] { pencereler.geriBildirimAc(); }, [&pencereler] { pencereler.hakkindaAc(); }});
     });
-    pencereler.icerikKaydet(Pencere::hakkinda, [] { return new HakkindaGorunum(QCoreApplication::applicationDirPath()); });
+    pencereler.icerikKaydet(Pencere::hakkinda,
+                            [] { return new HakkindaGorunum(QCoreApplication::applicationDirPath()); });
     pencereler.icerikKaydet(Pencere::geri, [&duyuru] { return new GeriBildirimGorunum(duyuru); });
     pencereler.icineBakKaydet([&model, sorucu](const std::filesystem::path& arsiv) -> QWidget* {
         return new IcerikGorunum(arsiv, model, *sorucu, [](const std::filesystem::path& dosya) {

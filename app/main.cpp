@@ -64,17 +64,13 @@ int masaustuCalistir(int& argc, char** argv, const std::optional<Istek>& istek) 
     QGuiApplication::setDesktopFileName(QStringLiteral(ZERDO_KIMLIK));
     TekOrnek tekOrnek(QStringLiteral("zerdo-arsiv"));
     switch (tekOrnek.baslat(paketle(istek))) {
-    case TekOrnek::Rol::iletildi:
-        return 0;
-    case TekOrnek::Rol::yanitYok:
-        hataYaz(tekOrnek.hata());
-        return 1;
+    case TekOrnek::Rol::iletildi: return 0;
+    case TekOrnek::Rol::yanitYok: hataYaz(tekOrnek.hata()); return 1;
     case TekOrnek::Rol::yalniz:
         // Still useful on its own; only later launches will not find it.
         hataYaz(tekOrnek.hata());
         break;
-    case TekOrnek::Rol::birincil:
-        break;
+    case TekOrnek::Rol::birincil: break;
     }
     // The one desktop-services object: the model's after-actions, the views and the notifications.
     FreedesktopMasaustu masaustu;
@@ -118,5 +114,6 @@ int main(int argc, char** argv) {
     const auto& calisma = std::get<Baslat::Calisma>(karar);
     // Qt sees only the program's name: a file called "-style" is ours, not a Qt option.
     static int qtArgc = 1;
-    return calisma.ekranli ? masaustuCalistir(qtArgc, argv, calisma.istek) : topluCalistir(qtArgc, argv, *calisma.istek);
+    return calisma.ekranli ? masaustuCalistir(qtArgc, argv, calisma.istek)
+                           : topluCalistir(qtArgc, argv, *calisma.istek);
 }

@@ -94,7 +94,8 @@ int main(int argc, char** argv) {
         QApplication uygulama(argc, argv);
         return liste(argv[2], argc > 3 ? QString::fromUtf8(argv[3]) : QStringLiteral("dosya123"));
     }
-    if (komut == "secili" && argc >= 5) return secili(argv[2], argv[3], std::vector<std::string>(argv + 4, argv + argc));
+    if (komut == "secili" && argc >= 5)
+        return secili(argv[2], argv[3], std::vector<std::string>(argv + 4, argv + argc));
     std::fprintf(stderr, "Kullanım: icerik-bench liste ARŞİV [ARANAN] | secili ARŞİV KLASÖR AD…\n");
     return 2;
 }

@@ -5,16 +5,16 @@
 // the frame of the program's first window.
 #include <X11/Xlib.h>
 
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
-#include <poll.h>
 #include <ratio>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 
 namespace {
 

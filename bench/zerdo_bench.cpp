@@ -4,11 +4,11 @@
 //   zerdo-bench sikistir <arsiv> <oge>...   |   zerdo-bench cikar <arsiv> <klasor>   |   zerdo-bench olc <oge>...
 #include "motor.h"
 
+#include <sys/resource.h>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
-#include <sys/resource.h>
 
 namespace {
 double saniye(const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; }

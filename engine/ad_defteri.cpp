@@ -5,15 +5,15 @@
 // Whatever the notebook believes, the caller's `dene` has the last word: it never overwrites.
 #include "motor.h"
 
-#include <cerrno>
-#include <chrono>
 #include <dirent.h>
-#include <mutex>
-#include <optional>
-#include <string_view>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <chrono>
+#include <mutex>
+#include <optional>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -157,9 +157,9 @@ private:
             klasorler_.erase(eski);
         }
         // The watch comes first: what changes while the folder is listed arrives as events.
-        const int izleme = ::inotify_add_watch(bildirim_, yol.empty() ? "." : yol.c_str(),
-                                               IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO |
-                                                   IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR);
+        const int izleme = ::inotify_add_watch(
+            bildirim_, yol.empty() ? "." : yol.c_str(),
+            IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR);
         // A second path to a folder already watched (a link) shares its watch: list it afresh.
         if (izleme < 0 || izlemeler_.contains(izleme)) return nullptr;
         Klasor k;
@@ -216,8 +216,10 @@ private:
                 if (yol == izlemeler_.end() || o->len == 0) continue;
                 Klasor& k = klasorler_.at(yol->second);
                 std::string ad(o->name);
-                if (o->mask & (IN_CREATE | IN_MOVED_TO)) k.ekle(std::move(ad));
-                else if (o->mask & (IN_DELETE | IN_MOVED_FROM)) k.sil(ad);
+                if (o->mask & (IN_CREATE | IN_MOVED_TO))
+                    k.ekle(std::move(ad));
+                else if (o->mask & (IN_DELETE | IN_MOVED_FROM))
+                    k.sil(ad);
             }
         }
     }
@@ -225,7 +227,7 @@ private:
     std::mutex kilit_;
     const int bildirim_;
     std::unordered_map<std::string, Klasor> klasorler_;  // by path
-    std::unordered_map<int, std::string> izlemeler_;      // watch → path
+    std::unordered_map<int, std::string> izlemeler_;     // watch → path
 };
 
 }  // namespace

@@ -2,16 +2,16 @@
 
 #include "motor.h"
 
-#include <algorithm>
-#include <cerrno>
-#include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
-#include <string>
-#include <sstream>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <sstream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -63,7 +63,7 @@ bool yenidenAdMi(const std::string& ad, std::string& asil, unsigned long& sira) 
 }
 
 struct Dolasim {
-    std::string onek;                  // the folder 7zz ran in, as it wrote it into links
+    std::string onek;  // the folder 7zz ran in, as it wrote it into links
     std::vector<TekrarAdayi> adaylar;
 };
 

@@ -1,11 +1,11 @@
 #include "desen.h"
 
+#include <unicode/regex.h>
+#include <unicode/utext.h>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
-#include <unicode/regex.h>
-#include <unicode/utext.h>
 
 namespace desen {
 
@@ -64,8 +64,7 @@ std::optional<Eslesme> ara(const char* kalip, std::string_view metin, bool harfD
         // With UTF-8 text, the positions are byte offsets into it.
         int64_t bas = eslestirici->start64(durum);
         int64_t son = eslestirici->end64(durum);
-        if (U_SUCCESS(durum))
-            sonuc = Eslesme{static_cast<std::size_t>(bas), static_cast<std::size_t>(son)};
+        if (U_SUCCESS(durum)) sonuc = Eslesme{static_cast<std::size_t>(bas), static_cast<std::size_t>(son)};
     }
     eslestirici.reset();  // the matcher refers to the text: it goes first
     utext_close(ut);

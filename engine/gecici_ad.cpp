@@ -2,8 +2,8 @@
 
 #include "motor.h"
 
-#include <cstdio>
 #include <sys/random.h>
+#include <cstdio>
 
 namespace fs = std::filesystem;
 

@@ -56,7 +56,8 @@ void nitelikler(std::string_view s, ArsivGirdisi& g) {
         if (const char tur = kipTuru(parca)) {
             g.klasor = g.klasor || tur == 'd';
             g.bag = g.bag || tur == 'l';
-        } else if (!parca.empty() && std::all_of(parca.begin(), parca.end(), [](char c) { return c >= 'A' && c <= 'Z'; })) {
+        } else if (!parca.empty() &&
+                   std::all_of(parca.begin(), parca.end(), [](char c) { return c >= 'A' && c <= 'Z'; })) {
             g.klasor = g.klasor || parca.find('D') != std::string_view::npos;
         }
     }

@@ -33,9 +33,9 @@ private:
     Bolum bolum_;
     ArsivListesi liste_;
     std::string hatalar_;
-    bool hataSatirlari_ = false;   // within "ERRORS:"
-    bool yorumBasliyor_ = false;   // the previous line was "Comment = ": a "{" opens its text
-    bool girdiKati_ = false;       // an entry said it is part of a solid stream
+    bool hataSatirlari_ = false;  // within "ERRORS:"
+    bool yorumBasliyor_ = false;  // the previous line was "Comment = ": a "{" opens its text
+    bool girdiKati_ = false;      // an entry said it is part of a solid stream
 
     // The line cut by the end of the last chunk, bounded by sinirlar_.enUzunSatir.
     std::string kalan_;

@@ -1,10 +1,10 @@
 #include "metin.h"
 
-#include <algorithm>
 #include <unicode/locid.h>
 #include <unicode/normalizer2.h>
 #include <unicode/unistr.h>
 #include <unicode/utf8.h>
+#include <algorithm>
 
 namespace {
 bool asciiMi(std::string_view s) {
@@ -21,8 +21,8 @@ std::string normalle(std::string_view s, bool bilesik) {
     // Bytes that are not UTF-8 are no text to normalise: they stay exactly as they are.
     if (asciiMi(s) || !metin::utf8Gecerli(s)) return std::string(s);
     UErrorCode durum = U_ZERO_ERROR;
-    const icu::Normalizer2* n = bilesik ? icu::Normalizer2::getNFCInstance(durum)
-                                        : icu::Normalizer2::getNFDInstance(durum);
+    const icu::Normalizer2* n =
+        bilesik ? icu::Normalizer2::getNFCInstance(durum) : icu::Normalizer2::getNFDInstance(durum);
     if (U_FAILURE(durum)) return std::string(s);
     icu::UnicodeString sonuc = n->normalize(icu::UnicodeString::fromUTF8(s), durum);
     return U_FAILURE(durum) ? std::string(s) : utf8(sonuc);
@@ -93,8 +93,7 @@ std::string gorunur(std::string_view s) {
         UChar32 c;
         U8_NEXT(p, i, n, c);
         if (c < 0) {  // each byte of a sequence that is no UTF-8 on its own
-            for (int32_t j = bas; j < i; ++j)
-                sonuc.append({'\\', 'x', onaltilik[p[j] >> 4], onaltilik[p[j] & 0xF]});
+            for (int32_t j = bas; j < i; ++j) sonuc.append({'\\', 'x', onaltilik[p[j] >> 4], onaltilik[p[j] & 0xF]});
             continue;
         }
         if (c == '\\') {

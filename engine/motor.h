@@ -26,8 +26,7 @@ namespace Motor {
 // /usr/bin/7zz. Each must be an executable regular file.
 const std::optional<std::filesystem::path>& yol();
 // The search itself, with its inputs given (yol() passes the real ones).
-std::optional<std::filesystem::path> motorAra(const std::filesystem::path& yanindaki,
-                                              const char* ortamDegeri,
+std::optional<std::filesystem::path> motorAra(const std::filesystem::path& yanindaki, const char* ortamDegeri,
                                               const std::filesystem::path& paketYolu);
 
 // --- Errors ------------------------------------------------------------------------------
@@ -85,13 +84,12 @@ bool adDoluMu(const std::filesystem::path& arsiv, bool parcali);
 // folder and kept current by the kernel's change notifications, so many namings in one folder
 // cost one listing. `dene` decides for a name the listing has not seen: it must never overwrite.
 // Thread-safe: namings are serialised, `dene` included.
-std::filesystem::path ilkBosAd(const std::filesystem::path& klasor, const std::string& kok,
-                               const std::string& uzanti, bool parcali,
-                               const std::function<bool(const std::filesystem::path&)>& dene);
+std::filesystem::path ilkBosAd(const std::filesystem::path& klasor, const std::string& kok, const std::string& uzanti,
+                               bool parcali, const std::function<bool(const std::filesystem::path&)>& dene);
 // The first "kok[ N].uzanti" in `klasor` with nothing at it (nor, for a split archive, a volume
 // of it), found as ilkBosAd finds it.
-std::filesystem::path benzersiz(const std::filesystem::path& klasor, const std::string& kok,
-                                const std::string& uzanti, bool parcali);
+std::filesystem::path benzersiz(const std::filesystem::path& klasor, const std::string& kok, const std::string& uzanti,
+                                bool parcali);
 // Renames `kaynak` to `hedef` only if nothing exists at `hedef`; false when something does.
 // Other failures throw std::filesystem::filesystem_error.
 bool uzerineYazmadanTasi(const std::filesystem::path& kaynak, const std::filesystem::path& hedef);
@@ -144,8 +142,8 @@ std::string yeniYol(const Tarama& tarama, const std::string& yol);
 // The dummy password given when the caller has none: U+0001 "negk-icuwtpwnt" U+0001.
 extern const std::string bosParola;
 bool zipParolasiUygunMu(const std::string& parola);
-Komut sikistirmaKomutu(const std::vector<std::filesystem::path>& ogeler,
-                       const std::filesystem::path& hedef, const SikistirmaAyari& ayar);
+Komut sikistirmaKomutu(const std::vector<std::filesystem::path>& ogeler, const std::filesystem::path& hedef,
+                       const SikistirmaAyari& ayar);
 // The same for sources already placed and walked: what the walk left out stays out, and when
 // names are to be renamed the archive is written whole (no volumes) and, for 7z, with a plain
 // header, so that its names can be rewritten before it gets its final form.
@@ -157,7 +155,7 @@ Komut baslikKomutu(const std::filesystem::path& arsiv, const SikistirmaAyari& ay
 // With `secilenler`, only those entries (paths as the archive spells them; a folder with its
 // contents) are extracted.
 Komut cikarmaKomutu(const std::filesystem::path& arsiv, const std::filesystem::path& cikis,
-                   const std::optional<std::string>& parola, const std::vector<std::string>& secilenler = {});
+                    const std::optional<std::string>& parola, const std::vector<std::string>& secilenler = {});
 Komut dogrulamaKomutu(const std::filesystem::path& arsiv, const std::string& parola);
 // A compressed tar in one streamed pass: `uretici` decompresses the archive to its standard
 // output, `tuketici` unpacks that tar stream into `cikis`. `girdi`, the producer's standard
@@ -182,9 +180,8 @@ AkisKomutu akisListeKomutu(const std::filesystem::path& arsiv);
 // 1: some sources could not be read and are missing from the archive). `olcum`, when given,
 // gets the sizes of the sources (as olc counts them), from the walk compression makes anyway.
 std::vector<std::filesystem::path> sikistir(const std::vector<std::filesystem::path>& ogeler,
-                                            const std::filesystem::path& hedef,
-                                            const SikistirmaAyari& ayar, Surec& surec,
-                                            const std::function<void(double)>& ilerleme,
+                                            const std::filesystem::path& hedef, const SikistirmaAyari& ayar,
+                                            Surec& surec, const std::function<void(double)>& ilerleme,
                                             bool* eksikVar = nullptr, Olcum* olcum = nullptr);
 // Extracts `arsiv` (any volume) into `klasor` without overwriting anything and returns the one
 // new item there. Throws parolaGerekli / yanlisParola so the caller can ask and call again.

@@ -2,14 +2,14 @@
 #include "metin.h"
 #include "motor.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <fcntl.h>
 #include <functional>
 #include <optional>
 #include <string_view>
-#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -76,11 +76,10 @@ const std::set<std::string>& arsivUzantilari() {
 
 const std::set<std::string>& sikismisUzantilar() {
     static const std::set<std::string> kume{
-        "jpg", "jpeg", "heic", "heif", "png", "gif", "webp", "avif", "jxl", "mp4", "mov", "m4v",
-        "mkv", "webm", "avi", "mp3", "aac", "m4a", "flac", "ogg", "opus", "zip", "7z", "rar",
-        "gz", "tgz", "bz2", "xz", "zst", "dmg", "pdf", "docx", "xlsx", "pptx", "key", "pages",
-        "numbers", "epub", "apk", "ipa", "jar", "cr2", "cr3", "nef", "arw", "raf", "dng", "orf",
-        "rw2"};
+        "jpg",  "jpeg", "heic", "heif", "png", "gif",  "webp", "avif", "jxl", "mp4",   "mov",     "m4v",  "mkv",
+        "webm", "avi",  "mp3",  "aac",  "m4a", "flac", "ogg",  "opus", "zip", "7z",    "rar",     "gz",   "tgz",
+        "bz2",  "xz",   "zst",  "dmg",  "pdf", "docx", "xlsx", "pptx", "key", "pages", "numbers", "epub", "apk",
+        "ipa",  "jar",  "cr2",  "cr3",  "nef", "arw",  "raf",  "dng",  "orf", "rw2"};
     return kume;
 }
 
@@ -107,8 +106,7 @@ bool arsivMi(const fs::path& p) {
 }
 
 bool tarSikistirilmis(const fs::path& p) {
-    return desen::ara(R"(\.(tgz|tbz2?|txz|tlz|tzst|taz|tar\.(gz|bz2|xz|lzma|zst|z))$)",
-                      metin::kucukHarf(adi(p)))
+    return desen::ara(R"(\.(tgz|tbz2?|txz|tlz|tzst|taz|tar\.(gz|bz2|xz|lzma|zst|z))$)", metin::kucukHarf(adi(p)))
         .has_value();
 }
 
@@ -151,8 +149,7 @@ std::vector<fs::path> parcalar(const fs::path& arsiv) {
     for (fs::directory_iterator it(klasor, hata), son; !hata && it != son; it.increment(hata)) {
         std::string ad = adi(it->path());
         if (ad.size() != onek.size() + 3 || !ad.starts_with(onek)) continue;
-        if (std::all_of(ad.end() - 3, ad.end(), [](char c) { return c >= '0' && c <= '9'; }))
-            adlar.push_back(ad);
+        if (std::all_of(ad.end() - 3, ad.end(), [](char c) { return c >= '0' && c <= '9'; })) adlar.push_back(ad);
     }
     std::sort(adlar.begin(), adlar.end());
     std::vector<fs::path> sonuc;
@@ -210,8 +207,7 @@ bool parcaliMi(const fs::path& arsiv) {
            (uz == "zip" && varMi(klasor / (uzantisizAd(arsiv) + ".z01")));
 }
 
-fs::path benzersiz(const fs::path& klasor, const std::string& kok, const std::string& uzanti,
-                   bool parcali) {
+fs::path benzersiz(const fs::path& klasor, const std::string& kok, const std::string& uzanti, bool parcali) {
     // The listing already saw the volumes; what came since shows at the name or its first volume.
     return ilkBosAd(klasor, kok, uzanti, parcali, [parcali](const fs::path& aday) {
         return !varMi(aday) && !(parcali && varMi(aday.string() + ".001"));
@@ -219,8 +215,7 @@ fs::path benzersiz(const fs::path& klasor, const std::string& kok, const std::st
 }
 
 bool uzerineYazmadanTasi(const fs::path& kaynak, const fs::path& hedef) {
-    if (::renameat2(AT_FDCWD, kaynak.c_str(), AT_FDCWD, hedef.c_str(), RENAME_NOREPLACE) == 0)
-        return true;
+    if (::renameat2(AT_FDCWD, kaynak.c_str(), AT_FDCWD, hedef.c_str(), RENAME_NOREPLACE) == 0) return true;
     if (errno == EEXIST) return false;
     if (errno != EINVAL && errno != ENOSYS)
         throw fs::filesystem_error("rename", kaynak, hedef, std::error_code(errno, std::generic_category()));

@@ -56,8 +56,8 @@ void yargila(const SurecSonucu& sonuc, const std::optional<std::string>& parola,
     }
 }
 
-void gecis(const fs::path& arsiv, const fs::path& cikis, const std::optional<std::string>& parola,
-           Surec& surec, const std::function<void(double)>& ilerleme, double alt, double ust,
+void gecis(const fs::path& arsiv, const fs::path& cikis, const std::optional<std::string>& parola, Surec& surec,
+           const std::function<void(double)>& ilerleme, double alt, double ust,
            const std::vector<std::string>& secilenler = {}) {
     auto komut = Motor::cikarmaKomutu(arsiv, cikis, parola, secilenler);
     auto olcekli = [&](double f) {
@@ -69,8 +69,8 @@ void gecis(const fs::path& arsiv, const fs::path& cikis, const std::optional<std
 // A compressed tar in one pass, decompressed into a pipe and unpacked from it: no ".tar" ever
 // lands on the disk. False when nothing came out: 7zz reads any stream as a tar and finds no
 // entries in what is not one, so only the two passes can tell an empty tar from other data.
-bool akisla(const fs::path& arsiv, const fs::path& cikis, Surec& surec,
-            const std::function<void(double)>& ilerleme, const std::vector<std::string>& secilenler) {
+bool akisla(const fs::path& arsiv, const fs::path& cikis, Surec& surec, const std::function<void(double)>& ilerleme,
+            const std::vector<std::string>& secilenler) {
     auto komut = Motor::akisKomutu(arsiv, cikis, secilenler);
     auto sonuc = surec.calistirBoru(komut.uretici, komut.tuketici, ilerleme, komut.girdi, komut.tuketiciDizini);
     // A producer killed by a broken pipe only tells that the consumer stopped reading, past the
@@ -85,7 +85,7 @@ bool akisla(const fs::path& arsiv, const fs::path& cikis, Surec& surec,
 // The second of the two passes: unpacks `tar` into a folder of its own beside it, deletes it and
 // returns that folder. Its entries are never merged back, so no name inside can clash.
 fs::path tariCikar(const fs::path& tar, const std::optional<std::string>& parola, Surec& surec,
-                const std::function<void(double)>& ilerleme, const std::vector<std::string>& secilenler) {
+                   const std::function<void(double)>& ilerleme, const std::vector<std::string>& secilenler) {
     const fs::path ic = tar.parent_path() / ".tar-ic";
     std::error_code hata;
     if (!fs::create_directory(ic, hata)) throw dosyaHatasi(hata ? hata : std::make_error_code(std::errc::file_exists));
@@ -114,8 +114,7 @@ std::set<std::string> arsivdekiler(const fs::path& arsiv, bool tar, const std::o
 }
 
 // Moves `kaynak` into `klasor` as "kok", "kok 2", … (+ "." + uzanti) under the first free name.
-fs::path yerlestir(const fs::path& kaynak, const fs::path& klasor, const std::string& kok,
-                   const std::string& uzanti) {
+fs::path yerlestir(const fs::path& kaynak, const fs::path& klasor, const std::string& kok, const std::string& uzanti) {
     try {
         return Motor::ilkBosAd(klasor, kok, uzanti, false,
                                [&](const fs::path& aday) { return Motor::uzerineYazmadanTasi(kaynak, aday); });
@@ -128,8 +127,8 @@ fs::path yerlestir(const fs::path& kaynak, const fs::path& klasor, const std::st
 
 namespace Motor {
 
-fs::path cikar(const fs::path& arsiv, const fs::path& klasor, const std::optional<std::string>& parola,
-               Surec& surec, const std::function<void(double)>& ilerleme, const std::vector<std::string>& secilenler) {
+fs::path cikar(const fs::path& arsiv, const fs::path& klasor, const std::optional<std::string>& parola, Surec& surec,
+               const std::function<void(double)>& ilerleme, const std::vector<std::string>& secilenler) {
     const fs::path ilk = okunacakParca(arsiv);
     const fs::path isYolu = klasor / geciciAd("Bu konuma yazma izni yok. Ayarlardan başka bir açma yeri seçin.");
     const YarimKayit kayit(surec, YarimKayit::Tur::klasor, isYolu);  // outlives the work folder's removal

@@ -10,8 +10,7 @@ std::string aciklamasi(MotorHatasi::Tur tur) {
     case MotorHatasi::Tur::parolaGerekli: return "Bu arşiv parolalı.";
     case MotorHatasi::Tur::yanlisParola: return "Parola yanlış.";
     case MotorHatasi::Tur::iptal: return "İptal edildi.";
-    case MotorHatasi::Tur::motorYok:
-        return "Sıkıştırma motoru bulunamadı. Uygulamayı yeniden indirin.";
+    case MotorHatasi::Tur::motorYok: return "Sıkıştırma motoru bulunamadı. Uygulamayı yeniden indirin.";
     case MotorHatasi::Tur::hata:
     case MotorHatasi::Tur::arsivDegil: break;  // their text comes with them
     }

@@ -24,8 +24,7 @@ void ekle(std::vector<std::string>& liste, const std::vector<std::string>& ekler
 constexpr std::size_t enUzunParola = 4096;
 
 std::string parolaSatiri(const std::string& parola) {
-    if (parola.find_first_of("\r\n") != std::string::npos)
-        throw MotorHatasi::hata("Parola satır sonu içeremez.");
+    if (parola.find_first_of("\r\n") != std::string::npos) throw MotorHatasi::hata("Parola satır sonu içeremez.");
     if (parola.size() > enUzunParola) throw MotorHatasi::hata("Parola çok uzun.");
     return parola + "\n";
 }
@@ -83,8 +82,8 @@ Yerlesim yerlesim(const std::vector<fs::path>& ogeler) {
     }
     if (y.ogeler.empty()) return y;
     const fs::path ilkKlasor = y.ogeler.front().parent_path();
-    const bool tekKlasor = std::all_of(y.ogeler.begin(), y.ogeler.end(),
-                                       [&](const fs::path& p) { return p.parent_path() == ilkKlasor; });
+    const bool tekKlasor =
+        std::all_of(y.ogeler.begin(), y.ogeler.end(), [&](const fs::path& p) { return p.parent_path() == ilkKlasor; });
     std::unordered_set<std::string> adlar;
     bool cakisma = false;
     for (const auto& p : y.ogeler) cakisma = !adlar.insert(metin::nfc(p.filename().string())).second || cakisma;
@@ -123,8 +122,9 @@ Komut sikistirmaKomutu(const std::vector<fs::path>& ogeler, const fs::path& hede
 Komut sikistirmaKomutu(const Yerlesim& y, const Tarama& t, const fs::path& hedef, const SikistirmaAyari& ayar) {
     const bool zip = ayar.bicim == ArsivBicimi::zip;
     if (zip && !ayar.parola.empty() && !zipParolasiUygunMu(ayar.parola))
-        throw MotorHatasi::hata("ZIP parolasında Türkçe karakter (ç ğ ı ö ş ü) kullanılamaz. "
-                                "Parolayı değiştirin ya da 7Z biçimini seçin.");
+        throw MotorHatasi::hata(
+            "ZIP parolasında Türkçe karakter (ç ğ ı ö ş ü) kullanılamaz. "
+            "Parolayı değiştirin ya da 7Z biçimini seçin.");
     const bool adlandirilacak = !t.yeniAdlar.empty();
     Komut k;
     k.argumanlar = {"a", "-t" + hamDeger(ayar.bicim), "-mx=" + std::to_string(hamDeger(ayar.seviye)), "-y"};
@@ -143,8 +143,8 @@ Komut sikistirmaKomutu(const Yerlesim& y, const Tarama& t, const fs::path& hedef
     if (ayar.bolumMB > 0 && !adlandirilacak) k.argumanlar.push_back("-v" + std::to_string(ayar.bolumMB) + "m");
     // Only "._*" is a pattern; "w" keeps its wildcard while -spd makes every name literal.
     if (ayar.macCopunuAt)
-        ekle(k.argumanlar, {"-xr!.DS_Store", "-xrw!._*", "-xr!__MACOSX", "-xr!.Spotlight-V100",
-                            "-xr!.Trashes", "-xr!.fseventsd"});
+        ekle(k.argumanlar,
+             {"-xr!.DS_Store", "-xrw!._*", "-xr!__MACOSX", "-xr!.Spotlight-V100", "-xr!.Trashes", "-xr!.fseventsd"});
     // Lists come before "--", after which 7zz reads no list; what a list line cannot carry as it
     // stands (a rare few) is an argument of its own.
     std::string haricListesi;
@@ -189,7 +189,7 @@ Komut baslikKomutu(const fs::path& arsiv, const SikistirmaAyari& ayar) {
 // of its own. An entry whose name is taken (the archive repeats it) is renamed, never written
 // over (-aou).
 Komut cikarmaKomutu(const fs::path& arsiv, const fs::path& cikis, const std::optional<std::string>& parola,
-                   const std::vector<std::string>& secilenler) {
+                    const std::vector<std::string>& secilenler) {
     Komut k;
     k.argumanlar = {"x", "-y"};
     ekle(k.argumanlar, cikisAnahtarlari);

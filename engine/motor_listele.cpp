@@ -33,7 +33,8 @@ void yargila(const SurecSonucu& sonuc, const std::string& acilisHatalari, const 
     const bool parolaHatasi = Motor::parolaHatasiMi(sonuc.hataMetni);
     if (sonuc.kod < 2 && !(sonuc.kod == 1 && parolaHatasi) && acilisHatalari.empty()) return;
     if (parolaHatasi)
-        throw MotorHatasi(parola && !parola->empty() ? MotorHatasi::Tur::yanlisParola : MotorHatasi::Tur::parolaGerekli);
+        throw MotorHatasi(parola && !parola->empty() ? MotorHatasi::Tur::yanlisParola
+                                                     : MotorHatasi::Tur::parolaGerekli);
     const std::string metin = sonuc.hataMetni + "\n" + acilisHatalari;
     const std::string mesaj = Motor::turkce(metin, std::max(sonuc.kod, 2), Motor::parcaliMi(arsiv));
     if (arsivDegilMi(metin)) throw MotorHatasi::arsivDegil(mesaj);

@@ -1,13 +1,13 @@
 #include "motor.h"
 
-#include <algorithm>
-#include <array>
-#include <cmath>
-#include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
 
 namespace fs = std::filesystem;
 
@@ -69,7 +69,11 @@ Olcum olc(const std::vector<fs::path>& ogeler) {
 
 std::string boyut(std::int64_t bayt) {
     if (bayt <= 0) return "0 KB";
-    struct Birim { const char* ad; double bolen; int basamak; };
+    struct Birim {
+        const char* ad;
+        double bolen;
+        int basamak;
+    };
     static constexpr std::array<Birim, 4> birimler{{{"KB", 1e3, 0}, {"MB", 1e6, 1}, {"GB", 1e9, 2}, {"TB", 1e12, 2}}};
     std::size_t i = 0;
     while (i + 1 < birimler.size() && static_cast<double>(bayt) >= birimler[i + 1].bolen) ++i;

@@ -55,8 +55,8 @@ std::vector<fs::path> bol(const fs::path& yol, const SikistirmaAyari& ayar) {
 // Gives the archive at `yol` (whole, written without volumes) the NFC names of `t` and the form
 // the settings ask for; returns its files, volumes when split. An archive laid out other than
 // 7zz lays it out keeps its names: it is still a correct archive.
-std::vector<fs::path> adlariYaz(const fs::path& yol, const Motor::Tarama& t, const SikistirmaAyari& ayar,
-                                Surec& surec, const std::function<void(double)>& ilerleme) {
+std::vector<fs::path> adlariYaz(const fs::path& yol, const Motor::Tarama& t, const SikistirmaAyari& ayar, Surec& surec,
+                                const std::function<void(double)>& ilerleme) {
     const auto yeniAd = [&t](const std::string& ad) { return Motor::yeniYol(t, ad); };
     if (ayar.bicim == ArsivBicimi::zip) {
         fs::path hedef = yol;
@@ -107,9 +107,9 @@ std::vector<fs::path> sonAdlariVer(const std::vector<fs::path>& dosyalar, const 
 
 namespace Motor {
 
-std::vector<fs::path> sikistir(const std::vector<fs::path>& ogeler, const fs::path& hedef,
-                               const SikistirmaAyari& ayar, Surec& surec,
-                               const std::function<void(double)>& ilerleme, bool* eksikVar, Olcum* olcum) {
+std::vector<fs::path> sikistir(const std::vector<fs::path>& ogeler, const fs::path& hedef, const SikistirmaAyari& ayar,
+                               Surec& surec, const std::function<void(double)>& ilerleme, bool* eksikVar,
+                               Olcum* olcum) {
     const bool parcali = ayar.bolumMB > 0;
     const Yerlesim y = yerlesim(ogeler);
     sikistirmaKomutu(y, Tarama{}, hedef, ayar);  // refuses a bad password before anything else
@@ -117,7 +117,8 @@ std::vector<fs::path> sikistir(const std::vector<fs::path>& ogeler, const fs::pa
     if (adDoluMu(hedef, parcali)) throw MotorHatasi::hata(olusturulamadi);
     const Tarama t = tara(y);
     if (t.atlanan.size() == y.ogeler.size())
-        throw MotorHatasi::hata("Arşivlenecek dosya kalmadı: seçilenler yok ya da aygıt, FIFO, soket gibi özel dosyalar.");
+        throw MotorHatasi::hata(
+            "Arşivlenecek dosya kalmadı: seçilenler yok ya da aygıt, FIFO, soket gibi özel dosyalar.");
 
     const fs::path geciciYol = hedef.parent_path() / geciciAd(olusturulamadi);
     const YarimKayit kayit(surec, YarimKayit::Tur::arsiv, geciciYol);  // outlives the removal below

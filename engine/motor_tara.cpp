@@ -2,13 +2,13 @@
 #include "metin.h"
 #include "motor.h"
 
-#include <algorithm>
 #include <dirent.h>
 #include <fcntl.h>
-#include <map>
-#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
+#include <map>
+#include <set>
 #include <unordered_map>
 
 namespace fs = std::filesystem;

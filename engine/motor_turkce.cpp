@@ -19,7 +19,8 @@ namespace {
 const std::string disk = "Diskte yeterli boş alan yok.";
 const std::string taninmiyor = "Bu dosya tanınan bir arşiv değil ya da bozuk.";
 const std::string bozuk = "Arşiv bozuk (veri denetimi başarısız). Dosyayı yeniden indirmeyi deneyin.";
-const std::string yarim = "Arşiv eksik inmiş ya da bozuk: dosya beklenenden önce bitiyor. Dosyayı yeniden indirmeyi deneyin.";
+const std::string yarim =
+    "Arşiv eksik inmiş ya da bozuk: dosya beklenenden önce bitiyor. Dosyayı yeniden indirmeyi deneyin.";
 const std::string izin = "Bu konuma yazma izni yok. Ayarlardan başka bir kayıt yeri seçin.";
 const std::string yontem = "Bu arşivin sıkıştırma yöntemi desteklenmiyor.";
 
@@ -172,8 +173,7 @@ std::string adiyla(const std::string& cumle, const std::string& ad) {
 
 namespace Motor {
 
-const std::string eksikSetMesaji =
-    "Arşiv eksik görünüyor: çok parçalı arşivlerde bütün parçalar aynı klasörde olmalı.";
+const std::string eksikSetMesaji = "Arşiv eksik görünüyor: çok parçalı arşivlerde bütün parçalar aynı klasörde olmalı.";
 
 std::string turkce(const std::string& metin, std::int32_t kod, bool parcali) {
     const std::string kucuk = metin::kucukHarf(metin);

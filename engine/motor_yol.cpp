@@ -1,22 +1,20 @@
 #include "motor.h"
 
-#include <cstdlib>
-#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cstdlib>
+#include <mutex>
 
 namespace {
 bool calistirilabilirMi(const std::filesystem::path& yol) {
     struct stat st {};
-    return !yol.empty() && ::stat(yol.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
-           ::access(yol.c_str(), X_OK) == 0;
+    return !yol.empty() && ::stat(yol.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(yol.c_str(), X_OK) == 0;
 }
 }  // namespace
 
 namespace Motor {
 
-std::optional<std::filesystem::path> motorAra(const std::filesystem::path& yanindaki,
-                                              const char* ortamDegeri,
+std::optional<std::filesystem::path> motorAra(const std::filesystem::path& yanindaki, const char* ortamDegeri,
                                               const std::filesystem::path& paketYolu) {
     for (const auto& aday : {yanindaki, std::filesystem::path(ortamDegeri ? ortamDegeri : ""), paketYolu})
         if (calistirilabilirMi(aday)) return aday;

@@ -4,13 +4,15 @@ std::string hamDeger(ArsivBicimi b) { return b == ArsivBicimi::zip ? "zip" : "7z
 int hamDeger(Seviye s) { return static_cast<int>(s); }
 std::string hamDeger(ZipSifre z) { return z == ZipSifre::aes ? "aes" : "uyumlu"; }
 
-template <> std::optional<ArsivBicimi> hamDegerden<ArsivBicimi>(std::string_view ham) {
+template <>
+std::optional<ArsivBicimi> hamDegerden<ArsivBicimi>(std::string_view ham) {
     for (auto b : arsivBicimleri)
         if (hamDeger(b) == ham) return b;
     return std::nullopt;
 }
 
-template <> std::optional<ZipSifre> hamDegerden<ZipSifre>(std::string_view ham) {
+template <>
+std::optional<ZipSifre> hamDegerden<ZipSifre>(std::string_view ham) {
     for (auto z : zipSifreleri)
         if (hamDeger(z) == ham) return z;
     return std::nullopt;

@@ -14,8 +14,7 @@ enum class ZipSifre { aes, uyumlu };
 
 // Every case, in picker order.
 inline constexpr std::array<ArsivBicimi, 2> arsivBicimleri{ArsivBicimi::zip, ArsivBicimi::yedi};
-inline constexpr std::array<Seviye, 4> seviyeler{Seviye::paketle, Seviye::hizli, Seviye::normal,
-                                                  Seviye::enIyi};
+inline constexpr std::array<Seviye, 4> seviyeler{Seviye::paketle, Seviye::hizli, Seviye::normal, Seviye::enIyi};
 inline constexpr std::array<ZipSifre, 2> zipSifreleri{ZipSifre::aes, ZipSifre::uyumlu};
 
 // Raw values as stored in the settings ("zip"/"7z", 0/1/5/9, "aes"/"uyumlu").
@@ -24,9 +23,12 @@ int hamDeger(Seviye);
 std::string hamDeger(ZipSifre);
 
 // The case with exactly this raw value, or nothing (case-sensitive, no other spellings).
-template <typename E> std::optional<E> hamDegerden(std::string_view);
-template <> std::optional<ArsivBicimi> hamDegerden<ArsivBicimi>(std::string_view);
-template <> std::optional<ZipSifre> hamDegerden<ZipSifre>(std::string_view);
+template <typename E>
+std::optional<E> hamDegerden(std::string_view);
+template <>
+std::optional<ArsivBicimi> hamDegerden<ArsivBicimi>(std::string_view);
+template <>
+std::optional<ZipSifre> hamDegerden<ZipSifre>(std::string_view);
 std::optional<Seviye> seviyeHamDegerden(long long);
 
 std::string bicimAdi(ArsivBicimi);       // "ZIP", "7Z"
@@ -36,10 +38,10 @@ std::string seviyeAdi(Seviye);           // "Yalnız paketle", "Hızlı", "Norma
 struct SikistirmaAyari {
     ArsivBicimi bicim = ArsivBicimi::zip;
     Seviye seviye = Seviye::normal;
-    std::string parola;               // empty: no encryption
+    std::string parola;                 // empty: no encryption
     ZipSifre zipSifre = ZipSifre::aes;  // ZIP with a password only
-    bool adlariGizle = true;          // 7Z with a password only
-    std::int64_t bolumMB = 0;         // 0 or less: one single archive file
+    bool adlariGizle = true;            // 7Z with a password only
+    std::int64_t bolumMB = 0;           // 0 or less: one single archive file
     bool macCopunuAt = true;
 
     bool operator==(const SikistirmaAyari&) const = default;

@@ -18,7 +18,7 @@ private:
     void sil();  // one backspace: the last character of the current line, if it is still held
 
     std::size_t sinir_;
-    std::string bas_;        // the first bytes, up to sinir_
-    std::string son_;        // what came after bas_; trimmed to its last sinir_ bytes past 2 × sinir_
-    bool kesildi_ = false;   // bytes between bas_ and son_ were dropped
+    std::string bas_;       // the first bytes, up to sinir_
+    std::string son_;       // what came after bas_; trimmed to its last sinir_ bytes past 2 × sinir_
+    bool kesildi_ = false;  // bytes between bas_ and son_ were dropped
 };

@@ -3,13 +3,13 @@
 #include "motor.h"
 #include "surec_cocuk.h"
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <signal.h>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -69,8 +69,7 @@ void Surec::oldur(int sinyal) {
 
 SurecSonucu Surec::calistir(const std::vector<std::string>& argumanlar,
                             const std::optional<std::filesystem::path>& dizin,
-                            const std::function<void(double)>& ilerleme,
-                            const std::optional<std::string>& girdi,
+                            const std::function<void(double)>& ilerleme, const std::optional<std::string>& girdi,
                             const std::vector<std::string>& listeler) {
     std::vector<SurecCocugu> cocuklar(1);
     cocuklar[0].argumanlar = &argumanlar;
@@ -92,8 +91,7 @@ SurecSonucu Surec::listele(const std::vector<std::string>& argumanlar, const std
 }
 
 BoruSonucu Surec::calistirBoru(const std::vector<std::string>& uretici, const std::vector<std::string>& tuketici,
-                               const std::function<void(double)>& ilerleme,
-                               const std::optional<std::string>& girdi,
+                               const std::function<void(double)>& ilerleme, const std::optional<std::string>& girdi,
                                const std::optional<std::filesystem::path>& tuketiciDizini) {
     return boru(uretici, tuketici, ilerleme, girdi, tuketiciDizini, false);
 }
@@ -122,8 +120,7 @@ BoruSonucu Surec::boru(const std::vector<std::string>& uretici, const std::vecto
     return {std::move(sonuc[0]), std::move(sonuc[1])};
 }
 
-std::vector<SurecSonucu> Surec::yurut(std::vector<SurecCocugu>& cocuklar,
-                                      const std::function<void(double)>& ilerleme,
+std::vector<SurecSonucu> Surec::yurut(std::vector<SurecCocugu>& cocuklar, const std::function<void(double)>& ilerleme,
                                       const std::vector<std::string>& listeler) {
     if (!motor_) throw MotorHatasi(MotorHatasi::Tur::motorYok);
     if (iptalEdildi()) throw MotorHatasi(MotorHatasi::Tur::iptal);
@@ -200,7 +197,7 @@ std::vector<SurecSonucu> Surec::yurut(std::vector<SurecCocugu>& cocuklar,
 
     std::vector<SurecSonucu> sonuclar;
     for (const auto& c : cocuklar)
-        sonuclar.push_back({WIFEXITED(c.durum) ? WEXITSTATUS(c.durum) : 128 + WTERMSIG(c.durum), c.metin.metin(),
-                            std::move(c.cikti)});
+        sonuclar.push_back(
+            {WIFEXITED(c.durum) ? WEXITSTATUS(c.durum) : 128 + WTERMSIG(c.durum), c.metin.metin(), std::move(c.cikti)});
     return sonuclar;
 }

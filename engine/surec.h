@@ -4,6 +4,7 @@
 // from any thread and cancels the current and every later run. A handle between runs holds no
 // descriptor and no thread.
 
+#include <sys/types.h>
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
@@ -12,13 +13,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <sys/types.h>
 #include <vector>
 
 struct SurecSonucu {
-    std::int32_t kod = 0;     // exit status; a death by signal counts as 128 + the signal
-    std::string hataMetni;    // its standard error, the first and last 64 KiB when longer
-    std::string cikti;        // its whole standard output, only from runs that keep it
+    std::int32_t kod = 0;   // exit status; a death by signal counts as 128 + the signal
+    std::string hataMetni;  // its standard error, the first and last 64 KiB when longer
+    std::string cikti;      // its whole standard output, only from runs that keep it
 };
 
 struct BoruSonucu {
@@ -61,8 +61,7 @@ public:
     // percentages on the producer's standard error (7zz -bsp2). `tuketiciDizini` is the
     // consumer's working directory. Both children form one process group, are cancelled together
     // and are both reaped. Throws as calistir.
-    BoruSonucu calistirBoru(const std::vector<std::string>& uretici,
-                            const std::vector<std::string>& tuketici,
+    BoruSonucu calistirBoru(const std::vector<std::string>& uretici, const std::vector<std::string>& tuketici,
                             const std::function<void(double)>& ilerleme = {},
                             const std::optional<std::string>& girdi = std::nullopt,
                             const std::optional<std::filesystem::path>& tuketiciDizini = std::nullopt);
@@ -85,8 +84,7 @@ public:
 private:
     // Starts the children, feeds and reads them until all have ended, reaps them. Every child
     // gets the lists and the descriptor of cocuklaraVer.
-    std::vector<SurecSonucu> yurut(std::vector<SurecCocugu>& cocuklar,
-                                   const std::function<void(double)>& ilerleme,
+    std::vector<SurecSonucu> yurut(std::vector<SurecCocugu>& cocuklar, const std::function<void(double)>& ilerleme,
                                    const std::vector<std::string>& listeler = {});
     BoruSonucu boru(const std::vector<std::string>& uretici, const std::vector<std::string>& tuketici,
                     const std::function<void(double)>& ilerleme, const std::optional<std::string>& girdi,
@@ -101,10 +99,10 @@ private:
     const std::optional<std::filesystem::path> motor_;
 
     mutable std::mutex kilit_;
-    pid_t grup_ = -1;            // guarded by kilit_; the run's process group, -1 once all are reaped
-    int uyandir_ = -1;           // guarded by kilit_; the run's wake pipe (iptal writes), -1 between runs
-    bool iptalEdildi_ = false;   // guarded by kilit_; set once, never cleared
-    int verilen_ = -1;           // guarded by kilit_; the descriptor of cocuklaraVer, -1 when none
+    pid_t grup_ = -1;           // guarded by kilit_; the run's process group, -1 once all are reaped
+    int uyandir_ = -1;          // guarded by kilit_; the run's wake pipe (iptal writes), -1 between runs
+    bool iptalEdildi_ = false;  // guarded by kilit_; set once, never cleared
+    int verilen_ = -1;          // guarded by kilit_; the descriptor of cocuklaraVer, -1 when none
 };
 
 // Where a child of a run finds its list number `sira` (7zz's "@listfile"): /proc/self/fd/3,

@@ -1,6 +1,5 @@
 #include "surec_cocuk.h"
 
-#include <cerrno>
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -8,6 +7,7 @@
 #include <sys/socket.h>
 #include <sys/syscall.h>
 #include <unistd.h>
+#include <cerrno>
 
 extern char** environ;
 

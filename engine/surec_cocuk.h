@@ -4,11 +4,11 @@
 
 #include "sinirli_metin.h"
 
+#include <sys/types.h>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
-#include <sys/types.h>
 #include <vector>
 
 struct SurecCocugu {
@@ -21,19 +21,19 @@ struct SurecCocugu {
     const std::filesystem::path* dizin = nullptr;  // working directory, when given
     const std::string* girdi = nullptr;            // whole standard input, when given
     Cikis cikis = Cikis::bize;
-    bool ilerlemeHatada = false;                   // progress percentages ride on standard error
-    bool ciktiTut = false;                         // standard output (to us) is kept, not read for progress
+    bool ilerlemeHatada = false;  // progress percentages ride on standard error
+    bool ciktiTut = false;        // standard output (to us) is kept, not read for progress
     const std::function<void(std::string_view)>* alici = nullptr;  // takes what ciktiTut keeps, when given
 
     // The run's state. Every descriptor is close-on-exec; -1 once closed.
-    int uc[3] = {-1, -1, -1};                      // the child's ends of fd 0, 1, 2; -1: /dev/null
+    int uc[3] = {-1, -1, -1};                        // the child's ends of fd 0, 1, 2; -1: /dev/null
     int girdiYaz = -1, cikisOku = -1, hataOku = -1;  // our ends
-    int bitisOku = -1;                             // readable once the child has ended (unreaped)
-    std::string_view yazilacak;                    // input not yet written
+    int bitisOku = -1;                               // readable once the child has ended (unreaped)
+    std::string_view yazilacak;                      // input not yet written
     pid_t pid = -1;
-    int durum = 0;                                 // wait status once reaped
-    SinirliMetin metin;                            // standard error
-    std::string cikti;                             // standard output, when ciktiTut
+    int durum = 0;       // wait status once reaped
+    SinirliMetin metin;  // standard error
+    std::string cikti;   // standard output, when ciktiTut
 
     SurecCocugu() = default;
     SurecCocugu(const SurecCocugu&) = delete;

@@ -5,13 +5,13 @@
 #include "motor.h"
 #include "surec_cocuk.h"
 
-#include <algorithm>
-#include <cerrno>
-#include <chrono>
 #include <poll.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <utility>
 
 namespace {

@@ -6,14 +6,14 @@
 #include "gecici_ad.h"
 #include "motor.h"
 
-#include <cerrno>
-#include <cstdlib>
 #include <fcntl.h>
-#include <mutex>
-#include <optional>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstdlib>
+#include <mutex>
+#include <optional>
 
 namespace fs = std::filesystem;
 

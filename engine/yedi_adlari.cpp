@@ -2,12 +2,12 @@
 // end of the file. Only the file names (property kName) change; every other byte is kept.
 #include "yedi_adlari.h"
 
+#include <unicode/unistr.h>
+#include <unistd.h>
 #include <array>
 #include <cerrno>
 #include <cstdint>
 #include <filesystem>
-#include <unicode/unistr.h>
-#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -16,9 +16,22 @@ namespace {
 
 // Property and record identifiers of the format.
 enum Kimlik : std::uint8_t {
-    bitis = 0x00, baslik = 0x01, arsivOzellikleri = 0x02, ekAkislar = 0x03, anaAkislar = 0x04,
-    dosyalar = 0x05, paketBilgisi = 0x06, cikarmaBilgisi = 0x07, altAkislar = 0x08, boyut = 0x09,
-    crc = 0x0A, klasor = 0x0B, acikBoyutlar = 0x0C, acikAkisSayisi = 0x0D, ad = 0x11, kodlanmisBaslik = 0x17,
+    bitis = 0x00,
+    baslik = 0x01,
+    arsivOzellikleri = 0x02,
+    ekAkislar = 0x03,
+    anaAkislar = 0x04,
+    dosyalar = 0x05,
+    paketBilgisi = 0x06,
+    cikarmaBilgisi = 0x07,
+    altAkislar = 0x08,
+    boyut = 0x09,
+    crc = 0x0A,
+    klasor = 0x0B,
+    acikBoyutlar = 0x0C,
+    acikAkisSayisi = 0x0D,
+    ad = 0x11,
+    kodlanmisBaslik = 0x17,
 };
 
 struct Bozuk {};  // the header is not what the format describes
@@ -194,7 +207,8 @@ std::string utf16(const std::string& utf8) {
 }
 
 // The header with its names rewritten; nothing when it holds no names.
-std::string adlariDegistir(const std::string& baslikBaytlari, const std::function<std::string(const std::string&)>& yeniAd) {
+std::string adlariDegistir(const std::string& baslikBaytlari,
+                           const std::function<std::string(const std::string&)>& yeniAd) {
     Okuyucu o(baslikBaytlari);
     if (o.bayt() != baslik) throw Bozuk{};
     std::uint8_t k = o.bayt();
@@ -240,7 +254,8 @@ std::string adlariDegistir(const std::string& baslikBaytlari, const std::functio
         bas = i + 2;
     }
     if (sayilan != dosyaSayisi || bas != adSon) throw Bozuk{};
-    return baslikBaytlari.substr(0, adBas) + sayiKodla(ad) + sayiKodla(yeni.size()) + yeni + baslikBaytlari.substr(adSon);
+    return baslikBaytlari.substr(0, adBas) + sayiKodla(ad) + sayiKodla(yeni.size()) + yeni +
+           baslikBaytlari.substr(adSon);
 }
 
 std::string oku(int fd, std::uint64_t konum, std::size_t boy) {
@@ -259,7 +274,8 @@ void yaz(int fd, std::uint64_t konum, const std::string& s) {
     for (std::size_t yazilan = 0; yazilan < s.size();) {
         ssize_t n = ::pwrite(fd, s.data() + yazilan, s.size() - yazilan, static_cast<off_t>(konum + yazilan));
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) throw fs::filesystem_error("write", std::error_code(n < 0 ? errno : ENOSPC, std::generic_category()));
+        if (n <= 0)
+            throw fs::filesystem_error("write", std::error_code(n < 0 ? errno : ENOSPC, std::generic_category()));
         yazilan += static_cast<std::size_t>(n);
     }
 }

@@ -1,12 +1,12 @@
 #include "zip_adlari.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cerrno>
 #include <optional>
 #include <string>
-#include <sys/stat.h>
 #include <system_error>
-#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -61,9 +61,9 @@ bool adaBagliEkVar(const std::string& ek) {
 }
 
 struct Girdi {
-    std::string merkez;                 // the central header's 46 fixed bytes
+    std::string merkez;  // the central header's 46 fixed bytes
     std::string ad, yeniAd, merkezEk, yorum;
-    std::string yerel;                  // the local header's 30 fixed bytes
+    std::string yerel;  // the local header's 30 fixed bytes
     std::string yerelEk;
     std::uint64_t yerelKonum = 0, veriBas = 0, veriSon = 0, yeniKonum = 0;
     std::optional<std::size_t> ofsetZip64;  // where in merkezEk the offset lives, when it does there
@@ -125,7 +125,8 @@ bool zipAdlariniYaz(int kaynak, const std::function<std::string(const std::strin
     // The entries in the order they lie, each up to the next (its data and any descriptor).
     std::vector<Girdi*> sirali;
     for (auto& g : girdiler) sirali.push_back(&g);
-    std::sort(sirali.begin(), sirali.end(), [](const Girdi* a, const Girdi* b) { return a->yerelKonum < b->yerelKonum; });
+    std::sort(sirali.begin(), sirali.end(),
+              [](const Girdi* a, const Girdi* b) { return a->yerelKonum < b->yerelKonum; });
     const std::uint64_t onEk = sirali.empty() ? merkezKonumu : sirali.front()->yerelKonum;
     std::uint64_t konum = onEk;
     for (std::size_t i = 0; i < sirali.size(); ++i) {
@@ -134,8 +135,8 @@ bool zipAdlariniYaz(int kaynak, const std::function<std::string(const std::strin
         // stops at the next entry; a second read only when the local fields are longer.
         const std::uint64_t sonraki = i + 1 < sirali.size() ? sirali[i + 1]->yerelKonum : merkezKonumu;
         if (sonraki < g.yerelKonum + 30) return false;
-        auto yerel = parca(kaynak, g.yerelKonum, std::min<std::uint64_t>(30 + g.ad.size() + g.merkezEk.size(),
-                                                                         sonraki - g.yerelKonum));
+        auto yerel = parca(kaynak, g.yerelKonum,
+                           std::min<std::uint64_t>(30 + g.ad.size() + g.merkezEk.size(), sonraki - g.yerelKonum));
         if (!yerel || oku(*yerel, 0, 4) != 0x04034b50) return false;
         const auto adBoyu = oku(*yerel, 26, 2), ekBoyu = oku(*yerel, 28, 2);
         if (yerel->size() < 30 + adBoyu + ekBoyu) {

@@ -21,7 +21,7 @@
 
 namespace {
 
-QTemporaryDir* ev = nullptr;  // HOME and every store of the run; removed when the run ends
+QTemporaryDir* ev = nullptr;   // HOME and every store of the run; removed when the run ends
 FreedesktopMasaustu masaustu;  // the settings never reach it
 
 QString dosyaYaz(const QString& klasor, const QByteArray& icerik) {

@@ -8,10 +8,10 @@
 #include "motor.h"
 #include "ozellik.h"
 
+#include <fuzzer/FuzzedDataProvider.h>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <fuzzer/FuzzedDataProvider.h>
 #include <string>
 
 namespace {

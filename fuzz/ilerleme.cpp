@@ -7,9 +7,9 @@
 #include "sinirli_metin.h"
 #include "surec.h"
 
+#include <fuzzer/FuzzedDataProvider.h>
 #include <cstddef>
 #include <cstdint>
-#include <fuzzer/FuzzedDataProvider.h>
 #include <string>
 
 namespace {

@@ -11,6 +11,8 @@
 #include "ozellik.h"
 #include "uygulama.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
@@ -24,8 +26,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -36,7 +36,7 @@ QSet<QByteArray> bicimleri(const QByteArray& yol) {
     return {yol, QByteArray(normal.data(), static_cast<qsizetype>(normal.size()))};
 }
 
-QTemporaryDir* ev = nullptr;  // HOME, the settings and the files; removed when the run ends
+QTemporaryDir* ev = nullptr;   // HOME, the settings and the files; removed when the run ends
 FreedesktopMasaustu masaustu;  // never reached: the jobs end before any after-action
 Uygulama* uygulama = nullptr;
 QByteArray anahtar, klasor;

@@ -14,13 +14,13 @@
 #include "istek.h"
 #include "ozellik.h"
 
+#include <fuzzer/FuzzedDataProvider.h>
 #include <QByteArray>
 #include <QString>
 #include <QUrl>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <fuzzer/FuzzedDataProvider.h>
 #include <optional>
 #include <string>
 #include <vector>
@@ -106,16 +106,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* veri, std::size_t boy)
         }
     }
 
-    const KomutSatiri okunan = komutSatiriOku(argumanlar, dizin, [&] {
-        return okunur ? std::optional<std::string>(standart) : std::nullopt;
-    });
+    const KomutSatiri okunan =
+        komutSatiriOku(argumanlar, dizin, [&] { return okunur ? std::optional<std::string>(standart) : std::nullopt; });
     OZELLIK(!(okunan.istek && !okunan.hata.isEmpty()), "hem istek hem hata");
     if (yanlis) OZELLIK(!okunan.hata.isEmpty(), "yanlış bir satır kabul edildi");
     if (!yanlis && !okunan.hata.isEmpty()) {
         // Otherwise only an item written as a URL may be refused: one that is no URL, or a file
         // URL that names no path of this computer.
         const bool gecersiz = okunan.hata.startsWith(QStringLiteral("Geçersiz adres: "));
-        const bool yerelDegil = okunan.hata.startsWith(QStringLiteral("Bu bilgisayarda bir yol göstermeyen dosya adresi: "));
+        const bool yerelDegil =
+            okunan.hata.startsWith(QStringLiteral("Bu bilgisayarda bir yol göstermeyen dosya adresi: "));
         OZELLIK(gecersiz || yerelDegil, "bilinmeyen bir geri çevirme");
         bool sebep = false;
         for (const std::string& oge : ogeler) {

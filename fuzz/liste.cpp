@@ -7,9 +7,9 @@
 #include "liste_okuyucu.h"
 #include "ozellik.h"
 
+#include <fuzzer/FuzzedDataProvider.h>
 #include <cstddef>
 #include <cstdint>
-#include <fuzzer/FuzzedDataProvider.h>
 #include <string>
 #include <string_view>
 

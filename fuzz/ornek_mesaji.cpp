@@ -6,11 +6,11 @@
 #include "istek.h"
 #include "ozellik.h"
 
+#include <fuzzer/FuzzedDataProvider.h>
 #include <QByteArray>
 #include <QUrl>
 #include <cstddef>
 #include <cstdint>
-#include <fuzzer/FuzzedDataProvider.h>
 #include <optional>
 #include <string>
 

@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#define OZELLIK(kosul, aciklama)                                                        \
-    do {                                                                                \
-        if (!(kosul)) {                                                                 \
+#define OZELLIK(kosul, aciklama)                                                                 \
+    do {                                                                                         \
+        if (!(kosul)) {                                                                          \
             std::fprintf(stderr, "Özellik bozuldu (%s:%d): %s\n", __FILE__, __LINE__, aciklama); \
-            std::abort();                                                               \
-        }                                                                               \
+            std::abort();                                                                        \
+        }                                                                                        \
     } while (0)

@@ -2,16 +2,16 @@
 // std::runtime_error or returns names that are pieces of the file, no more of them than the file
 // has room for (every directory entry takes at least 46 bytes).
 
-#include "oztest.h"
 #include "ozellik.h"
+#include "oztest.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <sys/mman.h>
-#include <unistd.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* veri, std::size_t boy) {
     // One file in memory, rewritten for each input; the reader opens it by name as any file.

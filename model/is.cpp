@@ -6,19 +6,18 @@
 
 Is::Is(IsTuru tur, std::vector<std::filesystem::path> ogeler, SikistirmaAyari ayar,
        std::optional<std::filesystem::path> hedef, QObject* ebeveyn)
-    : QObject(ebeveyn), tur(tur), ogeler(std::move(ogeler)), ayar(std::move(ayar)),
-      hedef(std::move(hedef)) {}
+    : QObject(ebeveyn), tur(tur), ogeler(std::move(ogeler)), ayar(std::move(ayar)), hedef(std::move(hedef)) {}
 
 QString Is::baslik() const {
-    auto ad = [](const std::filesystem::path& p) { return QString::fromStdString(Motor::ogeYolu(p).filename().string()); };
+    auto ad = [](const std::filesystem::path& p) {
+        return QString::fromStdString(Motor::ogeYolu(p).filename().string());
+    };
     if (tur == IsTuru::cikar) return ogeler.empty() ? QStringLiteral("Arşiv") : ad(ogeler.front());
     if (ogeler.size() == 1) return ad(ogeler.front());
     return QString::number(ogeler.size()) + QStringLiteral(" öğe");
 }
 
-bool Is::bitmisMi() const {
-    return durum_ == IsDurumu::bitti || durum_ == IsDurumu::hata || durum_ == IsDurumu::iptal;
-}
+bool Is::bitmisMi() const { return durum_ == IsDurumu::bitti || durum_ == IsDurumu::hata || durum_ == IsDurumu::iptal; }
 
 // Observers hear of every assignment, as with the other published fields of the model.
 void Is::setDurum(IsDurumu d) {

@@ -9,7 +9,9 @@ namespace ayarKodu {
 
 namespace {
 
-std::string yazi(const QVariant& v) { return v.typeId() == QMetaType::QString ? v.toString().toStdString() : std::string(); }
+std::string yazi(const QVariant& v) {
+    return v.typeId() == QMetaType::QString ? v.toString().toStdString() : std::string();
+}
 
 QString hamYazi(const std::string& s) { return QString::fromStdString(s); }
 
@@ -91,7 +93,8 @@ KayitliAyarlar::KayitliAyarlar(const QString& dosya, QObject* ebeveyn) : QObject
     if (!baglantiMi(dosya)) d_ = std::make_unique<QSettings>(dosya, QSettings::IniFormat);
     auto kayit = [this](const char* anahtar) { return d_ ? d_->value(anahtar) : QVariant(); };
     using namespace ayarKodu;  // the table's defaults and checks
-#define ZERDO_AYAR_YUKLE(T, ad, Ad, anahtar, varsayilan, gecerli) ad##_ = yuklenen<T>(kayit(anahtar), varsayilan, gecerli);
+#define ZERDO_AYAR_YUKLE(T, ad, Ad, anahtar, varsayilan, gecerli) \
+    ad##_ = yuklenen<T>(kayit(anahtar), varsayilan, gecerli);
     ZERDO_AYARLARI(ZERDO_AYAR_YUKLE)
 #undef ZERDO_AYAR_YUKLE
 }
@@ -105,7 +108,7 @@ void KayitliAyarlar::kaydet(const char* anahtar, const QVariant& deger) {
 }
 
 #define ZERDO_AYAR_YAZ(T, ad, Ad, anahtar, varsayilan, gecerli) \
-    void KayitliAyarlar::set##Ad(ayarKodu::Girdi<T> deger) {   \
+    void KayitliAyarlar::set##Ad(ayarKodu::Girdi<T> deger) {    \
         ad##_ = deger;                                          \
         emit ad##Degisti();                                     \
         kaydet(anahtar, ayarKodu::yazilan(deger));              \

@@ -57,7 +57,8 @@ using Girdi = std::conditional_t<std::is_same_v<T, QString>, const QString&, T>;
 
 class KayitliAyarlar : public QObject {
     Q_OBJECT
-#define ZERDO_AYAR_OZELLIGI(T, ad, Ad, anahtar, varsayilan, gecerli) Q_PROPERTY(T ad READ ad WRITE set##Ad NOTIFY ad##Degisti)
+#define ZERDO_AYAR_OZELLIGI(T, ad, Ad, anahtar, varsayilan, gecerli) \
+    Q_PROPERTY(T ad READ ad WRITE set##Ad NOTIFY ad##Degisti)
     ZERDO_AYARLARI(ZERDO_AYAR_OZELLIGI)
 #undef ZERDO_AYAR_OZELLIGI
 

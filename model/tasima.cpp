@@ -2,10 +2,10 @@
 
 #include "motor.h"
 
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -70,8 +70,7 @@ Kopya kopyala(const fs::path& kaynak, const fs::path& hedef) {
         // Owner before mode (a change of owner clears set-id bits); mode and times last, after
         // the contents, so a read-only folder could be filled and its time is not disturbed.
         [[maybe_unused]] int sahip = ::chown(hedef.c_str(), st.st_uid, st.st_gid);
-        if (::chmod(hedef.c_str(), kip) != 0 || !zamanlariVer(AT_FDCWD, hedef.c_str(), st, 0))
-            return Kopya::yarimKaldi;
+        if (::chmod(hedef.c_str(), kip) != 0 || !zamanlariVer(AT_FDCWD, hedef.c_str(), st, 0)) return Kopya::yarimKaldi;
         return Kopya::tamam;
     }
     if (!S_ISREG(st.st_mode)) return Kopya::olusturulamadi;  // devices, sockets, pipes: left where they are
@@ -148,13 +147,11 @@ Sonuc tasi(const fs::path& kaynak, const fs::path& hedef) {
         if (h.code() != std::errc::cross_device_link) return {Sonuc::Durum::tasinamadi, {}};
     }
     switch (kopyala(kaynak, hedef)) {
-    case Kopya::olusturulamadi:
-        return {Sonuc::Durum::tasinamadi, {}};
+    case Kopya::olusturulamadi: return {Sonuc::Durum::tasinamadi, {}};
     case Kopya::yarimKaldi:
         Motor::agaciSil(hedef);  // ours, whatever modes it got; the original is still whole
         return {Sonuc::Durum::tasinamadi, {}};
-    case Kopya::tamam:
-        break;
+    case Kopya::tamam: break;
     }
     if (sil(kaynak)) return {Sonuc::Durum::tasindi, {}};
     return {Sonuc::Durum::kopyalandi, kalanlar(kaynak)};

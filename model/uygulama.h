@@ -4,9 +4,9 @@
 // thread only.
 
 #include "ayar_turleri.h"
-#include "kayitli_ayarlar.h"
 #include "gorev.h"
 #include "is.h"
+#include "kayitli_ayarlar.h"
 #include "masaustu.h"
 #include "sorucu.h"
 
@@ -70,7 +70,7 @@ public:
     // One extraction job for the given entries of the archive (paths as its listing gives them),
     // gathered in one new folder inside `klasor`; the archive itself stays where it is.
     void secilenleriCikar(const std::filesystem::path& arsiv, std::vector<std::string> secilenler,
-                       const std::filesystem::path& klasor, const std::optional<std::string>& parola);
+                          const std::filesystem::path& klasor, const std::optional<std::string>& parola);
     // Archives are extracted, everything else is compressed in one job (all of it when
     // `zorlaSikistir`). Items that no longer exist are dropped.
     void ekle(const std::vector<std::filesystem::path>& ogeler, bool zorlaSikistir);
@@ -138,4 +138,3 @@ private:
 // A path as the model keeps it: absolute (a relative one counts from the working folder, where
 // it was checked), lexically normal, without a trailing separator.
 std::filesystem::path mutlakYol(const std::filesystem::path& yol);
-

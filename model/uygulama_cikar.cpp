@@ -26,7 +26,7 @@ void Uygulama::arsivCikar(const fs::path& verilen, bool sor, std::optional<Sonra
 }
 
 void Uygulama::secilenleriCikar(const fs::path& arsiv, std::vector<std::string> secilenler, const fs::path& klasor,
-                             const std::optional<std::string>& parola) {
+                                const std::optional<std::string>& parola) {
     auto* is = new Is(IsTuru::cikar, {mutlakYol(arsiv)}, SikistirmaAyari{}, mutlakYol(klasor));
     is->secilenler = std::move(secilenler);
     is->parola = parola;
@@ -48,10 +48,9 @@ Gorev Uygulama::calistirCikar(Is* is) {
     for (;;) {
         std::exception_ptr hata;
         try {
-            auto cikarma = gorev::arkaPlanda(
-                [=, parola = is->parola, secilenler = is->secilenler] {
-                    return Motor::cikar(arsiv, klasor, parola, *surec, ilerleme, secilenler);
-                });
+            auto cikarma = gorev::arkaPlanda([=, parola = is->parola, secilenler = is->secilenler] {
+                return Motor::cikar(arsiv, klasor, parola, *surec, ilerleme, secilenler);
+            });
             sonuc = co_await cikarma;
             break;
         } catch (...) {
@@ -67,10 +66,10 @@ Gorev Uygulama::calistirCikar(Is* is) {
         if (sorucu_)
             cevap = tur == MotorHatasi::Tur::parolaGerekli
                         ? sorucu_->cikarmaParolasi("“" + metin(arsiv.filename().string()) + "” parolalı",
-                                                QStringLiteral("Arşivi açmak için parolayı girin."))
+                                                   QStringLiteral("Arşivi açmak için parolayı girin."))
                         : sorucu_->cikarmaParolasi(QStringLiteral("Parola yanlış"),
-                                                QStringLiteral("Tekrar deneyin. Büyük/küçük harf ve Türkçe "
-                                                               "karakterlere dikkat edin."));
+                                                   QStringLiteral("Tekrar deneyin. Büyük/küçük harf ve Türkçe "
+                                                                  "karakterlere dikkat edin."));
         if (!cevap || cevap->isEmpty()) {
             is->setDurum(IsDurumu::iptal);
             is->setMesaj(QStringLiteral("Parola girilmedi."));
@@ -87,8 +86,8 @@ Gorev Uygulama::calistirCikar(Is* is) {
     QString mesaj = "Açıldı: " + metin(sonuc.filename().string());
     // Cancelled once the engine was done (the user quitting, for one): the archive stays put.
     if (is->sonra != SonraEylem::birak && !surec->iptalEdildi()) {
-        const EylemSonucu eylem =
-            sonrakiEylem(is->sonra, Motor::setParcalari(arsiv), klasorYolu(cikarTasiKlasoru()), QStringLiteral("arşiv"));
+        const EylemSonucu eylem = sonrakiEylem(is->sonra, Motor::setParcalari(arsiv), klasorYolu(cikarTasiKlasoru()),
+                                               QStringLiteral("arşiv"));
         mesaj += eylem.ek;
         if (!eylem.notMetni.isEmpty()) is->setNot(eylem.notMetni);
     }

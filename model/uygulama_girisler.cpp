@@ -60,7 +60,8 @@ void Uygulama::panelleCikar() {
 
 std::vector<fs::path> Uygulama::icineBakilacaklar() {
     if (!sorucu_) return {};
-    auto secilen = sorucu_->dosyaPaneli(QStringLiteral("İçine bakılacak arşivi seçin"), QStringLiteral("İçine Bak"), false);
+    auto secilen =
+        sorucu_->dosyaPaneli(QStringLiteral("İçine bakılacak arşivi seçin"), QStringLiteral("İçine Bak"), false);
     std::erase_if(secilen, [](const fs::path& yol) { return !Motor::arsivMi(yol); });
     return secilen;
 }
@@ -110,9 +111,8 @@ void Uygulama::islemAdresi(const QUrl& adres) {
     // A cut request is no silent success: its last job says what was left out.
     if (istenen > yollar.size() && isler_.size() > once) {
         isler_.back()->eksik = true;
-        isler_.back()->notEkle(QStringLiteral("İstekteki %1 öğeden yalnızca ilk %2 tanesi alındı.")
-                                   .arg(istenen)
-                                   .arg(enCokAdresYolu));
+        isler_.back()->notEkle(
+            QStringLiteral("İstekteki %1 öğeden yalnızca ilk %2 tanesi alındı.").arg(istenen).arg(enCokAdresYolu));
     }
 }
 

@@ -52,8 +52,9 @@ fs::path Uygulama::klasorYolu(const QString& ayar) {
 std::optional<QString> Uygulama::sikistirmaParolasiSor(ArsivBicimi bicim) {
     if (!sorucu_) return std::nullopt;  // nobody to ask: as if declined
     QString bilgi = bicim == ArsivBicimi::zip
-                        ? QStringLiteral("Parolayı unutursanız arşiv açılamaz. ZIP parolasında Türkçe karakter "
-                                         "(ç ğ ı ö ş ü) kullanılamaz.")
+                        ? QStringLiteral(
+                              "Parolayı unutursanız arşiv açılamaz. ZIP parolasında Türkçe karakter "
+                              "(ç ğ ı ö ş ü) kullanılamaz.")
                         : QStringLiteral("Parolayı unutursanız arşiv açılamaz; Zerdo dahil kimse kurtaramaz.");
     Sorucu::ParolaCevabi alanlar;
     for (;;) {
@@ -66,8 +67,9 @@ std::optional<QString> Uygulama::sikistirmaParolasiSor(ArsivBicimi bicim) {
             bilgi = QStringLiteral("Parolalar aynı değil, tekrar yazın.");
             alanlar.tekrar.clear();
         } else if (bicim == ArsivBicimi::zip && !Motor::zipParolasiUygunMu(alanlar.parola.toStdString())) {
-            bilgi = QStringLiteral("ZIP parolasında Türkçe karakter kullanılamaz. Parolayı değiştirin ya da 7Z "
-                                   "ile sıkıştırın.");
+            bilgi = QStringLiteral(
+                "ZIP parolasında Türkçe karakter kullanılamaz. Parolayı değiştirin ya da 7Z "
+                "ile sıkıştırın.");
         } else {
             return alanlar.parola;
         }
@@ -87,7 +89,8 @@ std::optional<fs::path> Uygulama::kayitYeriSor(const std::vector<fs::path>& ogel
         // the user, so it is not replaced but avoided.
         return Motor::benzersiz(secilenYol.parent_path(), secilenYol.filename().string(), uz, parcali);
     }
-    if (std::any_of(ogeler.begin(), ogeler.end(), [&](const fs::path& oge) { return tasima::ayniMi(secilenYol, oge); })) {
+    if (std::any_of(ogeler.begin(), ogeler.end(),
+                    [&](const fs::path& oge) { return tasima::ayniMi(secilenYol, oge); })) {
         // One of the sources: the archive cannot replace what it is made of; it goes beside it.
         const std::string ad = secilenYol.filename().string();
         return Motor::benzersiz(secilenYol.parent_path(), ad.substr(0, ad.size() - uz.size() - 1), uz, parcali);
@@ -109,7 +112,8 @@ void Uygulama::sikistir(const std::vector<fs::path>& verilen, std::optional<Arsi
         if (!cevap) return;
         parola = *cevap;
     }
-    const SikistirmaAyari ayar{bicim, seviye(), parola.toStdString(), zipSifre(), adlariGizle(), bolumMB(), macCopunuAt()};
+    const SikistirmaAyari ayar{bicim,         seviye(),  parola.toStdString(), zipSifre(),
+                               adlariGizle(), bolumMB(), macCopunuAt()};
     const std::string kok = kokAdi(ogeler);
     std::optional<fs::path> hedef;
     switch (kayitYeri()) {
@@ -153,7 +157,7 @@ Gorev Uygulama::calistirSikistir(Is* is) {
 
     std::vector<fs::path> dosyalar;
     bool eksikVar = false;  // 7zz could not read some sources: they are not in the archive
-    Motor::Olcum olcum;  // the sources' sizes, from the walk the compression makes
+    Motor::Olcum olcum;     // the sources' sizes, from the walk the compression makes
     std::exception_ptr hata;
     bool yazildi = false;  // only what this job wrote may be removed after a failure
     try {
@@ -169,8 +173,8 @@ Gorev Uygulama::calistirSikistir(Is* is) {
             is->setDurum(IsDurumu::dogrulaniyor);
             is->setIlerleme(0);
             is->setMesaj(QStringLiteral("Doğrulanıyor…"));
-            auto dogrulama = gorev::arkaPlanda(
-                [=, ilk = dosyalar.front()] { Motor::dogrula(ilk, ayar.parola, *surec, ilerleme); });
+            auto dogrulama =
+                gorev::arkaPlanda([=, ilk = dosyalar.front()] { Motor::dogrula(ilk, ayar.parola, *surec, ilerleme); });
             co_await dogrulama;
         }
         // Cancelled once the engine was done (the user quitting, for one): the archive is not
@@ -192,7 +196,8 @@ Gorev Uygulama::calistirSikistir(Is* is) {
     std::int64_t yuzde = 0;
     if (olcum.toplam >= 1)
         yuzde = std::max<std::int64_t>(
-            0, static_cast<std::int64_t>((1.0 - static_cast<double>(sonucBoyutu) / static_cast<double>(olcum.toplam)) * 100));
+            0, static_cast<std::int64_t>((1.0 - static_cast<double>(sonucBoyutu) / static_cast<double>(olcum.toplam)) *
+                                         100));
     QString mesaj = metin(Motor::boyut(olcum.toplam)) + " → " + metin(Motor::boyut(sonucBoyutu)) + " · %" +
                     QString::number(yuzde) + " küçüldü";
     if (dosyalar.size() > 1) mesaj += " · " + QString::number(dosyalar.size()) + " parça";
@@ -202,13 +207,15 @@ Gorev Uygulama::calistirSikistir(Is* is) {
     if (eksikVar) {
         // The sources hold files the archive lacks: moving them away would lose those files.
         is->eksik = true;
-        notlar << QStringLiteral("Bazı dosyalar (okunamayanlar ya da aygıt, FIFO, soket gibi özel dosyalar) arşive "
-                                 "girmedi; kaynaklara dokunulmadı.");
+        notlar << QStringLiteral(
+            "Bazı dosyalar (okunamayanlar ya da aygıt, FIFO, soket gibi özel dosyalar) arşive "
+            "girmedi; kaynaklara dokunulmadı.");
     } else {
         if (olcum.toplam >= 1 && static_cast<double>(olcum.sikismis) / static_cast<double>(olcum.toplam) > 0.6 &&
             yuzde <= 14)
-            notlar << QStringLiteral("Bu dosyaların çoğu (fotoğraf, video, PDF…) zaten sıkıştırılmış biçimde; "
-                                     "kayıpsız sıkıştırmada ancak bu kadar küçülür.");
+            notlar << QStringLiteral(
+                "Bu dosyaların çoğu (fotoğraf, video, PDF…) zaten sıkıştırılmış biçimde; "
+                "kayıpsız sıkıştırmada ancak bu kadar küçülür.");
         // Only a folder among the sources can hold the archive: a stat for each other source, not
         // two resolved paths (100,000 selected files took a second of resolving). Asked only when
         // the sources are to be moved.
@@ -242,14 +249,12 @@ Gorev Uygulama::calistirSikistir(Is* is) {
 Uygulama::EylemSonucu Uygulama::sonrakiEylem(SonraEylem eylem, const std::vector<fs::path>& ogeler,
                                              const fs::path& klasor, const QString& ad) {
     switch (eylem) {
-    case SonraEylem::birak:
-        return {};
+    case SonraEylem::birak: return {};
     case SonraEylem::cop:
         for (const auto& oge : ogeler)
             if (!masaustu_->copeTasi(oge)) return {" · " + ad + " Çöp'e taşınamadı", {}};
         return {" · " + ad + " Çöp'e taşındı", {}};
-    case SonraEylem::tasi:
-        return tasi(ogeler, klasor, ad);
+    case SonraEylem::tasi: return tasi(ogeler, klasor, ad);
     }
     return {};
 }
@@ -275,8 +280,8 @@ Uygulama::EylemSonucu Uygulama::tasi(const std::vector<fs::path>& ogeler, const 
         s.ek = " · " + ad + " " + klasorAdi + " klasörüne taşındı";
     if (!kalanlar.empty()) {
         // The truth about a move that copied everything but could not clear the source.
-        s.notMetni = "Kopya " + klasorAdi + " klasöründe eksiksiz; kaynakta silinemeyen: " +
-                     metin(kalanlar.front().string());
+        s.notMetni =
+            "Kopya " + klasorAdi + " klasöründe eksiksiz; kaynakta silinemeyen: " + metin(kalanlar.front().string());
         if (kalanlar.size() > 1) s.notMetni += " ve " + QString::number(kalanlar.size() - 1) + " öğe daha";
         s.notMetni += ".";
     }

@@ -21,8 +21,7 @@ bool rakamMi(char c) { return c >= '0' && c <= '9'; }
 bool parcaMi(std::string_view ad) {
     if (ad.size() < 4) return false;
     const std::string_view son = ad.substr(ad.size() - 4);
-    return son[0] == '.' && (rakamMi(son[1]) || son[1] == 'r' || son[1] == 'z') && rakamMi(son[2]) &&
-           rakamMi(son[3]);
+    return son[0] == '.' && (rakamMi(son[1]) || son[1] == 'r' || son[1] == 'z') && rakamMi(son[2]) && rakamMi(son[3]);
 }
 
 // The text after the last dot, lower-cased; none for a name without one, for a name whose only
@@ -40,5 +39,6 @@ std::string uzanti(std::string_view ad) {
 
 bool NautilusEklentisi::arsivMi(std::string_view ad) {
     const std::string uz = uzanti(ad);
-    return (!uz.empty() && std::find(std::begin(arsivler), std::end(arsivler), uz) != std::end(arsivler)) || parcaMi(ad);
+    return (!uz.empty() && std::find(std::begin(arsivler), std::end(arsivler), uz) != std::end(arsivler)) ||
+           parcaMi(ad);
 }

@@ -2,9 +2,9 @@
 
 #include "nautilus_eklentisi.h"
 
-#include <cerrno>
 #include <sys/mman.h>
 #include <unistd.h>
+#include <cerrno>
 
 namespace {
 

@@ -54,11 +54,12 @@ GList* dosyaOgeleri(NautilusMenuProvider*, GList* secim) {
             hepsiArsiv = NautilusEklentisi::arsivMi(ad);
         }
     }
-    GList* ogeler =
-        g_list_append(nullptr, menuOgesi("NautilusEklentisi::sikistir", "Zerdo ile Sıkıştır", "--servis-sikistir", secim));
+    GList* ogeler = g_list_append(
+        nullptr, menuOgesi("NautilusEklentisi::sikistir", "Zerdo ile Sıkıştır", "--servis-sikistir", secim));
     if (hepsiArsiv) {
         ogeler = g_list_append(ogeler, menuOgesi("NautilusEklentisi::cikar", "Zerdo ile Çıkar", "--servis-ac", secim));
-        ogeler = g_list_append(ogeler, menuOgesi("NautilusEklentisi::icinebak", "Zerdo ile İçine Bak", "--icine-bak", secim));
+        ogeler = g_list_append(ogeler,
+                               menuOgesi("NautilusEklentisi::icinebak", "Zerdo ile İçine Bak", "--icine-bak", secim));
     }
     return ogeler;
 }
@@ -75,9 +76,8 @@ void menuSaglayiciyiKur(gpointer arayuz, gpointer) {
 }  // namespace
 
 void NautilusEklentisi::kaydet(GTypeModule* modul) {
-    static const GTypeInfo bilgi = {
-        sizeof(NautilusEklentisiSinifi), nullptr, nullptr, nullptr, nullptr, nullptr,
-        sizeof(NautilusEklentisi),       0,       nullptr, nullptr};
+    static const GTypeInfo bilgi = {sizeof(NautilusEklentisiSinifi), nullptr, nullptr, nullptr, nullptr, nullptr,
+                                    sizeof(NautilusEklentisi),       0,       nullptr, nullptr};
     tur_ = g_type_module_register_type(modul, G_TYPE_OBJECT, "NautilusEklentisi", &bilgi, GTypeFlags(0));
     static const GInterfaceInfo menu = {menuSaglayiciyiKur, nullptr, nullptr};
     g_type_module_add_interface(modul, tur_, NAUTILUS_TYPE_MENU_PROVIDER, &menu);

@@ -70,8 +70,8 @@ QNetworkAccessManager& Duyuru::ag() {
 QString Duyuru::urun() { return QStringLiteral("zerdo-arsiv"); }
 
 QString Duyuru::site() {
-    QString s = qEnvironmentVariableIsSet("ZERDO_SITE") ? qEnvironmentVariable("ZERDO_SITE")
-                                                        : QStringLiteral(ZERDO_SITE);
+    QString s =
+        qEnvironmentVariableIsSet("ZERDO_SITE") ? qEnvironmentVariable("ZERDO_SITE") : QStringLiteral(ZERDO_SITE);
     while (s.endsWith('/')) s.chop(1);
     return s;
 }
@@ -126,7 +126,8 @@ std::optional<Duyuru::Teklifler> Duyuru::teklifler(const QByteArray& govde) {
     // Judged as it will be shown: what reads newer only past the shown text is not offered.
     const QString gosterilen = metin(yeniSurum, 20);
     if (yeniSurum.isString() && yeniMi(gosterilen, surum())) {
-        Guncelleme g{gosterilen, metin(belge.value("tarih"), 20), {}, https(belge.value("indir")).value_or(QUrl(sayfa()))};
+        Guncelleme g{
+            gosterilen, metin(belge.value("tarih"), 20), {}, https(belge.value("indir")).value_or(QUrl(sayfa()))};
         const QJsonArray notlar = belge.value("notlar").toArray();
         for (qsizetype i = 0; i < notlar.size() && i < 8; ++i) g.notlar << metin(notlar[i], 200);
         guncelleme = g;

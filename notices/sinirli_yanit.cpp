@@ -37,8 +37,7 @@ void izle(QNetworkReply* cevap, qint64 enFazla, QObject* baglam, std::function<v
         Yanit y;
         y.durum = cevap->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         const QNetworkReply::NetworkError kod = cevap->error();
-        if (*neden == Kesinti::boyut)
-            y.cokBuyuk = true;
+        if (*neden == Kesinti::boyut) y.cokBuyuk = true;
         // Qt's own transfer timeout, as long as the deadline but restarted by every byte, can end a
         // silent request first; Qt reports that as a cancellation, and nothing else cancels here.
         else if (*neden == Kesinti::sure || kod == QNetworkReply::OperationCanceledError)

@@ -9,8 +9,9 @@ namespace {
 
 void yayinla(const QDBusConnection& bag, const QVariantMap& ozellikler) {
     // The path is ours to choose; listeners match on the interface and the application's URI.
-    auto sinyal = QDBusMessage::createSignal(QStringLiteral("/com/zerdo/dervel/BaslaticiGirdisi"),
-                                             QStringLiteral("com.canonical.Unity.LauncherEntry"), QStringLiteral("Update"));
+    auto sinyal =
+        QDBusMessage::createSignal(QStringLiteral("/com/zerdo/dervel/BaslaticiGirdisi"),
+                                   QStringLiteral("com.canonical.Unity.LauncherEntry"), QStringLiteral("Update"));
     sinyal << QStringLiteral("application://" ZERDO_KIMLIK ".desktop") << ozellikler;
     bag.send(sinyal);
 }

@@ -20,7 +20,8 @@ constexpr int cevapSuresi = 2000;
 QDBusMessage bildirim(uint yerine, const QString& baslik, const QString& govde, bool acil, bool dugmeli) {
     auto mesaj = QDBusMessage::createMethodCall(servis, yol, arayuz, QStringLiteral("Notify"));
     const QStringList eylemler =
-        dugmeli ? QStringList{tiklamaEylemi, QStringLiteral("Göster"), gosterEylemi, QStringLiteral("Göster")} : QStringList{};
+        dugmeli ? QStringList{tiklamaEylemi, QStringLiteral("Göster"), gosterEylemi, QStringLiteral("Göster")}
+                : QStringList{};
     // The server finds our name and icon through the desktop entry; errors are "critical": they
     // stay until the user dismisses them.
     const QVariantMap ipuclari{{QStringLiteral("desktop-entry"), QStringLiteral(ZERDO_KIMLIK)},

@@ -1,14 +1,14 @@
 #include "cop_kutusu.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <fcntl.h>
 #include <string>
-#include <sys/stat.h>
 #include <system_error>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -149,8 +149,7 @@ bool yeniAdlaTasi(const fs::path& kaynak, const fs::path& hedef) {
 std::optional<fs::path> copeKoy(const Cop& cop, const fs::path& oge) {
     if (!klasorKur(cop.kok / "files") || !klasorKur(cop.kok / "info")) return std::nullopt;
     const std::string kayitYolu = cop.goreli.empty() ? oge.string() : oge.lexically_relative(cop.goreli).string();
-    const std::string kayit =
-        "[Trash Info]\nPath=" + yuzdeKodla(kayitYolu) + "\nDeletionDate=" + simdi() + "\n";
+    const std::string kayit = "[Trash Info]\nPath=" + yuzdeKodla(kayitYolu) + "\nDeletionDate=" + simdi() + "\n";
     for (int n = 1; n < 10000; ++n) {
         const std::string ad = aday(oge.filename().string(), n);
         const fs::path bilgi = cop.kok / "info" / (ad + ".trashinfo"), yer = cop.kok / "files" / ad;

@@ -18,9 +18,7 @@ QString dosyaYoneticisindeGoster() { return QStringLiteral("Dosya yöneticisinde
 QString dosyaYoneticisinde() { return QStringLiteral("dosya yöneticisinde"); }
 QString dosyaYoneticisi() { return QStringLiteral("Dosya yöneticisi"); }
 
-QString surumEki() {
-    return " · " + buyukHarfle(QSysInfo::kernelType()) + " · " + QSysInfo::currentCpuArchitecture();
-}
+QString surumEki() { return " · " + buyukHarfle(QSysInfo::kernelType()) + " · " + QSysInfo::currentCpuArchitecture(); }
 
 QString sistemAdi() {
     // The feedback sends the distribution's version (Debian's "12.8"), so the text names it.

@@ -20,4 +20,3 @@ public:
     // nothing to say.
     virtual QString ipucu() { return {}; }
 };
-

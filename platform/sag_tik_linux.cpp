@@ -1,5 +1,7 @@
 #include "freedesktop_sag_tik.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -7,8 +9,6 @@
 #include <QList>
 #include <QStandardPaths>
 #include <QTimer>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -143,7 +143,8 @@ void kur(const QString& hedef, const QByteArray& icerik, QFile::Permissions izin
         dosya.close();
         const QByteArray eski = QFile::encodeName(gecici), yeni = QFile::encodeName(hedef);
         // A failure leaves whatever was there; the state reported afterwards tells.
-        const int sonuc = yerine ? ::rename(eski.constData(), yeni.constData()) : ::link(eski.constData(), yeni.constData());
+        const int sonuc =
+            yerine ? ::rename(eski.constData(), yeni.constData()) : ::link(eski.constData(), yeni.constData());
         static_cast<void>(sonuc);
     }
     QFile::remove(gecici);
@@ -161,8 +162,8 @@ FreedesktopSagTik::Yerler FreedesktopSagTik::ortamdan() {
     const QString program = !yoldaki.isEmpty() && QFileInfo(yoldaki).canonicalFilePath() == bu
                                 ? QString::fromLatin1(paketlenenProgram)
                                 : bu;
-    return {qEnvironmentVariable("XDG_CURRENT_DESKTOP"), QStringLiteral(ZERDO_NAUTILUS_KLASORU "/" ZERDO_NAUTILUS_MODUL_ADI),
-            kullanici, sistem, program};
+    return {qEnvironmentVariable("XDG_CURRENT_DESKTOP"),
+            QStringLiteral(ZERDO_NAUTILUS_KLASORU "/" ZERDO_NAUTILUS_MODUL_ADI), kullanici, sistem, program};
 }
 
 FreedesktopSagTik::DosyaYoneticisi FreedesktopSagTik::dosyaYoneticisi() const {
@@ -215,7 +216,8 @@ void FreedesktopSagTik::etkinlestir(std::function<void(bool)> tamam) {
         bool simgeVar = birSeyVar(yerler_.kullaniciVerisi + "/" + simge);
         for (const QString& veri : yerler_.sistemVerisi) simgeVar = simgeVar || QFileInfo(veri + "/" + simge).isFile();
         if (bizimVar && !simgeVar)
-            kur(yerler_.kullaniciVerisi + "/" + simge, okunan(QStringLiteral(":/sag-tik/menu-simge.svg")), izinleri(false), false);
+            kur(yerler_.kullaniciVerisi + "/" + simge, okunan(QStringLiteral(":/sag-tik/menu-simge.svg")),
+                izinleri(false), false);
     }
     QTimer::singleShot(0, QCoreApplication::instance(), [this, tamam = std::move(tamam)] { tamam(etkinMi()); });
 }
@@ -224,13 +226,14 @@ QString FreedesktopSagTik::ipucu() {
     switch (dosyaYoneticisi()) {
     case DosyaYoneticisi::nautilus:
         if (etkinMi()) return {};
-        return QStringLiteral("Nautilus menüsü sistem genelinde kurulur: Zerdo Arşiv'i .deb paketiyle kurun "
-                              "(sudo apt install ./zerdo-arsiv_*.deb), sonra Nautilus'u yeniden başlatın (nautilus -q).");
+        return QStringLiteral(
+            "Nautilus menüsü sistem genelinde kurulur: Zerdo Arşiv'i .deb paketiyle kurun "
+            "(sudo apt install ./zerdo-arsiv_*.deb), sonra Nautilus'u yeniden başlatın (nautilus -q).");
     case DosyaYoneticisi::bilinmiyor:
-        return QStringLiteral("Bu masaüstünün dosya yöneticisine menü eklenemiyor; Nautilus, Dolphin ve Nemo desteklenir.");
+        return QStringLiteral(
+            "Bu masaüstünün dosya yöneticisine menü eklenemiyor; Nautilus, Dolphin ve Nemo desteklenir.");
     case DosyaYoneticisi::dolphin:
-    case DosyaYoneticisi::nemo:
-        return {};
+    case DosyaYoneticisi::nemo: return {};
     }
     return {};
 }

@@ -1,5 +1,13 @@
 #include "tek_ornek.h"
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/inotify.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QSocketNotifier>
@@ -11,15 +19,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
-#include <fcntl.h>
 #include <optional>
-#include <poll.h>
-#include <sys/file.h>
-#include <sys/inotify.h>
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
-#include <unistd.h>
 #include <utility>
 
 // On the socket a message is a 4-byte big-endian length and that many bytes; the running
@@ -204,7 +204,9 @@ private:
 };
 
 TekOrnek::TekOrnek(const QString& ad, QObject* ebeveyn)
-    : QObject(ebeveyn), yol_(calismaKlasoru() + '/' + ad + ".sock"), kilitYolu_(calismaKlasoru() + '/' + ad + ".lock") {}
+    : QObject(ebeveyn),
+      yol_(calismaKlasoru() + '/' + ad + ".sock"),
+      kilitYolu_(calismaKlasoru() + '/' + ad + ".lock") {}
 
 TekOrnek::~TekOrnek() {
     // Before the list they are on goes; the objects themselves go with this one.
@@ -234,13 +236,9 @@ TekOrnek::Rol TekOrnek::baslat(const QByteArray& mesaj) {
         if (Tutamac soket(baglan(*a)); soket.fd() >= 0) {
             kilit.birak();
             switch (ilet(soket.fd(), mesaj)) {
-            case Iletim::onaylandi:
-                return Rol::iletildi;
-            case Iletim::yanitsiz:
-                hata_ = QStringLiteral("Çalışan Zerdo Arşiv yanıt vermedi.");
-                return Rol::yanitYok;
-            case Iletim::kapandi:
-                continue;  // closed without acknowledging: that instance was ending and did nothing
+            case Iletim::onaylandi: return Rol::iletildi;
+            case Iletim::yanitsiz: hata_ = QStringLiteral("Çalışan Zerdo Arşiv yanıt vermedi."); return Rol::yanitYok;
+            case Iletim::kapandi: continue;  // closed without acknowledging: that instance was ending and did nothing
             }
         }
         const bool dinliyor = dinle();

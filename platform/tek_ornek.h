@@ -19,10 +19,10 @@ public:
     ~TekOrnek() override;
 
     enum class Rol {
-        birincil,    // this process is the running instance; mesajGeldi fires from now on
-        iletildi,    // the running instance has the message and acknowledged it
-        yalniz,      // neither could be arranged (see hata()); this process runs on its own
-        yanitYok,    // the message went to a running instance that never acknowledged it
+        birincil,  // this process is the running instance; mesajGeldi fires from now on
+        iletildi,  // the running instance has the message and acknowledged it
+        yalniz,    // neither could be arranged (see hata()); this process runs on its own
+        yanitYok,  // the message went to a running instance that never acknowledged it
     };
     // Decides this launch's role: connects to a running instance and hands it `mesaj`, or becomes
     // the running instance. Blocks for at most a few seconds, waiting for a lock or an answer.

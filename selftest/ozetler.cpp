@@ -2,10 +2,10 @@
 
 #include "metin.h"
 
+#include <openssl/evp.h>
 #include <cstdio>
 #include <fstream>
 #include <memory>
-#include <openssl/evp.h>
 #include <stdexcept>
 
 namespace fs = std::filesystem;

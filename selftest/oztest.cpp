@@ -3,6 +3,7 @@
 #include "metin.h"
 #include "motor.h"
 
+#include <sys/random.h>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -10,7 +11,6 @@
 #include <iostream>
 #include <memory>
 #include <stdexcept>
-#include <sys/random.h>
 #include <thread>
 #include <utility>
 
@@ -129,14 +129,16 @@ private:
 
         std::int64_t toplam = 0;
         for (const auto& f : dosyalar) toplam += static_cast<std::int64_t>(fs::file_size(f));
-        std::string ayrinti = std::to_string(dosyalar.size()) + " dosya, " + Motor::boyut(toplam) +
-                              (ayni ? ", " + std::to_string(kaynakOzetleri_.size()) + " dosya bit bit aynı"
-                                    : ", İÇERİK FARKLI");
+        std::string ayrinti =
+            std::to_string(dosyalar.size()) + " dosya, " + Motor::boyut(toplam) +
+            (ayni ? ", " + std::to_string(kaynakOzetleri_.size()) + " dosya bit bit aynı" : ", İÇERİK FARKLI");
         r_.sonuc(ayni && cikan.filename() == projeAdi && (!parcali || dosyalar.size() > 1), d.ad, ayrinti);
 
         if (parola) {
-            red(cikarilan, cikarmaYeri, std::nullopt, MotorHatasi::Tur::parolaGerekli, std::string(d.ad) + " · parolasız açma reddi");
-            red(cikarilan, cikarmaYeri, "bulgur", MotorHatasi::Tur::yanlisParola, std::string(d.ad) + " · yanlış parola reddi");
+            red(cikarilan, cikarmaYeri, std::nullopt, MotorHatasi::Tur::parolaGerekli,
+                std::string(d.ad) + " · parolasız açma reddi");
+            red(cikarilan, cikarmaYeri, "bulgur", MotorHatasi::Tur::yanlisParola,
+                std::string(d.ad) + " · yanlış parola reddi");
         }
     }
 
@@ -181,7 +183,8 @@ private:
         const auto tgz = kok_ / "tgz";
         fs::create_directories(tgz);
         // Names taken literally, after "--", as in every engine command line.
-        surec()->calistir({"a", "-ttar", "-bso0", "-bsp0", "-spd", "--", (tgz / "Yedek.tar").string(), projeAdi}, kaynak_);
+        surec()->calistir({"a", "-ttar", "-bso0", "-bsp0", "-spd", "--", (tgz / "Yedek.tar").string(), projeAdi},
+                          kaynak_);
         surec()->calistir({"a", "-tgzip", "-bso0", "-bsp0", "-spd", "--", (tgz / "Yedek.tar.gz").string(),
                            (tgz / "Yedek.tar").string()});
         fs::remove(tgz / "Yedek.tar");
@@ -221,7 +224,10 @@ private:
             std::this_thread::sleep_for(std::chrono::milliseconds(400));
             s->iptal();
         });
-        struct Katil { std::thread& t; ~Katil() { t.join(); } } katil{iptalci};
+        struct Katil {
+            std::thread& t;
+            ~Katil() { t.join(); }
+        } katil{iptalci};
         const auto hedef = kok_ / "iptal.7z";
         try {
             Motor::sikistir({kok_ / "buyuk.bin"}, hedef, {ArsivBicimi::yedi, Seviye::enIyi}, *s, {});

@@ -22,8 +22,7 @@ std::int32_t calistir(std::ostream& cikti, const std::optional<std::filesystem::
 
 // Relative path ("/…", NFC) → SHA-256 (64 lower-case hex digits) of every regular file under
 // `klasor` whose name is not in `haric`. Throws std::runtime_error when a file cannot be read.
-std::map<std::string, std::string> ozetler(const std::filesystem::path& klasor,
-                                           const std::set<std::string>& haric);
+std::map<std::string, std::string> ozetler(const std::filesystem::path& klasor, const std::set<std::string>& haric);
 
 // The entry names of a ZIP file, read from its central directory without 7zz (ZIP64 and a
 // trailing comment included). Throws std::runtime_error when the file cannot be read or is cut

@@ -4,6 +4,7 @@
 #include "istek.h"
 #include "motor.h"
 
+#include <unistd.h>
 #include <QFile>
 #include <QString>
 #include <QUrl>
@@ -17,7 +18,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-#include <unistd.h>
 
 namespace Baslat {
 
@@ -95,7 +95,7 @@ std::variant<int, Calisma> karar(int argc, char** argv) {
 
     // Bytes as the kernel gave them: read as text, a name that is not UTF-8 would be lost.
     const std::vector<std::string> argumanlar(argv + std::min(argc, 1), argv + argc);
-    std::error_code yoksay;  // a working folder that is gone leaves only absolute paths usable
+    std::error_code yoksay;            // a working folder that is gone leaves only absolute paths usable
     std::optional<std::string> girdi;  // kept for the listing without a display, which reads paths itself
     const KomutSatiri komut =
         komutSatiriOku(argumanlar, std::filesystem::current_path(yoksay), [&girdi] { return girdi = girdiyiOku(); });

@@ -1,5 +1,7 @@
 #include "gorunus.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
 #include <QApplication>
 #include <QDir>
 #include <QFontDatabase>
@@ -10,8 +12,6 @@
 #include <QResource>
 #include <QStyleFactory>
 #include <QTranslator>
-#include <sys/mman.h>
-#include <unistd.h>
 
 namespace Gorunus {
 

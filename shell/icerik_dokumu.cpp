@@ -50,7 +50,8 @@ int yaz(const std::vector<fs::path>& arsivler, std::FILE* cikti, std::FILE* hata
         try {
             std::error_code hata;
             if (!fs::is_regular_file(arsiv, hata)) {
-                yazdir(hatalar, gorunen + ": " + (fs::exists(arsiv, hata) ? "Bir dosya değil." : "Dosya bulunamadı.") + '\n');
+                yazdir(hatalar,
+                       gorunen + ": " + (fs::exists(arsiv, hata) ? "Bir dosya değil." : "Dosya bulunamadı.") + '\n');
                 durum = std::max(durum, arsivDegil);
                 continue;
             }

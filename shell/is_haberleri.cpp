@@ -8,7 +8,11 @@
 
 IsHaberleri::IsHaberleri(Uygulama& model, Bildirimler& bildirimler, BaslaticiGirdisi& baslatici, Eylemler eylemler,
                          QObject* ebeveyn)
-    : QObject(ebeveyn), model_(model), bildirimler_(bildirimler), baslatici_(baslatici), eylemler_(std::move(eylemler)) {
+    : QObject(ebeveyn),
+      model_(model),
+      bildirimler_(bildirimler),
+      baslatici_(baslatici),
+      eylemler_(std::move(eylemler)) {
     connect(&model_, &Uygulama::islerDegisti, this, &IsHaberleri::yeniIsler);
     yeniIsler();
 }

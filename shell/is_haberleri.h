@@ -19,9 +19,9 @@ class IsHaberleri : public QObject {
     Q_OBJECT
 public:
     struct Eylemler {
-        std::function<bool()> odakta;                          // one of our windows has the focus
+        std::function<bool()> odakta;                                    // one of our windows has the focus
         std::function<void(const std::filesystem::path&)> sonucuGoster;  // reveals a job's product
-        std::function<void()> ilerlemeyiGoster;                // shows the progress window
+        std::function<void()> ilerlemeyiGoster;                          // shows the progress window
     };
     // Watches `model`'s jobs from now on; none of the three is owned.
     IsHaberleri(Uygulama& model, Bildirimler& bildirimler, BaslaticiGirdisi& baslatici, Eylemler eylemler,

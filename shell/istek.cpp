@@ -4,10 +4,10 @@
 #include "metin.h"
 #include "motor.h"
 
+#include <sys/stat.h>
 #include <QDataStream>
 #include <QIODevice>
 #include <algorithm>
-#include <sys/stat.h>
 #include <variant>
 
 namespace fs = std::filesystem;
@@ -64,8 +64,7 @@ std::variant<QUrl, QString> adres(const std::string& arguman, const fs::path& di
     if (!yazilan.isValid()) return QStringLiteral("Geçersiz adres: %1").arg(gosterilen(arguman));
     if (!yazilan.isLocalFile()) return yazilan;
     const std::optional<fs::path> yerel = yerelYol(yazilan);
-    if (!yerel)
-        return QStringLiteral("Bu bilgisayarda bir yol göstermeyen dosya adresi: %1").arg(gosterilen(arguman));
+    if (!yerel) return QStringLiteral("Bu bilgisayarda bir yol göstermeyen dosya adresi: %1").arg(gosterilen(arguman));
     return dosyaAdresi(Motor::ogeYolu(*yerel));
 }
 
@@ -84,7 +83,7 @@ KomutSatiri komutSatiriOku(const std::vector<std::string>& argumanlar, const fs:
         } else if (secenekler && (a == sikistirSecenegi || a == cikarSecenegi || a == icineBakSecenegi)) {
             if (i != 0) return hata(QStringLiteral("%1 ilk argüman olmalı.").arg(QString::fromStdString(a)));
             istek.tur = a == sikistirSecenegi ? Istek::Tur::sikistirServisi
-                        : a == cikarSecenegi     ? Istek::Tur::cikarServisi
+                        : a == cikarSecenegi  ? Istek::Tur::cikarServisi
                                               : Istek::Tur::icineBak;
             istekVar = true;
         } else if (secenekler && a == girdiSecenegi) {

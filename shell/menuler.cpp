@@ -24,16 +24,20 @@ Menuler::Menuler(Pencereler& pencereler, Uygulama& model, QObject* ebeveyn) : QO
     ayarlar_ = eylem(QStringLiteral("Ayarlar…"), QKeySequence(QStringLiteral("Ctrl+,")), [p] { p->ayarlariAc(); });
     // The desktop has no standard quit command of its own for us to keep, so the menu offers it;
     // it goes through the same confirmation as every other way of quitting.
-    cik_ = eylem(QStringLiteral("Zerdo Arşiv'den Çık"), QKeySequence(QStringLiteral("Ctrl+Q")), [] { QCoreApplication::quit(); });
-    sikistir_ = eylem(QStringLiteral("Sıkıştır…"), QKeySequence(QStringLiteral("Ctrl+N")), [m] { m->panelleSikistir(false); });
+    cik_ = eylem(QStringLiteral("Zerdo Arşiv'den Çık"), QKeySequence(QStringLiteral("Ctrl+Q")),
+                 [] { QCoreApplication::quit(); });
+    sikistir_ =
+        eylem(QStringLiteral("Sıkıştır…"), QKeySequence(QStringLiteral("Ctrl+N")), [m] { m->panelleSikistir(false); });
     parolayla_ = eylem(QStringLiteral("Parolayla Sıkıştır…"), QKeySequence(QStringLiteral("Ctrl+Shift+N")),
                        [m] { m->panelleSikistir(true); });
     cikar_ = eylem(QStringLiteral("Çıkar…"), QKeySequence(QStringLiteral("Ctrl+O")), [m] { m->panelleCikar(); });
     icineBak_ = eylem(QStringLiteral("İçine Bak…"), QKeySequence(QStringLiteral("Ctrl+I")), [p, m] {
         for (const auto& arsiv : m->icineBakilacaklar()) p->icineBak(arsiv);
     });
-    ana_ = eylem(QStringLiteral("Zerdo Arşiv Penceresi"), QKeySequence(QStringLiteral("Ctrl+1")), [p] { p->anaGoster(); });
-    sayfa_ = eylem(QStringLiteral("Zerdo Arşiv web sayfası"), {}, [] { QDesktopServices::openUrl(QUrl(Duyuru::sayfa())); });
+    ana_ =
+        eylem(QStringLiteral("Zerdo Arşiv Penceresi"), QKeySequence(QStringLiteral("Ctrl+1")), [p] { p->anaGoster(); });
+    sayfa_ =
+        eylem(QStringLiteral("Zerdo Arşiv web sayfası"), {}, [] { QDesktopServices::openUrl(QUrl(Duyuru::sayfa())); });
     geriBildirim_ = eylem(QStringLiteral("Geri Bildirim Gönder…"), {}, [p] { p->geriBildirimAc(); });
     hepsi_ = {hakkinda_, ayarlar_, cik_, sikistir_, parolayla_, cikar_, icineBak_, ana_, sayfa_, geriBildirim_};
 }

@@ -20,8 +20,8 @@ namespace {
 using enum Pencere;
 
 constexpr QSize ayarBoyutu(540, 470);
-constexpr int ilerlemeUstBosluk = 160;     // below the top of the screen's usable area
-constexpr int kuyrukSonuBekleme = 2500;    // ms the last success stays on screen
+constexpr int ilerlemeUstBosluk = 160;   // below the top of the screen's usable area
+constexpr int kuyrukSonuBekleme = 2500;  // ms the last success stays on screen
 
 QString baslik(Pencere anahtar) {
     if (anahtar == ayarlar) return QStringLiteral("Zerdo Arşiv Ayarları");
@@ -80,8 +80,8 @@ Pencereler::~Pencereler() {
 
 QWidget* Pencereler::olustur(Pencere anahtar) {
     // Titled, closable and minimisable; never resized by the user.
-    Qt::WindowFlags bayraklar = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint;
+    Qt::WindowFlags bayraklar = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                                Qt::WindowMinimizeButtonHint;
     if (anahtar == ilerleme) bayraklar |= Qt::WindowStaysOnTopHint;  // floats above normal windows
     static const bool erisimKuruldu = [] {
         QAccessible::installFactory(pencereErisimi);
@@ -124,9 +124,10 @@ QWidget* Pencereler::getir(Pencere anahtar) {
 // here keeps a process without windows within reach.
 void Pencereler::cikilsinMi() {
     const auto& p = pencereler_;
-    const bool baskaGorunen =
-        std::any_of(p.keyValueBegin(), p.keyValueEnd(), [](const auto& kv) { return kv.first != ilerleme && gorunur(kv.second); }) ||
-        std::any_of(acikIcerikler_.begin(), acikIcerikler_.end(), [](const QPointer<QWidget>& w) { return gorunur(w); });
+    const bool baskaGorunen = std::any_of(p.keyValueBegin(), p.keyValueEnd(),
+                                          [](const auto& kv) { return kv.first != ilerleme && gorunur(kv.second); }) ||
+                              std::any_of(acikIcerikler_.begin(), acikIcerikler_.end(),
+                                          [](const QPointer<QWidget>& w) { return gorunur(w); });
     if (!baskaGorunen && (!anaAcildi_ || !model_.calisanVar())) QCoreApplication::quit();
 }
 

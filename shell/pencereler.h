@@ -77,7 +77,6 @@ public:
     // Whether any stored window is visible.
     bool gorunenVar() const;
 
-
 private:
     QWidget* olustur(Pencere anahtar);
     QWidget* getir(Pencere anahtar);
@@ -90,7 +89,7 @@ private:
     Menuler menuler_;
     QHash<Pencere, Icerik> icerikler_;
     IcerikPenceresi icineBakUretici_;
-    QHash<Pencere, QPointer<QWidget>> pencereler_;  // the only owner of each window
+    QHash<Pencere, QPointer<QWidget>> pencereler_;     // the only owner of each window
     QHash<QString, QPointer<QWidget>> acikIcerikler_;  // the contents windows, by archive path
     bool anaAcildi_ = false;
     Yerlesim::EkrandaTut* ilerlemeyiTutan_ = nullptr;  // owned by the progress window, made with it

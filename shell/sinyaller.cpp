@@ -1,12 +1,12 @@
 #include "sinyaller.h"
 
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <QSocketNotifier>
 #include <array>
 #include <cerrno>
 #include <csignal>
-#include <fcntl.h>
-#include <sys/socket.h>
-#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -25,7 +25,8 @@ void isleyici(int sinyal) {
 }  // namespace
 
 Sinyaller::Sinyaller(std::function<void(int)> geldi, QObject* ebeveyn) : QObject(ebeveyn), geldi_(std::move(geldi)) {
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, boru) != 0) return;  // signals keep their default
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, boru) != 0)
+        return;  // signals keep their default
     okuyucu_ = new QSocketNotifier(boru[0], QSocketNotifier::Read, this);
     connect(okuyucu_, &QSocketNotifier::activated, this, [this] {
         char bayt;

@@ -115,7 +115,8 @@ void Temsilci::servis(const QList<QUrl>& adresler, bool zorlaSikistir) {
     isGeldi_ = true;
     std::vector<fs::path> dosyalar;
     for (const QUrl& adres : adresler)
-        if (auto yol = yerelYol(adres); yol && (zorlaSikistir || Motor::arsivMi(*yol))) dosyalar.push_back(std::move(*yol));
+        if (auto yol = yerelYol(adres); yol && (zorlaSikistir || Motor::arsivMi(*yol)))
+            dosyalar.push_back(std::move(*yol));
     gorev::anaIpliktecalistir(this, [this, dosyalar = std::move(dosyalar), zorlaSikistir] {
         if (!dosyalar.empty()) model_.ekle(dosyalar, zorlaSikistir);
         istekIslendi();
@@ -126,8 +127,7 @@ void Temsilci::istekIslendi() {
     if (toplu_) return toplu_->istekIslendi();
     // A request that made no job never leaves the application running without a window.
     // A contents window it opened is a window.
-    if (model_.isler().isEmpty() && !pencereler_->anaAcildi() && !pencereler_->gorunenVar())
-        pencereler_->anaGoster();
+    if (model_.isler().isEmpty() && !pencereler_->anaAcildi() && !pencereler_->gorunenVar()) pencereler_->anaGoster();
 }
 
 void Temsilci::yenidenAcildi() {
@@ -137,7 +137,8 @@ void Temsilci::yenidenAcildi() {
     }
     // As for any running application started again: its windows come forward.
     for (QWidget* pencere : QApplication::topLevelWidgets()) {
-        if (!pencere->isVisible() || pencere->windowType() == Qt::Popup || pencere->windowType() == Qt::ToolTip) continue;
+        if (!pencere->isVisible() || pencere->windowType() == Qt::Popup || pencere->windowType() == Qt::ToolTip)
+            continue;
         pencere->setWindowState(pencere->windowState() & ~Qt::WindowMinimized);
         pencere->raise();
         pencere->activateWindow();

@@ -73,7 +73,7 @@ private:
     void sonPencereKapandi();
 
     Uygulama& model_;
-    Toplu* const toplu_ = nullptr;             // batch mode only
+    Toplu* const toplu_ = nullptr;            // batch mode only
     Pencereler* const pencereler_ = nullptr;  // the desktop only
     Duyuru* const duyuru_ = nullptr;          // the desktop only
     QList<QUrl> bekleyen_;

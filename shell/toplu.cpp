@@ -12,11 +12,15 @@ namespace {
 // Nobody is there to answer: every question counts as declined.
 class ReddedenSorucu : public Sorucu {
 public:
-    std::optional<ParolaCevabi> sikistirmaParolasi(const QString&, const ParolaCevabi&) override { return std::nullopt; }
-    std::optional<std::filesystem::path> kayitPaneli(const QString&, const QString&, const std::filesystem::path&) override {
+    std::optional<ParolaCevabi> sikistirmaParolasi(const QString&, const ParolaCevabi&) override {
         return std::nullopt;
     }
-    std::optional<std::filesystem::path> klasorPaneli(const QString&, const QString&, const std::filesystem::path&) override {
+    std::optional<std::filesystem::path> kayitPaneli(const QString&, const QString&,
+                                                     const std::filesystem::path&) override {
+        return std::nullopt;
+    }
+    std::optional<std::filesystem::path> klasorPaneli(const QString&, const QString&,
+                                                      const std::filesystem::path&) override {
         return std::nullopt;
     }
     std::optional<QString> cikarmaParolasi(const QString&, const QString&) override { return std::nullopt; }
@@ -82,7 +86,8 @@ void Toplu::sonlanabilirse() {
     gorev::anaIpliktecalistir(this, [this] {
         if (durdurmaKodu_) return QCoreApplication::exit(*durdurmaKodu_);
         const auto isler = model_.isler();
-        const bool hepsi = std::all_of(isler.begin(), isler.end(), [](Is* is) { return is->durum() == IsDurumu::bitti; });
+        const bool hepsi =
+            std::all_of(isler.begin(), isler.end(), [](Is* is) { return is->durum() == IsDurumu::bitti; });
         const bool eksik = std::any_of(isler.begin(), isler.end(), [](Is* is) { return is->eksik; });
         QCoreApplication::exit(!hepsi ? biriBitmedi : eksik ? biriEksik : hepsiBitti);
     });

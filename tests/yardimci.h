@@ -1,6 +1,8 @@
 #pragma once
 // Shared test helpers: temporary folders, files, scripts and tree listings.
 
+#include <sys/mount.h>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -11,8 +13,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-#include <cstdlib>
-#include <sys/mount.h>
 
 namespace yardimci {
 

@@ -2,9 +2,9 @@
 // What the settings window asks of the window manager; the executable fills it from Pencereler,
 // tests with recorders. Main thread only.
 
+#include <QString>
 #include <functional>
 #include <optional>
-#include <QString>
 
 struct AyarEylemleri {
     // A folder chosen by the user, starting in the given one; nothing when cancelled.

@@ -12,8 +12,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-AyarlarGorunum::AyarlarGorunum(Uygulama& u, Duyuru& duyuru, SagTik& sagTik, AyarEylemleri eylemler,
-                               QWidget* ebeveyn)
+AyarlarGorunum::AyarlarGorunum(Uygulama& u, Duyuru& duyuru, SagTik& sagTik, AyarEylemleri eylemler, QWidget* ebeveyn)
     : QWidget(ebeveyn) {
     setFont(Tema::f(12.5));
     etiket::renklendir(this, Tema::metin);
@@ -30,7 +29,8 @@ AyarlarGorunum::AyarlarGorunum(Uygulama& u, Duyuru& duyuru, SagTik& sagTik, Ayar
     cikarma_ = new CikarmaAyarlari(u, eylemler.klasorSec, sayfalar_);
     sikistirma_ = new SikistirmaAyarlari(u, eylemler.klasorSec, sayfalar_);
     genel_ = new GenelAyarlar(u, duyuru, sagTik, std::move(eylemler), sayfalar_);
-    for (QWidget* sayfa : {static_cast<QWidget*>(cikarma_), static_cast<QWidget*>(sikistirma_), static_cast<QWidget*>(genel_)})
+    for (QWidget* sayfa :
+         {static_cast<QWidget*>(cikarma_), static_cast<QWidget*>(sikistirma_), static_cast<QWidget*>(genel_)})
         sayfalar_->addWidget(sayfa);
     connect(sekmeler_, &SekmeCubugu::secildi, sayfalar_, &QStackedWidget::setCurrentIndex);
     sutun->addWidget(sekmeler_);

@@ -36,8 +36,8 @@ BirakmaAlani::BirakmaAlani(Uygulama& u, QWidget* ebeveyn) : QWidget(ebeveyn), u_
 
     auto* logo = new ZerdoLogo(this);
     logo->setFixedSize(46, 34);
-    auto* baslik = etiket::yap(QStringLiteral("Dosyaları buraya bırakın"), Tema::f(15, QFont::DemiBold), Tema::metin, this,
-                               false);
+    auto* baslik =
+        etiket::yap(QStringLiteral("Dosyaları buraya bırakın"), Tema::f(15, QFont::DemiBold), Tema::metin, this, false);
     auto* aciklama = etiket::yap(QStringLiteral("Arşivler (ZIP, RAR, 7Z…) çıkarılır,\ndiğer her şey sıkıştırılır."),
                                  Tema::f(12), Tema::soluk, this, false);
     aciklama->setAlignment(Qt::AlignCenter);

@@ -7,8 +7,8 @@
 
 namespace {
 const std::pair<const char*, qint64> boylar[] = {
-    {"Bölünmesin", 0}, {"25 MB (e-posta)", 25}, {"100 MB", 100}, {"700 MB", 700},
-    {"4 GB (USB bellek)", 4000},  // decimal, as storage is sold
+    {"Bölünmesin", 0}, {"25 MB (e-posta)", 25},     {"100 MB", 100},
+    {"700 MB", 700},   {"4 GB (USB bellek)", 4000},  // decimal, as storage is sold
 };
 }
 

@@ -92,7 +92,8 @@ QAccessibleInterface* fabrika(const QString&, QObject* nesne) {
     const QVariant rol = nesne->property(rolOzelligi);
     if (!rol.isValid()) return nullptr;
     if (auto* satir = qobject_cast<IsSatiri*>(nesne)) return new SatirErisimi(satir);
-    if (auto* dugme = qobject_cast<QAbstractButton*>(nesne)) return new DugmeErisimi(dugme, QAccessible::Role(rol.toInt()));
+    if (auto* dugme = qobject_cast<QAbstractButton*>(nesne))
+        return new DugmeErisimi(dugme, QAccessible::Role(rol.toInt()));
     return new QAccessibleWidget(static_cast<QWidget*>(nesne), QAccessible::Role(rol.toInt()));
 }
 

@@ -54,9 +54,10 @@ GenelAyarlar::GenelAyarlar(Uygulama& u, Duyuru& duyuru, SagTik& sagTik, AyarEyle
     // Where "Etkinleştir" cannot help, the platform says what can; shown only while the menu is off.
     sagTikIpucu_ = ayarFormu::notEtiketi(QString(), Tema::turuncu, this);
     form->addRow(QString(), sagTikIpucu_);
-    form->addRow(QString(), ayarFormu::notEtiketi(
-                                QStringLiteral("Dosyaya sağ tıklayın: “Zerdo ile Sıkıştır” ve arşivlerde “Zerdo ile Çıkar”."),
-                                Tema::soluk, this));
+    form->addRow(QString(),
+                 ayarFormu::notEtiketi(
+                     QStringLiteral("Dosyaya sağ tıklayın: “Zerdo ile Sıkıştır” ve arşivlerde “Zerdo ile Çıkar”."),
+                     Tema::soluk, this));
 
     auto* varsayilan = dugme(QStringLiteral("Arşivleri hep Zerdo Arşiv ile aç"), this);
     connect(varsayilan, &QPushButton::clicked, this, [&u] { u.varsayilanYap(); });
@@ -67,8 +68,8 @@ GenelAyarlar::GenelAyarlar(Uygulama& u, Duyuru& duyuru, SagTik& sagTik, AyarEyle
     // "Şimdi denetle" keeps its place whatever the status says: the status takes the room of
     // the widest of its texts (an offer of up to two digits a part).
     const QFontMetrics olcu(guncellemeDurumu_->font());
-    for (const QString& metin : {QStringLiteral("Denetleniyor…"), QStringLiteral("Denetlenemedi"), "Güncel (" + Duyuru::surum() + ")",
-                                 QStringLiteral("Yeni sürüm 00.00.00 yayında")})
+    for (const QString& metin : {QStringLiteral("Denetleniyor…"), QStringLiteral("Denetlenemedi"),
+                                 "Güncel (" + Duyuru::surum() + ")", QStringLiteral("Yeni sürüm 00.00.00 yayında")})
         guncellemeDurumu_->setMinimumWidth(std::max(guncellemeDurumu_->minimumWidth(), olcu.horizontalAdvance(metin)));
     denetle_ = dugme(QStringLiteral("Şimdi denetle"), this);
     connect(denetle_, &QPushButton::clicked, this, [this] {

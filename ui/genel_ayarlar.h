@@ -36,7 +36,7 @@ private:
     Duyuru& duyuru_;
     SagTik& sagTikKaynagi_;
     const AyarEylemleri eylemler_;
-    bool sagTik_ = false;        // whether the context menu is on, as last read
+    bool sagTik_ = false;  // whether the context menu is on, as last read
     QFormLayout* form_;
     QLabel* sagTikDurumu_;
     QPushButton* etkinlestir_;

@@ -35,9 +35,10 @@ GeriBildirimGorunum::GeriBildirimGorunum(Duyuru& duyuru, QWidget* ebeveyn) : QWi
     constexpr int genislik = 440 - 40;
 
     sutun->addWidget(etiket::yap(QStringLiteral("Geri bildirim gönder"), Tema::f(17, QFont::Bold), Tema::metin, this));
-    auto* aciklama = etiket::yap("Öneri, hata ya da teşekkür… Doğrudan Zerdo'ya ulaşır. Yalnız yazdıklarınız ve uygulama/" +
-                              platformMetni::sistemAdi() + " sürümü gönderilir.",
-                          Tema::f(11.5), Tema::soluk, this);
+    auto* aciklama =
+        etiket::yap("Öneri, hata ya da teşekkür… Doğrudan Zerdo'ya ulaşır. Yalnız yazdıklarınız ve uygulama/" +
+                        platformMetni::sistemAdi() + " sürümü gönderilir.",
+                    Tema::f(11.5), Tema::soluk, this);
     aciklama->setFixedWidth(genislik);
     sutun->addWidget(aciklama);
 
@@ -50,9 +51,10 @@ GeriBildirimGorunum::GeriBildirimGorunum(Duyuru& duyuru, QWidget* ebeveyn) : QWi
     mesajAlani_->setFixedSize(genislik, 130);
     mesajAlani_->setAccessibleName(QStringLiteral("Mesaj"));
     mesajAlani_->setTabChangesFocus(true);
-    mesajAlani_->setStyleSheet(QStringLiteral("QPlainTextEdit { border: 1px solid %1; border-radius: 6px; padding: 4px; "
-                                              "background: %2; }")
-                                   .arg(Tema::cizgi.name(), Tema::kart.name()));
+    mesajAlani_->setStyleSheet(
+        QStringLiteral("QPlainTextEdit { border: 1px solid %1; border-radius: 6px; padding: 4px; "
+                       "background: %2; }")
+            .arg(Tema::cizgi.name(), Tema::kart.name()));
     sutun->addWidget(mesajAlani_);
 
     epostaAlani_ = new QLineEdit(this);

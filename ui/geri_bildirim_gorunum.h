@@ -39,9 +39,9 @@ private:
     void yenile();
 
     Duyuru& duyuru_;
-    QString durum_;             // the status line: an error, or the thank-you
-    bool gonderiliyor_ = false; // a submission is under way
-    bool bitti_ = false;        // the message was delivered; final
+    QString durum_;              // the status line: an error, or the thank-you
+    bool gonderiliyor_ = false;  // a submission is under way
+    bool bitti_ = false;         // the message was delivered; final
     ParcaliSecici* turSecici_;
     QPlainTextEdit* mesajAlani_;
     QLineEdit* epostaAlani_;

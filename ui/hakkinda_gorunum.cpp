@@ -21,15 +21,18 @@ namespace {
 // and its restriction, the distribution's 7-Zip is built without it.
 QString motorKredisi(bool paketli, const QString& lisansKlasoru) {
     QString kredi = QStringLiteral("Sıkıştırma motoru: " ZERDO_MOTOR_YAZARI "'un 7-Zip programı (7zz)");
-    kredi += paketli ? QStringLiteral(", GNU LGPL lisansıyla. RAR açma kodu unRAR lisansının kısıtlamasına "
-                                      "tabidir: RAR sıkıştırıcısı yapmak için kullanılamaz.")
+    kredi += paketli ? QStringLiteral(
+                           ", GNU LGPL lisansıyla. RAR açma kodu unRAR lisansının kısıtlamasına "
+                           "tabidir: RAR sıkıştırıcısı yapmak için kullanılamaz.")
                      : QStringLiteral(", sistemin paketinden, GNU LGPL lisansıyla.");
     // Links in the text colour: the palette's link colour is not what a label's rich text uses.
     const QString baglanti = "<a style=\"color: " + Tema::metin.name() + "\" href=\"%1\">%2</a>";
-    kredi += " Kaynak kodu: " + baglanti.arg(QStringLiteral(ZERDO_MOTOR_ADRESI), QStringLiteral(ZERDO_MOTOR_ADRESI)) + ". ";
-    kredi += "Lisans metinleri " +
-             baglanti.arg(QUrl::fromLocalFile(lisansKlasoru).toString(QUrl::FullyEncoded), QStringLiteral("Lisanslar")) +
-             " klasöründe (" + lisansKlasoru.toHtmlEscaped() + ").";
+    kredi +=
+        " Kaynak kodu: " + baglanti.arg(QStringLiteral(ZERDO_MOTOR_ADRESI), QStringLiteral(ZERDO_MOTOR_ADRESI)) + ". ";
+    kredi +=
+        "Lisans metinleri " +
+        baglanti.arg(QUrl::fromLocalFile(lisansKlasoru).toString(QUrl::FullyEncoded), QStringLiteral("Lisanslar")) +
+        " klasöründe (" + lisansKlasoru.toHtmlEscaped() + ").";
     return kredi;
 }
 
@@ -59,10 +62,11 @@ HakkindaGorunum::HakkindaGorunum(const QString& programKlasoru, QWidget* ebeveyn
     ust->addStretch(1);
     sutun->addLayout(ust);
 
-    auto* tanim = etiket::yap(QStringLiteral("Zerdo'nun herkes için ücretsiz sunduğu sıkıştırma ve arşiv çıkarma aracı. "
-                                      "Hesap istemez, kişisel veri toplamaz. Sıkıştırma kayıpsızdır: çıkarılan her "
-                                      "dosya orijinaliyle bit bit aynıdır."),
-                       Tema::f(12.5), Tema::metin, this);
+    auto* tanim =
+        etiket::yap(QStringLiteral("Zerdo'nun herkes için ücretsiz sunduğu sıkıştırma ve arşiv çıkarma aracı. "
+                                   "Hesap istemez, kişisel veri toplamaz. Sıkıştırma kayıpsızdır: çıkarılan her "
+                                   "dosya orijinaliyle bit bit aynıdır."),
+                    Tema::f(12.5), Tema::metin, this);
     tanim->setFixedWidth(420);
     sutun->addWidget(tanim);
 
@@ -75,7 +79,8 @@ HakkindaGorunum::HakkindaGorunum(const QString& programKlasoru, QWidget* ebeveyn
     sutun->addWidget(kredi_);
 
     auto* alt = new QHBoxLayout;
-    yapimci_ = etiket::yap(QStringLiteral("Zerdo · " ZERDO_SEHIR " · " ZERDO_EPOSTA), Tema::f(11), Tema::soluk, this, false);
+    yapimci_ =
+        etiket::yap(QStringLiteral("Zerdo · " ZERDO_SEHIR " · " ZERDO_EPOSTA), Tema::f(11), Tema::soluk, this, false);
     auto* sayfa = new ZerdoDugme(QStringLiteral("Ürün sayfası"), false, true, this);
     connect(sayfa, &QAbstractButton::clicked, this, [] { QDesktopServices::openUrl(QUrl(Duyuru::sayfa())); });
     alt->addWidget(yapimci_);

@@ -11,6 +11,7 @@
 #include "uygulama.h"
 #include "zerdo_dugme.h"
 
+#include <malloc.h>
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -26,7 +27,6 @@
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <QVBoxLayout>
-#include <malloc.h>
 #include <set>
 
 namespace fs = std::filesystem;
@@ -44,7 +44,12 @@ QSettings ayarlar(const Uygulama& u) { return QSettings(u.ayarDosyasi(), QSettin
 
 IcerikGorunum::IcerikGorunum(const fs::path& arsiv, Uygulama& u, Sorucu& sorucu,
                              std::function<void(const fs::path&)> ac, QWidget* ebeveyn)
-    : QWidget(ebeveyn), arsiv_(arsiv), u_(u), sorucu_(sorucu), ac_(std::move(ac)), surec_(std::make_shared<Surec>()),
+    : QWidget(ebeveyn),
+      arsiv_(arsiv),
+      u_(u),
+      sorucu_(sorucu),
+      ac_(std::move(ac)),
+      surec_(std::make_shared<Surec>()),
       model_(new IcerikModeli(this)) {
     erisim::rolVer(this, QAccessible::Window);  // read as a window (a frame), not a bare pane
     setWindowTitle(yazi(arsiv_.filename().string()) + QStringLiteral(" — İçine Bak"));
@@ -67,8 +72,9 @@ IcerikGorunum::IcerikGorunum(const fs::path& arsiv, Uygulama& u, Sorucu& sorucu,
     arama_->setFont(Tema::f(12.5));
     // The field's two buttons are read by their actions' texts: unnamed, a screen reader says
     // only "button".
-    arama_->addAction(QIcon(simge::ciz(QStringLiteral("magnifyingglass"), Tema::soluk, 14, devicePixelRatioF())),
-                      QLineEdit::LeadingPosition)
+    arama_
+        ->addAction(QIcon(simge::ciz(QStringLiteral("magnifyingglass"), Tema::soluk, 14, devicePixelRatioF())),
+                    QLineEdit::LeadingPosition)
         ->setText(QStringLiteral("Ara"));
     if (auto* temizle = arama_->findChild<QAction*>(QStringLiteral("_q_qlineeditclearaction")))
         temizle->setText(QStringLiteral("Aramayı temizle"));
@@ -147,8 +153,8 @@ std::optional<fs::path> IcerikGorunum::geciciKlasor() const {
 
 bool IcerikGorunum::eventFilter(QObject* nesne, QEvent* olay) {
     // Arrow down from the search field goes on into the results.
-    if (nesne == arama_ && olay->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(olay)->key() == Qt::Key_Down && model_->rowCount() > 0) {
+    if (nesne == arama_ && olay->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(olay)->key() == Qt::Key_Down &&
+        model_->rowCount() > 0) {
         agac_->setFocus();
         if (!agac_->currentIndex().isValid()) agac_->setCurrentIndex(model_->index(0, 0));
         return true;
@@ -205,10 +211,10 @@ void IcerikGorunum::listeGeldi(std::shared_ptr<ArsivListesi> liste, std::excepti
             const auto cevap =
                 tur == MotorHatasi::Tur::parolaGerekli
                     ? sorucu_.cikarmaParolasi("“" + yazi(arsiv_.filename().string()) + "” parolalı",
-                                           QStringLiteral("Arşivin içine bakmak için parolayı girin."))
+                                              QStringLiteral("Arşivin içine bakmak için parolayı girin."))
                     : sorucu_.cikarmaParolasi(QStringLiteral("Parola yanlış"),
-                                           QStringLiteral("Tekrar deneyin. Büyük/küçük harf ve Türkçe "
-                                                          "karakterlere dikkat edin."));
+                                              QStringLiteral("Tekrar deneyin. Büyük/küçük harf ve Türkçe "
+                                                             "karakterlere dikkat edin."));
             if (cevap && !cevap->isEmpty()) {
                 parola_ = cevap->toStdString();
                 listele();
@@ -260,9 +266,9 @@ void IcerikGorunum::secilenleriCikar() {
     std::set<std::string> yollar;
     for (const QModelIndex& i : agac_->selectionModel()->selectedRows()) yollar.insert(model_->yol(i));
     if (yollar.empty()) return;
-    const auto klasor = sorucu_.klasorPaneli(
-        "“" + yazi(arsiv_.filename().string()) + "” içinden seçilenler nereye çıkarılsın?",
-        QStringLiteral("Buraya Çıkar"), arsiv_.parent_path());
+    const auto klasor =
+        sorucu_.klasorPaneli("“" + yazi(arsiv_.filename().string()) + "” içinden seçilenler nereye çıkarılsın?",
+                             QStringLiteral("Buraya Çıkar"), arsiv_.parent_path());
     if (!klasor) return;
     u_.secilenleriCikar(arsiv_, {yollar.begin(), yollar.end()}, *klasor, parola_);
 }

@@ -27,7 +27,9 @@ struct AnahtarOzeti {
 
 QString metinOlarak(std::string_view s) { return QString::fromStdString(metin::gorunur(s)); }
 
-QString boyutMetni(std::int64_t bayt) { return bayt < 0 ? QStringLiteral("—") : QString::fromStdString(Motor::boyut(bayt)); }
+QString boyutMetni(std::int64_t bayt) {
+    return bayt < 0 ? QStringLiteral("—") : QString::fromStdString(Motor::boyut(bayt));
+}
 
 // 20210304050608 → "04.03.2021 05:06".
 QString zamanMetni(std::int64_t t) {
@@ -52,7 +54,8 @@ QIcon simgesi(const QString& ad) {
 }  // namespace
 
 IcerikModeli::IcerikModeli(QObject* ebeveyn)
-    : QAbstractItemModel(ebeveyn), klasorSimgesi_(simgesi(QStringLiteral("folder"))),
+    : QAbstractItemModel(ebeveyn),
+      klasorSimgesi_(simgesi(QStringLiteral("folder"))),
       dosyaSimgesi_(simgesi(QStringLiteral("doc"))) {}
 
 void IcerikModeli::yukle(ArsivListesi liste) {
@@ -84,7 +87,8 @@ void IcerikModeli::yukle(ArsivListesi liste) {
             const std::size_t son = std::min(yol.find('/', bas), yol.size());
             const std::string_view parca = yol.substr(bas, son - bas);
             if (!parca.empty() && parca != ".")
-                parcalar.emplace_back(g.adBasi + static_cast<std::uint32_t>(bas), static_cast<std::uint32_t>(parca.size()));
+                parcalar.emplace_back(g.adBasi + static_cast<std::uint32_t>(bas),
+                                      static_cast<std::uint32_t>(parca.size()));
             bas = son + 1;
         }
         if (parcalar.empty()) continue;  // the archive's root itself ("." in a tar)

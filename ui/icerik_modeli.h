@@ -51,12 +51,12 @@ private:
     static constexpr std::uint32_t yok = UINT32_MAX;
     struct Dugum {
         std::uint32_t ebeveyn = 0;
-        std::uint32_t girdi = yok;  // its entry in liste_.girdiler; yok: a folder only implied
-        std::uint32_t yolBasi = 0;  // its path: bytes [yolBasi, adBasi + adBoyu) of liste_.adlar
-        std::uint32_t adBasi = 0, adBoyu = 0;  // its own name, the path's last part
+        std::uint32_t girdi = yok;                     // its entry in liste_.girdiler; yok: a folder only implied
+        std::uint32_t yolBasi = 0;                     // its path: bytes [yolBasi, adBasi + adBoyu) of liste_.adlar
+        std::uint32_t adBasi = 0, adBoyu = 0;          // its own name, the path's last part
         std::uint32_t cocukBasi = 0, cocukSayisi = 0;  // its children: cocuklar_[cocukBasi…]
-        std::uint32_t sira = 0;  // its row under its parent in the current order
-        std::uint32_t katBasi = 0, katBoyu = 0;  // its name case-folded: katlanmis_[katBasi…]
+        std::uint32_t sira = 0;                        // its row under its parent in the current order
+        std::uint32_t katBasi = 0, katBoyu = 0;        // its name case-folded: katlanmis_[katBasi…]
         bool klasor = false;
     };
 
@@ -67,9 +67,9 @@ private:
     void suzgeciUygula();
 
     ArsivListesi liste_;
-    std::vector<Dugum> dugumler_;           // [0] is the root
-    std::vector<std::uint32_t> cocuklar_;   // each node's children, one range per node
-    std::vector<std::int64_t> boyutlar_;    // a file's size, a folder's total
+    std::vector<Dugum> dugumler_;          // [0] is the root
+    std::vector<std::uint32_t> cocuklar_;  // each node's children, one range per node
+    std::vector<std::int64_t> boyutlar_;   // a file's size, a folder's total
     std::string katlanmis_;
     std::vector<std::uint32_t> agacSirasi_;  // every node but the root, depth first in the current order
     std::vector<std::uint32_t> eslesenler_;  // the flat list while filtered

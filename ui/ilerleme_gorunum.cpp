@@ -138,7 +138,8 @@ void IlerlemeGorunum::calisaniGoster(IsSatiri* satir) {
     const IsDurumu durum = satir->is().durum();
     if (durum != IsDurumu::calisiyor && durum != IsDurumu::dogrulaniyor) return;
     // Once the layouts have placed a row that may just have come.
-    QMetaObject::invokeMethod(satir, [this, satir] { liste_->ensureWidgetVisible(satir, 0, 0); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        satir, [this, satir] { liste_->ensureWidgetVisible(satir, 0, 0); }, Qt::QueuedConnection);
 }
 
 void IlerlemeGorunum::sekmeSirasiniKur() {

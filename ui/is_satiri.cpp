@@ -124,8 +124,7 @@ void IsSatiri::yenile() {
     }
     if (dugmeSimgesi == QLatin1String("magnifyingglass")) {
         dugme_ = new SimgeDugme(dugmeSimgesi, Tema::metin, 15, platformMetni::dosyaYoneticisindeGoster(), this);
-        connect(dugme_, &QAbstractButton::clicked, this,
-                [this] { masaustu_.goster({i_.sonucYolu()}); });
+        connect(dugme_, &QAbstractButton::clicked, this, [this] { masaustu_.goster({i_.sonucYolu()}); });
     } else {
         dugme_ = new SimgeDugme(dugmeSimgesi, Tema::soluk, 15, QStringLiteral("Durdur"), this);
         connect(dugme_, &QAbstractButton::clicked, this, [this] { u_.iptal(&i_); });

@@ -6,8 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-KisalanEtiket::KisalanEtiket(Qt::TextElideMode kip, const QFont& yazi, QWidget* ebeveyn)
-    : QWidget(ebeveyn), kip_(kip) {
+KisalanEtiket::KisalanEtiket(Qt::TextElideMode kip, const QFont& yazi, QWidget* ebeveyn) : QWidget(ebeveyn), kip_(kip) {
     setFont(yazi);
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
 }

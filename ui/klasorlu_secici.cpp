@@ -10,7 +10,10 @@ QString ham(const std::string& s) { return QString::fromStdString(s); }
 
 KlasorluSecici::KlasorluSecici(Uygulama& u, KlasorAyari klasor, QString klasorEtiketi, KlasorSec klasorSec,
                                QWidget* ebeveyn)
-    : QComboBox(ebeveyn), u_(u), klasor_(klasor), klasorEtiketi_(std::move(klasorEtiketi)),
+    : QComboBox(ebeveyn),
+      u_(u),
+      klasor_(klasor),
+      klasorEtiketi_(std::move(klasorEtiketi)),
       klasorSec_(std::move(klasorSec)) {
     connect(&u_, klasor_.degisti, this, [this] {
         if (secenekler_.liste) yenile();
@@ -63,8 +66,11 @@ YerSecici::YerSecici(const QString& ayniAd, Uygulama& u, Ayar<KayitYeri> yer, Kl
                      QWidget* ebeveyn)
     : KlasorluSecici(u, klasor, QStringLiteral("klasor"), std::move(klasorSec), ebeveyn) {
     kur({[this, ayniAd] {
-             return std::vector<std::pair<QString, QString>>{
-                 {ayniAd, "yanina"}, {klasorAdi(), "klasor"}, {"Her seferinde sor", "sor"}, {{}, {}}, {"Klasör seç…", secTakisi}};
+             return std::vector<std::pair<QString, QString>>{{ayniAd, "yanina"},
+                                                             {klasorAdi(), "klasor"},
+                                                             {"Her seferinde sor", "sor"},
+                                                             {{}, {}},
+                                                             {"Klasör seç…", secTakisi}};
          },
          [&u, yer] { return ham(hamDeger((u.*yer.oku)())); },
          [&u, yer](const QString& t) {

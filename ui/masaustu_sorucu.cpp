@@ -24,9 +24,8 @@ public:
     using QFileDialog::QFileDialog;
     void accept() override {
         const QStringList secilen = selectedFiles();
-        const bool hepsiVar = !secilen.isEmpty() && std::all_of(secilen.begin(), secilen.end(), [](const QString& s) {
-            return QFileInfo::exists(s);
-        });
+        const bool hepsiVar = !secilen.isEmpty() && std::all_of(secilen.begin(), secilen.end(),
+                                                                [](const QString& s) { return QFileInfo::exists(s); });
         if (hepsiVar) {
             QDialog::accept();
             return;
@@ -77,8 +76,8 @@ std::optional<fs::path> MasaustuSorucu::klasorPaneli(const QString& baslik, cons
 }
 
 std::vector<fs::path> MasaustuSorucu::dosyaPaneli(const QString& baslik, const QString& dugme, bool klasorlerDe) {
-    std::unique_ptr<QFileDialog> panel =
-        klasorlerDe ? std::make_unique<DosyaVeKlasorPaneli>(nullptr, baslik) : std::make_unique<QFileDialog>(nullptr, baslik);
+    std::unique_ptr<QFileDialog> panel = klasorlerDe ? std::make_unique<DosyaVeKlasorPaneli>(nullptr, baslik)
+                                                     : std::make_unique<QFileDialog>(nullptr, baslik);
     if (klasorlerDe) panel->setOption(QFileDialog::DontUseNativeDialog);
     panel->setFileMode(QFileDialog::ExistingFiles);
     panel->setLabelText(QFileDialog::Accept, dugme);

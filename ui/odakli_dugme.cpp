@@ -53,12 +53,9 @@ void OdakliDugme::keyPressEvent(QKeyEvent* olay) {
 void OdakliDugme::focusInEvent(QFocusEvent* olay) {
     switch (olay->reason()) {
     case Qt::ActiveWindowFocusReason:  // a window opening, or coming back as it was
-    case Qt::PopupFocusReason:
-        break;
+    case Qt::PopupFocusReason: break;
     case Qt::MouseFocusReason:
-    case Qt::MenuBarFocusReason:
-        klavyeyle_ = false;
-        break;
+    case Qt::MenuBarFocusReason: klavyeyle_ = false; break;
     default:  // Tab, Shift+Tab, a shortcut, or our code following the keyboard
         klavyeyle_ = true;
     }

@@ -15,8 +15,7 @@ namespace {
 
 class SekmeDugmesi : public OdakliDugme {
 public:
-    SekmeDugmesi(const QString& simge, const QString& baslik, QWidget* ebeveyn)
-        : OdakliDugme(ebeveyn), simge_(simge) {
+    SekmeDugmesi(const QString& simge, const QString& baslik, QWidget* ebeveyn) : OdakliDugme(ebeveyn), simge_(simge) {
         erisim::rolVer(this, QAccessible::PageTab);
         setText(baslik);
         setAccessibleName(baslik);
@@ -59,7 +58,8 @@ SekmeCubugu::SekmeCubugu(QWidget* ebeveyn) : QWidget(ebeveyn), grup_(new QButton
     // The keys stay with the chosen tab, however it was chosen: Tab comes back to it.
     connect(grup_, &QButtonGroup::idToggled, this, [this](int indeks, bool secik) {
         QAbstractButton* dugme = grup_->button(indeks);
-        if (secik && !dugme->hasFocus() && isAncestorOf(QApplication::focusWidget())) dugme->setFocus(Qt::TabFocusReason);
+        if (secik && !dugme->hasFocus() && isAncestorOf(QApplication::focusWidget()))
+            dugme->setFocus(Qt::TabFocusReason);
     });
 }
 

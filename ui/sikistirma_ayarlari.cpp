@@ -13,8 +13,7 @@ namespace {
 QString ham(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
-SikistirmaAyarlari::SikistirmaAyarlari(Uygulama& u, KlasorSec klasorSec, QWidget* ebeveyn)
-    : QWidget(ebeveyn), u_(u) {
+SikistirmaAyarlari::SikistirmaAyarlari(Uygulama& u, KlasorSec klasorSec, QWidget* ebeveyn) : QWidget(ebeveyn), u_(u) {
     form_ = ayarFormu::kur(this);
     form_->addRow(QStringLiteral("Arşivi kaydet:"),
                   new YerSecici(QStringLiteral("Dosyalarla aynı klasöre"), u,
@@ -31,12 +30,13 @@ SikistirmaAyarlari::SikistirmaAyarlari(Uygulama& u, KlasorSec klasorSec, QWidget
     form_->addRow(QStringLiteral("Sıkıştırma:"),
                   bagliSecici<Seviye>(u, {&Uygulama::seviye, &Uygulama::setSeviye, &Uygulama::seviyeDegisti},
                                       seviyeSecenekleri, this));
-    form_->addRow(QStringLiteral("Sıkıştırdıktan sonra:"),
-                  new SonraSecici(QStringLiteral("Dosyaları"), u,
-                                  {&Uygulama::sikistirSonra, &Uygulama::setSikistirSonra, &Uygulama::sikistirSonraDegisti},
-                                  {&Uygulama::sikistirTasiKlasoru, &Uygulama::setSikistirTasiKlasoru,
-                                   &Uygulama::sikistirTasiKlasoruDegisti},
-                                  klasorSec, this));
+    form_->addRow(
+        QStringLiteral("Sıkıştırdıktan sonra:"),
+        new SonraSecici(
+            QStringLiteral("Dosyaları"), u,
+            {&Uygulama::sikistirSonra, &Uygulama::setSikistirSonra, &Uygulama::sikistirSonraDegisti},
+            {&Uygulama::sikistirTasiKlasoru, &Uygulama::setSikistirTasiKlasoru, &Uygulama::sikistirTasiKlasoruDegisti},
+            klasorSec, this));
     form_->addRow(QString(), bagliKutu("Arşivi " + platformMetni::dosyaYoneticisinde() + " göster", u,
                                        {&Uygulama::sikistirincaGoster, &Uygulama::setSikistirincaGoster,
                                         &Uygulama::sikistirincaGosterDegisti},
@@ -47,20 +47,20 @@ SikistirmaAyarlari::SikistirmaAyarlari(Uygulama& u, KlasorSec klasorSec, QWidget
     ayiriciDuzeni->setContentsMargins(0, 4, 0, 4);
     ayiriciDuzeni->addWidget(new Cizgi(ayirici));
     form_->addRow(ayirici);
-    form_->addRow(QString(), bagliKutu(QStringLiteral("Sıkıştırırken parola sor"), u,
-                                       {&Uygulama::parolaSor, &Uygulama::setParolaSor, &Uygulama::parolaSorDegisti}, this));
-    zipParolasi_ = bagliSecici<ZipSifre>(u, {&Uygulama::zipSifre, &Uygulama::setZipSifre, &Uygulama::zipSifreDegisti},
-                                         {{"Güçlü (AES-256)", ZipSifre::aes},
-                                          {"Uyumlu (her açıcıda açılır, koruması zayıf)", ZipSifre::uyumlu}},
-                                         this);
+    form_->addRow(QString(),
+                  bagliKutu(QStringLiteral("Sıkıştırırken parola sor"), u,
+                            {&Uygulama::parolaSor, &Uygulama::setParolaSor, &Uygulama::parolaSorDegisti}, this));
+    zipParolasi_ = bagliSecici<ZipSifre>(
+        u, {&Uygulama::zipSifre, &Uygulama::setZipSifre, &Uygulama::zipSifreDegisti},
+        {{"Güçlü (AES-256)", ZipSifre::aes}, {"Uyumlu (her açıcıda açılır, koruması zayıf)", ZipSifre::uyumlu}}, this);
     form_->addRow(QStringLiteral("ZIP parolası:"), zipParolasi_);
     adlariGizle_ = bagliKutu(QStringLiteral("Parolalı 7Z'de dosya adlarını da gizle"), u,
                              {&Uygulama::adlariGizle, &Uygulama::setAdlariGizle, &Uygulama::adlariGizleDegisti}, this);
     form_->addRow(QString(), adlariGizle_);
     form_->addRow(QStringLiteral("Parçalara böl:"), new BolumSecici(u, this));
-    form_->addRow(QString(), bagliKutu(QStringLiteral("Mac'e özel gizli dosyaları ekleme (.DS_Store, __MACOSX)"), u,
-                                       {&Uygulama::macCopunuAt, &Uygulama::setMacCopunuAt, &Uygulama::macCopunuAtDegisti},
-                                       this));
+    form_->addRow(QString(),
+                  bagliKutu(QStringLiteral("Mac'e özel gizli dosyaları ekleme (.DS_Store, __MACOSX)"), u,
+                            {&Uygulama::macCopunuAt, &Uygulama::setMacCopunuAt, &Uygulama::macCopunuAtDegisti}, this));
     form_->addRow(QString(), bagliKutu(QStringLiteral("Arşivi sıkıştırdıktan sonra doğrula"), u,
                                        {&Uygulama::dogrula, &Uygulama::setDogrula, &Uygulama::dogrulaDegisti}, this));
     uyari_ = ayarFormu::notEtiketi(QStringLiteral("Doğrulama kapalıyken dosyalarınız yerinde bırakılır."),

@@ -10,8 +10,8 @@ namespace simge {
 
 QPixmap ciz(const QString& ad, const QColor& renk, int boyut, qreal oran) {
     static QHash<QString, QPixmap> onbellek;
-    const QString anahtar = ad + '|' + renk.name(QColor::HexArgb) + '|' + QString::number(boyut) + '|' +
-                            QString::number(oran);
+    const QString anahtar =
+        ad + '|' + renk.name(QColor::HexArgb) + '|' + QString::number(boyut) + '|' + QString::number(oran);
     if (auto bulunan = onbellek.constFind(anahtar); bulunan != onbellek.constEnd()) return *bulunan;
 
     const std::optional<QPicture> resim = cizim::yukle(":/simge/" + ad + ".pic");

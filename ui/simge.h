@@ -10,4 +10,4 @@ namespace simge {
 // The icon `ad` in `renk`, `boyut` device-independent pixels square, for a screen of pixel ratio
 // `oran`. Cached; an unknown name gives an empty pixmap.
 QPixmap ciz(const QString& ad, const QColor& renk, int boyut, qreal oran);
-}
+}  // namespace simge

@@ -14,7 +14,8 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-SponsorSatiri::SponsorSatiri(Duyuru& duyuru, GorselDeposu& gorseller, QWidget* ebeveyn) : OdakliDugme(ebeveyn), duyuru_(duyuru) {
+SponsorSatiri::SponsorSatiri(Duyuru& duyuru, GorselDeposu& gorseller, QWidget* ebeveyn)
+    : OdakliDugme(ebeveyn), duyuru_(duyuru) {
     setCursor(Qt::PointingHandCursor);
     erisim::rolVer(this, QAccessible::Button);  // one button; its parts are drawing
     auto* dis = new QVBoxLayout(this);

@@ -1,12 +1,12 @@
 // The wiring: after gorunumleriBagla() every window the shell opens holds our view, and the settings
 // window's actions reach the window manager.
+#include "gorunumler.h"
 #include "ana_gorunum.h"
 #include "ayarlar_gorunum.h"
+#include "freedesktop_sag_tik.h"
 #include "geri_bildirim_gorunum.h"
-#include "gorunumler.h"
 #include "hakkinda_gorunum.h"
 #include "ilerleme_gorunum.h"
-#include "freedesktop_sag_tik.h"
 #include "masaustu_sorucu.h"
 #include "pencereler.h"
 #include "shell/kabuk_yardimci.h"

@@ -10,12 +10,16 @@ using yardimci::GeciciKlasor;
 using yardimci::yaz;
 
 TEST(Adlar, ArsivMiVeTarSikistirilmis) {
-    struct { const char* ad; bool arsiv; bool tar; } durumlar[] = {
-        {"Rapor.ZIP", true, false},  {"Film.7z.004", true, false}, {"b.z01", true, false},
-        {"x.tar.gz", true, true},    {"a.r05", true, false},       {"Yedek.TGZ", true, true},
-        {"x.tar.zst", true, true},   {"Yedek.tar", true, false},   {"Yedek.gz", true, false},
-        {"b.jpg", false, false},     {"notlar.txt", false, false}, {"Proje", false, false},
-        {"Ç.TAR.BZ2", true, true},   {".001", true, false},
+    struct {
+        const char* ad;
+        bool arsiv;
+        bool tar;
+    } durumlar[] = {
+        {"Rapor.ZIP", true, false}, {"Film.7z.004", true, false}, {"b.z01", true, false},
+        {"x.tar.gz", true, true},   {"a.r05", true, false},       {"Yedek.TGZ", true, true},
+        {"x.tar.zst", true, true},  {"Yedek.tar", true, false},   {"Yedek.gz", true, false},
+        {"b.jpg", false, false},    {"notlar.txt", false, false}, {"Proje", false, false},
+        {"Ç.TAR.BZ2", true, true},  {".001", true, false},
     };
     for (const auto& d : durumlar) {
         EXPECT_EQ(Motor::arsivMi(fs::path("/a") / d.ad), d.arsiv) << d.ad;
@@ -26,21 +30,38 @@ TEST(Adlar, ArsivMiVeTarSikistirilmis) {
 }
 
 TEST(Adlar, TemelAd) {
-    struct { const char* ad; const char* beklenen; } durumlar[] = {
-        {"Tatil.part3.rar", "Tatil"}, {"Film.7z.004", "Film"}, {"b.z01", "b"},
-        {"x.tar.gz", "x"},           {"b.jpg", "b.jpg"},      {".001", "Arşiv"},
-        {".part2.rar", "Arşiv"},     {"Yedek.TAR.XZ", "Yedek"}, {"Eski.R01", "Eski"},
-        {"Ödev.zip", "Ödev"},        {"yedek.tgz", "yedek"},
+    struct {
+        const char* ad;
+        const char* beklenen;
+    } durumlar[] = {
+        {"Tatil.part3.rar", "Tatil"}, {"Film.7z.004", "Film"}, {"b.z01", "b"},          {"x.tar.gz", "x"},
+        {"b.jpg", "b.jpg"},           {".001", "Arşiv"},       {".part2.rar", "Arşiv"}, {"Yedek.TAR.XZ", "Yedek"},
+        {"Eski.R01", "Eski"},         {"Ödev.zip", "Ödev"},    {"yedek.tgz", "yedek"},
     };
     for (const auto& d : durumlar) EXPECT_EQ(Motor::temelAd(fs::path("/a") / d.ad), d.beklenen) << d.ad;
 }
 
 TEST(Adlar, OgeYoluNormalVeSonAyiracsiz) {
-    struct { const char* yol; const char* beklenen; } durumlar[] = {
-        {"/a/b", "/a/b"},       {"/a/b/", "/a/b"},     {"/a//b", "/a/b"},   {"/a/./b", "/a/b"},
-        {"/a/b/.", "/a/b"},     {"/a/c/../b", "/a/b"}, {"/", "/"},          {"//a", "/a"},
-        {"a", "a"},             {"a/b/", "a/b"},       {"./a", "a"},        {"../a", "../a"},
-        {"a/..", "."},          {"", ""},              {"/a/..b", "/a/..b"}, {"/a/.b/", "/a/.b"},
+    struct {
+        const char* yol;
+        const char* beklenen;
+    } durumlar[] = {
+        {"/a/b", "/a/b"},
+        {"/a/b/", "/a/b"},
+        {"/a//b", "/a/b"},
+        {"/a/./b", "/a/b"},
+        {"/a/b/.", "/a/b"},
+        {"/a/c/../b", "/a/b"},
+        {"/", "/"},
+        {"//a", "/a"},
+        {"a", "a"},
+        {"a/b/", "a/b"},
+        {"./a", "a"},
+        {"../a", "../a"},
+        {"a/..", "."},
+        {"", ""},
+        {"/a/..b", "/a/..b"},
+        {"/a/.b/", "/a/.b"},
         {"/a/b\xff", "/a/b\xff"},
     };
     for (const auto& d : durumlar) EXPECT_EQ(Motor::ogeYolu(d.yol).native(), d.beklenen) << d.yol;
@@ -49,11 +70,18 @@ TEST(Adlar, OgeYoluNormalVeSonAyiracsiz) {
 TEST(Adlar, IlkParcaVarsaOnuVerir) {
     GeciciKlasor k;
     for (auto ad : {"Tatil.part1.rar", "Tatil.part01.rar", "b.zip", "Film.7z.001", "Eski.rar"}) yaz(k / ad, "x");
-    struct { const char* ad; const char* beklenen; } durumlar[] = {
-        {"Tatil.part3.rar", "Tatil.part1.rar"}, {"Tatil.part03.rar", "Tatil.part01.rar"},
-        {"b.z02", "b.zip"},                     {"Film.7z.004", "Film.7z.001"},
-        {"Eski.r07", "Eski.rar"},               {"TATIL.PART3.RAR", "TATIL.PART3.RAR"},
-        {"Yok.part9.rar", "Yok.part9.rar"},     {"b.zip", "b.zip"},
+    struct {
+        const char* ad;
+        const char* beklenen;
+    } durumlar[] = {
+        {"Tatil.part3.rar", "Tatil.part1.rar"},
+        {"Tatil.part03.rar", "Tatil.part01.rar"},
+        {"b.z02", "b.zip"},
+        {"Film.7z.004", "Film.7z.001"},
+        {"Eski.r07", "Eski.rar"},
+        {"TATIL.PART3.RAR", "TATIL.PART3.RAR"},
+        {"Yok.part9.rar", "Yok.part9.rar"},
+        {"b.zip", "b.zip"},
     };
     for (const auto& d : durumlar) EXPECT_EQ(Motor::ilkParca(k / d.ad), k / d.beklenen) << d.ad;
 }
@@ -98,9 +126,11 @@ TEST(Adlar, BenzersizTekGecisteEnKucukBosNumara) {
         std::string beklenen;
     } durumlar[] = {
         {"boşluk", {"rapor.pdf", "rapor 2.pdf", "rapor 3.pdf", "rapor 5.pdf"}, false, "rapor 4.pdf"},
-        {"benzerler", {"rapor.pdf", "rapor 02.pdf", "rapor 2.PDF", "rapor 2.pdf.bak", "rapor 2x.pdf", "raporlar 2.pdf",
-                       "rapor  2.pdf", "rapor 2"},
-         false, "rapor 2.pdf"},
+        {"benzerler",
+         {"rapor.pdf", "rapor 02.pdf", "rapor 2.PDF", "rapor 2.pdf.bak", "rapor 2x.pdf", "raporlar 2.pdf",
+          "rapor  2.pdf", "rapor 2"},
+         false,
+         "rapor 2.pdf"},
         {"yalnız numaralılar", {"rapor 2.pdf", "rapor 3.pdf"}, false, "rapor.pdf"},
         {"parçalar", {"rapor.pdf.001", "rapor 2.pdf", "rapor 3.pdf.017", "rapor 4.pdf.12"}, true, "rapor 4.pdf"},
         {"parçalar, tek arşiv", {"rapor.pdf.001", "rapor 2.pdf", "rapor 3.pdf.017"}, false, "rapor.pdf"},
@@ -185,11 +215,10 @@ TEST(Adlar, IlkBosAdKlasorunDegisiklikleriniIzler) {
 
 TEST(Adlar, ParcalarYalnizcaUcRakamliSirali) {
     GeciciKlasor k;
-    for (auto ad : {"Yedek.7z.002", "Yedek.7z.1", "Yedek.7z.0001", "Yedek.7z.00a", "Yedek.7z.001",
-                    "Yedek.7z", "Baska.7z.001"})
+    for (auto ad :
+         {"Yedek.7z.002", "Yedek.7z.1", "Yedek.7z.0001", "Yedek.7z.00a", "Yedek.7z.001", "Yedek.7z", "Baska.7z.001"})
         yaz(k / ad, "x");
-    EXPECT_EQ(Motor::parcalar(k / "Yedek.7z"),
-              (std::vector<fs::path>{k / "Yedek.7z.001", k / "Yedek.7z.002"}));
+    EXPECT_EQ(Motor::parcalar(k / "Yedek.7z"), (std::vector<fs::path>{k / "Yedek.7z.001", k / "Yedek.7z.002"}));
     EXPECT_TRUE(Motor::parcalar(k / "yok-klasor" / "a.7z").empty());
 }
 

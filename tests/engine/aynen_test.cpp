@@ -92,11 +92,14 @@ TEST(Aynen, AyniAdliKaynaklarIkisiDeGirer) {
         std::vector<fs::path> ogeler;
         std::map<std::string, std::string> beklenen;  // what the gathering folder holds
     } durumlar[] = {
-        {"aynı ad", {p / "d1" / "x.txt", p / "d2" / "x.txt", p / "tek.txt"},
+        {"aynı ad",
+         {p / "d1" / "x.txt", p / "d2" / "x.txt", p / "tek.txt"},
          {{"d1/x.txt", "bir"}, {"d2/x.txt", "iki"}, {"tek.txt", "tek"}}},
-        {"NFC'de aynı ad", {p / "d2" / "alt" / nfd, p / "d1" / nfc},
+        {"NFC'de aynı ad",
+         {p / "d2" / "alt" / nfd, p / "d1" / nfc},
          {{"d2/alt/" + nfc, "ayrışık"}, {"d1/" + nfc, "birleşik"}}},
-        {"iki kez verilen", {p / "d1" / "x.txt", p / "d2" / ".." / "d1" / "x.txt", p / "tek.txt"},
+        {"iki kez verilen",
+         {p / "d1" / "x.txt", p / "d2" / ".." / "d1" / "x.txt", p / "tek.txt"},
          {{"x.txt", "bir"}, {"tek.txt", "tek"}}},
     };
     for (const auto& ayar : {zip, yedi}) {

@@ -5,15 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
-#include <sys/inotify.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 using yardimci::agac;
@@ -111,7 +111,10 @@ bool cocukKalmadi() { return ::waitpid(-1, nullptr, WNOHANG) == -1 && errno == E
 }  // namespace
 
 TEST(CikarAkis, DerlemelerIkiGecisleAyniAgac) {
-    struct { const char* uzanti; const char* tarSecenegi; } durumlar[] = {
+    struct {
+        const char* uzanti;
+        const char* tarSecenegi;
+    } durumlar[] = {
         {"tar.gz", "-z"}, {"tgz", "-z"}, {"tar.bz2", "-j"}, {"tar.xz", "-J"}, {"tar.zst", "--zstd"},
     };
     GeciciKlasor k;
@@ -217,6 +220,7 @@ TEST(CikarAkis, IcKlasorAdiCakismaz) {
         GeciciKlasor h;
         Surec s;
         EXPECT_EQ(Motor::cikar(k / "Yedek.tgz", h.yol(), parola, s, {}), h / "Yedek");
-        EXPECT_EQ(agac(h.yol()), (std::set<std::string>{"Yedek", "Yedek/.tar-ic", "Yedek/.tar-ic/a.txt", "Yedek/b.txt"}));
+        EXPECT_EQ(agac(h.yol()),
+                  (std::set<std::string>{"Yedek", "Yedek/.tar-ic", "Yedek/.tar-ic/a.txt", "Yedek/b.txt"}));
     }
 }

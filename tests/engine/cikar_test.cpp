@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/mount.h>
 #include <algorithm>
 #include <chrono>
 #include <map>
-#include <sys/mount.h>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -110,11 +110,12 @@ TEST(Cikar, SikistirilmisTarTekAdimda) {
 
 TEST(Cikar, YalnizcaMacCopuBosSayilir) {
     GeciciKlasor k;
-    python("import sys, zipfile\n"
-           "with zipfile.ZipFile(sys.argv[1], 'w') as z:\n"
-           "    z.writestr('.DS_Store', 'x')\n"
-           "    z.writestr('__MACOSX/._a.txt', 'y')\n",
-           k / "cop.zip");
+    python(
+        "import sys, zipfile\n"
+        "with zipfile.ZipFile(sys.argv[1], 'w') as z:\n"
+        "    z.writestr('.DS_Store', 'x')\n"
+        "    z.writestr('__MACOSX/._a.txt', 'y')\n",
+        k / "cop.zip");
     EXPECT_EQ(hataMesaji(k / "cop.zip", k / "h"), "Arşiv boş.");
     EXPECT_TRUE(agac(k / "h").empty());
 }
@@ -151,8 +152,10 @@ TEST(Cikar, IptalHicbirSeyBirakmaz) {
     auto arsiv = yedi(k / "a.7z", {k / "a.bin"}, {ArsivBicimi::yedi, Seviye::hizli});
     fs::remove(k / "a.bin");
     const auto yazdi = k / "yazdi";
-    const auto motor = yardimci::betik(k / "yavas-7zz", "'" + Motor::yol().value().string() + "' \"$@\" >/dev/null\n"
-                                                      "touch '" + yazdi.string() + "'\nexec sleep 600");
+    const auto motor = yardimci::betik(k / "yavas-7zz", "'" + Motor::yol().value().string() +
+                                                            "' \"$@\" >/dev/null\n"
+                                                            "touch '" +
+                                                            yazdi.string() + "'\nexec sleep 600");
     Surec s(motor);
     std::thread iptalci([&] {
         while (!fs::exists(yazdi)) std::this_thread::sleep_for(10ms);
@@ -178,7 +181,11 @@ TEST(Cikar, DosyaAdimiHatasiTurkce) {
 
 // Entries that try to leave the target folder must never write outside it.
 TEST(CikarGuvenlik, HedefDisinaYazilmaz) {
-    struct Durum { const char* ad; const char* uzanti; const char* betik; } durumlar[] = {
+    struct Durum {
+        const char* ad;
+        const char* uzanti;
+        const char* betik;
+    } durumlar[] = {
         {"üst klasör", "zip",
          "import sys, zipfile\nwith zipfile.ZipFile(sys.argv[1], 'w') as z:\n"
          "    z.writestr('../disarida.txt', 'kötü')\n    z.writestr('iyi.txt', 'iyi')\n"},
@@ -238,7 +245,10 @@ TEST(CikarGuvenlik, DoluDisk) {
     fs::create_directories(k / "disk");
     if (::mount("tmpfs", (k / "disk").c_str(), "tmpfs", 0, "size=1m") != 0)
         GTEST_SKIP() << "tmpfs bağlanamadı (root gerekir); dolu disk denemesi atlandı";
-    struct Ayir { fs::path y; ~Ayir() { ::umount2(y.c_str(), MNT_DETACH); } } ayir{k / "disk"};
+    struct Ayir {
+        fs::path y;
+        ~Ayir() { ::umount2(y.c_str(), MNT_DETACH); }
+    } ayir{k / "disk"};
     yaz(k / "a.bin", yardimci::rastgele(3'000'000));
     auto arsiv = yedi(k / "a.7z", {k / "a.bin"}, {ArsivBicimi::yedi, Seviye::paketle});
     EXPECT_EQ(hataMesaji(arsiv, k / "disk"), "Diskte yeterli boş alan yok.");
@@ -262,14 +272,22 @@ TEST(CikarGuvenlik, DoluDisk) {
 // inside the target folder; nothing is written through them (CikarGuvenlik).
 TEST(Cikar, BaglarSakladigiHedefleGelir) {
     GeciciKlasor k;
-    const std::map<std::string, std::string> baglar{
-        {"mutlak", "/etc/hostname"}, {"mutlak klasör", "/usr/share"}, {"dongu", "."}, {"ust", ".."},
-        {"disari", "../../disarida.txt"}, {"yakin", "a.txt"}, {"alt/yukari", "../a.txt"}, {"kirik", "yok"}};
+    const std::map<std::string, std::string> baglar{{"mutlak", "/etc/hostname"},
+                                                    {"mutlak klasör", "/usr/share"},
+                                                    {"dongu", "."},
+                                                    {"ust", ".."},
+                                                    {"disari", "../../disarida.txt"},
+                                                    {"yakin", "a.txt"},
+                                                    {"alt/yukari", "../a.txt"},
+                                                    {"kirik", "yok"}};
     yaz(k / "kaynak" / "d" / "a.txt", "a");
     fs::create_directories(k / "kaynak" / "d" / "alt");
     for (const auto& [ad, hedef] : baglar) fs::create_symlink(hedef, k / "kaynak" / "d" / ad);
     const auto kaynak = (k / "kaynak").string();
-    struct Durum { const char* ad; std::string komut; } durumlar[] = {
+    struct Durum {
+        const char* ad;
+        std::string komut;
+    } durumlar[] = {
         {"7z", "cd '" + kaynak + "' && 7zz a -t7z -snl -bso0 -bsp0 ../b.7z d"},
         {"zip", "cd '" + kaynak + "' && 7zz a -tzip -snl -bso0 -bsp0 ../b.zip d"},
         {"tar", "tar -cf '" + (k / "b.tar").string() + "' -C '" + kaynak + "' d"},
@@ -294,23 +312,26 @@ TEST(Cikar, BaglarSakladigiHedefleGelir) {
 // looks like 7zz's own renaming ("foto_1.jpg" beside "foto.jpg") is left alone.
 TEST(Cikar, AyniAdliGirdilerUzerineYazmaz) {
     GeciciKlasor k;
-    python("import sys, zipfile, warnings\n"
-           "warnings.simplefilter('ignore')\n"
-           "with zipfile.ZipFile(sys.argv[1], 'w') as z:\n"
-           "    for ad, veri in [('x.txt', 'bir'), ('x.txt', 'iki'), ('alt/y', 'y1'), ('x.txt', 'üç'),\n"
-           "                     ('alt/y', 'y2'), ('foto.jpg', 'f'), ('foto_1.jpg', 'f1'), ('.gizli', 'g1'),\n"
-           "                     ('.gizli', 'g2'), ('alt', 'dosya')]:\n"
-           "        z.writestr(ad, veri)\n",
-           k / "tekrar.zip");
+    python(
+        "import sys, zipfile, warnings\n"
+        "warnings.simplefilter('ignore')\n"
+        "with zipfile.ZipFile(sys.argv[1], 'w') as z:\n"
+        "    for ad, veri in [('x.txt', 'bir'), ('x.txt', 'iki'), ('alt/y', 'y1'), ('x.txt', 'üç'),\n"
+        "                     ('alt/y', 'y2'), ('foto.jpg', 'f'), ('foto_1.jpg', 'f1'), ('.gizli', 'g1'),\n"
+        "                     ('.gizli', 'g2'), ('alt', 'dosya')]:\n"
+        "        z.writestr(ad, veri)\n",
+        k / "tekrar.zip");
     const std::map<std::string, std::string> beklenen{
-        {"x.txt", "bir"},   {"x 2.txt", "iki"},  {"x 3.txt", "üç"},      {"alt/y", "y1"},     {"alt/y 2", "y2"},
-        {"foto.jpg", "f"}, {"foto_1.jpg", "f1"}, {".gizli", "g1"}, {".gizli 2", "g2"}, {"alt 2", "dosya"}};
+        {"x.txt", "bir"},  {"x 2.txt", "iki"},   {"x 3.txt", "üç"}, {"alt/y", "y1"},    {"alt/y 2", "y2"},
+        {"foto.jpg", "f"}, {"foto_1.jpg", "f1"}, {".gizli", "g1"},  {".gizli 2", "g2"}, {"alt 2", "dosya"}};
     Surec s;
     EXPECT_EQ(icerik(Motor::cikar(k / "tekrar.zip", k / "h", std::nullopt, s, {})), beklenen);
     // A tar holding a file twice (as "tar -r" appends), also streamed from a compressed one.
     yaz(k / "t" / "not.txt", "eski");
-    ASSERT_EQ(yardimci::kabuk("cd '" + (k / "t").string() + "' && tar -cf ../tekrar.tar not.txt && echo yeni > not.txt && "
-                              "echo b > b.txt && tar -rf ../tekrar.tar not.txt b.txt && gzip -k ../tekrar.tar"), 0);
+    ASSERT_EQ(yardimci::kabuk("cd '" + (k / "t").string() +
+                              "' && tar -cf ../tekrar.tar not.txt && echo yeni > not.txt && "
+                              "echo b > b.txt && tar -rf ../tekrar.tar not.txt b.txt && gzip -k ../tekrar.tar"),
+              0);
     for (const char* ad : {"tekrar.tar", "tekrar.tar.gz"}) {
         SCOPED_TRACE(ad);
         GeciciKlasor h;
@@ -331,10 +352,11 @@ TEST(CikarSecili, YalnizSecilenlerTekYeniKlasoreCikar) {
     Surec s;
     Motor::sikistir({k / "kaynak" / "Proje"}, k / "Proje.7z", {ArsivBicimi::yedi}, s, {});
     Motor::sikistir({k / "kaynak" / "Proje"}, k / "Proje.zip", {ArsivBicimi::zip}, s, {});
-    ASSERT_EQ(yardimci::kabuk("tar -czf '" + (k / "Proje.tar.gz").string() + "' -C '" + (k / "kaynak").string() +
-                              "' Proje"),
+    ASSERT_EQ(
+        yardimci::kabuk("tar -czf '" + (k / "Proje.tar.gz").string() + "' -C '" + (k / "kaynak").string() + "' Proje"),
+        0);
+    ASSERT_EQ(yardimci::kabuk("tar -czf '" + (k / "Nokta.tgz").string() + "' -C '" + (k / "kaynak").string() + "' ."),
               0);
-    ASSERT_EQ(yardimci::kabuk("tar -czf '" + (k / "Nokta.tgz").string() + "' -C '" + (k / "kaynak").string() + "' ."), 0);
     yaz(k / "hedef" / "Proje" / "eski.txt", "eski");  // the archive's name is taken already
 
     struct Durum {
@@ -344,9 +366,17 @@ TEST(CikarSecili, YalnizSecilenlerTekYeniKlasoreCikar) {
         std::map<std::string, std::string> cikan;
     } durumlar[] = {
         {"Proje.7z", {"Proje/c.txt"}, "Proje 2", {{"Proje/c.txt", "c"}}},
-        {"Proje.zip", {"Proje/Klasör Ğ"}, "Proje 3", {{"Proje/Klasör Ğ/şu *.txt", "a"}, {"Proje/Klasör Ğ/alt/b.txt", "b"}}},
-        {"Proje.7z", {"Proje/*", "Proje/Klasör Ğ/alt"}, "Proje 4", {{"Proje/*", "yıldız"}, {"Proje/Klasör Ğ/alt/b.txt", "b"}}},
-        {"Proje.tar.gz", {"Proje/Klasör Ğ/şu *.txt", "Proje/c.txt"}, "Proje 5",
+        {"Proje.zip",
+         {"Proje/Klasör Ğ"},
+         "Proje 3",
+         {{"Proje/Klasör Ğ/şu *.txt", "a"}, {"Proje/Klasör Ğ/alt/b.txt", "b"}}},
+        {"Proje.7z",
+         {"Proje/*", "Proje/Klasör Ğ/alt"},
+         "Proje 4",
+         {{"Proje/*", "yıldız"}, {"Proje/Klasör Ğ/alt/b.txt", "b"}}},
+        {"Proje.tar.gz",
+         {"Proje/Klasör Ğ/şu *.txt", "Proje/c.txt"},
+         "Proje 5",
          {{"Proje/Klasör Ğ/şu *.txt", "a"}, {"Proje/c.txt", "c"}}},
         {"Nokta.tgz", {"./Proje/c.txt"}, "Nokta", {{"Proje/c.txt", "c"}}},
         {"Nokta.tgz", {"./Proje/c.txt"}, "Nokta 2", {{"Proje/c.txt", "c"}}},

@@ -59,22 +59,31 @@ TEST(HataMesaji, YediZipHatalariTurkceVeIcYolsuz) {
     // A single 7z cut short, as a broken download leaves it.
     yaz(k / "kaynak" / "veri.bin", yardimci::rastgele(200'000));
     Surec s;
-    const fs::path yedi = Motor::sikistir({k / "kaynak" / "veri.bin"}, k / "tam.7z", {ArsivBicimi::yedi}, s, {}).front();
+    const fs::path yedi =
+        Motor::sikistir({k / "kaynak" / "veri.bin"}, k / "tam.7z", {ArsivBicimi::yedi}, s, {}).front();
     const std::string tam = yardimci::oku(yedi);
     yaz(k / "kesik.7z", tam.substr(0, tam.size() / 2));
     // A stored ZIP whose data has one byte changed.
     const fs::path zip =
-        Motor::sikistir({k / "kaynak" / "veri.bin"}, k / "sakli.zip", {ArsivBicimi::zip, Seviye::paketle}, s, {}).front();
+        Motor::sikistir({k / "kaynak" / "veri.bin"}, k / "sakli.zip", {ArsivBicimi::zip, Seviye::paketle}, s, {})
+            .front();
     std::string z = yardimci::oku(zip);
-    const auto u16 = [&](std::size_t i) { return static_cast<std::uint8_t>(z[i]) | static_cast<std::uint8_t>(z[i + 1]) << 8; };
+    const auto u16 = [&](std::size_t i) {
+        return static_cast<std::uint8_t>(z[i]) | static_cast<std::uint8_t>(z[i + 1]) << 8;
+    };
     z[30 + u16(26) + u16(28) + 1000] ^= 0x55;
     yaz(k / "crc.zip", z);
 
-    struct Durum { const char* arsiv; std::string beklenen; } durumlar[] = {
+    struct Durum {
+        const char* arsiv;
+        std::string beklenen;
+    } durumlar[] = {
         {"sabit.tar", "Arşivdeki sabit bağlantı oluşturulamadı: dir/bag.txt. Dosya ya da klasör bulunamadı."},
-        {"uzun.tar", "Dosya yazılamadı: " + std::string(44, 'b') + "…" + std::string(11, 'b') + ".txt. Dosya adı çok uzun."},
+        {"uzun.tar",
+         "Dosya yazılamadı: " + std::string(44, 'b') + "…" + std::string(11, 'b') + ".txt. Dosya adı çok uzun."},
         {"klasor-degil.tar", "Dosya yazılamadı: dir/a.txt/b.txt. Yoldaki bir öğe klasör değil."},
-        {"kesik.7z", "Arşiv eksik inmiş ya da bozuk: dosya beklenenden önce bitiyor. Dosyayı yeniden indirmeyi deneyin."},
+        {"kesik.7z",
+         "Arşiv eksik inmiş ya da bozuk: dosya beklenenden önce bitiyor. Dosyayı yeniden indirmeyi deneyin."},
         {"crc.zip", "Arşiv bozuk (veri denetimi başarısız). Dosyayı yeniden indirmeyi deneyin."},
     };
     for (const auto& d : durumlar) {

@@ -27,40 +27,90 @@ TEST(Komut, Sikistirma) {
     const V bas{"-y", "-bsp1", "-bso0", "-bse2", "-ssp", "-spd", "-scsUTF-8", "-snl"};
     const V liste{"@/proc/self/fd/3", "--"};
     Durum durumlar[] = {
-        {"iki dosya bir klasör", {"/k/a.txt", "/k/./b.txt"}, {},
-         birlestir({{"a", "-tzip", "-mx=5"}, bas, {"-mcu=on"}, cop, {"/o/A.zip"}, liste}), fs::path("/k"),
-         std::nullopt, {"a.txt\nb.txt\n"}},
-        {"iki klasörden", {"/k/a.txt", "/m/n/b/"}, {ArsivBicimi::zip, Seviye::paketle, "", ZipSifre::aes, true, 0, false},
-         birlestir({{"a", "-tzip", "-mx=0"}, bas, {"-mcu=on", "/o/A.zip"}, liste}), std::nullopt, std::nullopt,
+        {"iki dosya bir klasör",
+         {"/k/a.txt", "/k/./b.txt"},
+         {},
+         birlestir({{"a", "-tzip", "-mx=5"}, bas, {"-mcu=on"}, cop, {"/o/A.zip"}, liste}),
+         fs::path("/k"),
+         std::nullopt,
+         {"a.txt\nb.txt\n"}},
+        {"iki klasörden",
+         {"/k/a.txt", "/m/n/b/"},
+         {ArsivBicimi::zip, Seviye::paketle, "", ZipSifre::aes, true, 0, false},
+         birlestir({{"a", "-tzip", "-mx=0"}, bas, {"-mcu=on", "/o/A.zip"}, liste}),
+         std::nullopt,
+         std::nullopt,
          {"/k/a.txt\n/m/n/b\n"}},
         // Two sources share a name: both sit under their paths from the folder that holds both.
-        {"aynı ad iki klasörden", {"/p/d1/x.txt", "/p/d2/alt/x.txt", "/p/d2/alt/x.txt/"}, {},
-         birlestir({{"a", "-tzip", "-mx=5"}, bas, {"-mcu=on"}, cop, {"/o/A.zip"}, liste}), fs::path("/p"),
-         std::nullopt, {"d1/x.txt\nd2/alt/x.txt\n"}},
-        {"7z parola adlar açık", {"/k/a"}, {ArsivBicimi::yedi, Seviye::enIyi, "çay demli", ZipSifre::uyumlu, false, 0, false},
-         birlestir({{"a", "-t7z", "-mx=9"}, bas, {"-p", "/o/A.zip"}, liste}), fs::path("/k"), "çay demli\n", {"a\n"}},
-        {"7z parola adlar gizli, parçalı", {"/k/a"}, {ArsivBicimi::yedi, Seviye::hizli, "x", ZipSifre::aes, true, 700, false},
-         birlestir({{"a", "-t7z", "-mx=1"}, bas, {"-p", "-mhe=on", "-v700m", "/o/A.zip"}, liste}), fs::path("/k"), "x\n",
+        {"aynı ad iki klasörden",
+         {"/p/d1/x.txt", "/p/d2/alt/x.txt", "/p/d2/alt/x.txt/"},
+         {},
+         birlestir({{"a", "-tzip", "-mx=5"}, bas, {"-mcu=on"}, cop, {"/o/A.zip"}, liste}),
+         fs::path("/p"),
+         std::nullopt,
+         {"d1/x.txt\nd2/alt/x.txt\n"}},
+        {"7z parola adlar açık",
+         {"/k/a"},
+         {ArsivBicimi::yedi, Seviye::enIyi, "çay demli", ZipSifre::uyumlu, false, 0, false},
+         birlestir({{"a", "-t7z", "-mx=9"}, bas, {"-p", "/o/A.zip"}, liste}),
+         fs::path("/k"),
+         "çay demli\n",
          {"a\n"}},
-        {"zip uyumlu", {"/k/a"}, {ArsivBicimi::zip, Seviye::normal, " boş luk ", ZipSifre::uyumlu, true, 0, false},
-         {}, std::nullopt, std::nullopt, {}},  // refused below: "ş"
-        {"zip uyumlu ascii", {"/k/a"}, {ArsivBicimi::zip, Seviye::normal, " bos luk ", ZipSifre::uyumlu, true, -5, false},
+        {"7z parola adlar gizli, parçalı",
+         {"/k/a"},
+         {ArsivBicimi::yedi, Seviye::hizli, "x", ZipSifre::aes, true, 700, false},
+         birlestir({{"a", "-t7z", "-mx=1"}, bas, {"-p", "-mhe=on", "-v700m", "/o/A.zip"}, liste}),
+         fs::path("/k"),
+         "x\n",
+         {"a\n"}},
+        {"zip uyumlu",
+         {"/k/a"},
+         {ArsivBicimi::zip, Seviye::normal, " boş luk ", ZipSifre::uyumlu, true, 0, false},
+         {},
+         std::nullopt,
+         std::nullopt,
+         {}},  // refused below: "ş"
+        {"zip uyumlu ascii",
+         {"/k/a"},
+         {ArsivBicimi::zip, Seviye::normal, " bos luk ", ZipSifre::uyumlu, true, -5, false},
          birlestir({{"a", "-tzip", "-mx=5"}, bas, {"-mcu=on", "-p", "-mem=ZipCrypto", "/o/A.zip"}, liste}),
-         fs::path("/k"), " bos luk \n", {"a\n"}},
-        {"zip aes", {"/k/a"}, {ArsivBicimi::zip, Seviye::normal, "p", ZipSifre::aes, true, 1, false},
+         fs::path("/k"),
+         " bos luk \n",
+         {"a\n"}},
+        {"zip aes",
+         {"/k/a"},
+         {ArsivBicimi::zip, Seviye::normal, "p", ZipSifre::aes, true, 1, false},
          birlestir({{"a", "-tzip", "-mx=5"}, bas, {"-mcu=on", "-p", "-mem=AES256", "-v1m", "/o/A.zip"}, liste}),
-         fs::path("/k"), "p\n", {"a\n"}},
-        {"parolasız uyumlu", {"/k/a"}, {ArsivBicimi::zip, Seviye::normal, "", ZipSifre::uyumlu, true, 0, false},
-         birlestir({{"a", "-tzip", "-mx=5"}, bas, {"-mcu=on", "/o/A.zip"}, liste}), fs::path("/k"), std::nullopt, {"a\n"}},
+         fs::path("/k"),
+         "p\n",
+         {"a\n"}},
+        {"parolasız uyumlu",
+         {"/k/a"},
+         {ArsivBicimi::zip, Seviye::normal, "", ZipSifre::uyumlu, true, 0, false},
+         birlestir({{"a", "-tzip", "-mx=5"}, bas, {"-mcu=on", "/o/A.zip"}, liste}),
+         fs::path("/k"),
+         std::nullopt,
+         {"a\n"}},
         // What a list line cannot carry as it is (7zz trims it, drops its quotes, splits it, or
         // rejects the whole list) goes after "--"; switches and patterns are plain names in both.
-        {"listeye sığmayanlar", {"/k/-rf", "/k/@x", "/k/*", "/k/ baş", "/k/son ", "/k/\"q\"", "/k/f\xff", "/k/a\nb"},
+        {"listeye sığmayanlar",
+         {"/k/-rf", "/k/@x", "/k/*", "/k/ baş", "/k/son ", "/k/\"q\"", "/k/f\xff", "/k/a\nb"},
          {ArsivBicimi::zip, Seviye::normal, "", ZipSifre::aes, true, 0, false},
-         birlestir({{"a", "-tzip", "-mx=5"}, bas, {"-mcu=on", "/o/A.zip"}, liste,
+         birlestir({{"a", "-tzip", "-mx=5"},
+                    bas,
+                    {"-mcu=on", "/o/A.zip"},
+                    liste,
                     {" baş", "son ", "\"q\"", "f\xff", "a\nb"}}),
-         fs::path("/k"), std::nullopt, {"-rf\n@x\n*\n"}},
-        {"hepsi dışarıda", {"/k/ a"}, {ArsivBicimi::zip, Seviye::normal, "", ZipSifre::aes, true, 0, false},
-         birlestir({{"a", "-tzip", "-mx=5"}, bas, {"-mcu=on", "/o/A.zip", "--", " a"}}), fs::path("/k"), std::nullopt, {}},
+         fs::path("/k"),
+         std::nullopt,
+         {"-rf\n@x\n*\n"}},
+        {"hepsi dışarıda",
+         {"/k/ a"},
+         {ArsivBicimi::zip, Seviye::normal, "", ZipSifre::aes, true, 0, false},
+         birlestir({{"a", "-tzip", "-mx=5"}, bas, {"-mcu=on", "/o/A.zip", "--", " a"}}),
+         fs::path("/k"),
+         std::nullopt,
+         {}},
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.ad);
@@ -86,9 +136,9 @@ TEST(Komut, TaramaylaSikistirma) {
     t.yeniAdlar = {{"d/ö", "ö"}};
     const SikistirmaAyari yedi{ArsivBicimi::yedi, Seviye::normal, "p", ZipSifre::aes, true, 2, false};
     auto k = Motor::sikistirmaKomutu(y, t, "/o/A.7z", yedi);
-    EXPECT_EQ(k.argumanlar, (V{"a", "-t7z", "-mx=5", "-y", "-bsp1", "-bso0", "-bse2", "-ssp", "-spd", "-scsUTF-8", "-snl",
-                               "-p", "-mhc=off", "-x!d/aygıt ", "-x@/proc/self/fd/3", "/o/A.7z", "@/proc/self/fd/4",
-                               "--", " a"}));
+    EXPECT_EQ(k.argumanlar,
+              (V{"a", "-t7z", "-mx=5", "-y", "-bsp1", "-bso0", "-bse2", "-ssp", "-spd", "-scsUTF-8", "-snl", "-p",
+                 "-mhc=off", "-x!d/aygıt ", "-x@/proc/self/fd/3", "/o/A.7z", "@/proc/self/fd/4", "--", " a"}));
     EXPECT_EQ(k.listeler, (V{"d/soket\nd/-x\n", "d\n"}));
     EXPECT_EQ(k.dizin, fs::path("/k"));
     SikistirmaAyari zip = yedi;
@@ -115,8 +165,9 @@ TEST(Komut, ZipParolasi) {
             Motor::sikistirmaKomutu({"/k/a"}, "/o/a.zip", zip);
             ADD_FAILURE() << kotu;
         } catch (const MotorHatasi& h) {
-            EXPECT_EQ(h.aciklama(), "ZIP parolasında Türkçe karakter (ç ğ ı ö ş ü) kullanılamaz. "
-                                    "Parolayı değiştirin ya da 7Z biçimini seçin.");
+            EXPECT_EQ(h.aciklama(),
+                      "ZIP parolasında Türkçe karakter (ç ğ ı ö ş ü) kullanılamaz. "
+                      "Parolayı değiştirin ya da 7Z biçimini seçin.");
         }
         zip.bicim = ArsivBicimi::yedi;
         EXPECT_NO_THROW(Motor::sikistirmaKomutu({"/k/a"}, "/o/a.7z", zip)) << kotu;
@@ -155,7 +206,8 @@ TEST(Komut, Listeleme) {
 TEST(Komut, AkisUreticiVeTuketici) {
     auto k = Motor::akisKomutu("/a/b.tar.gz", "/h/.is");
     EXPECT_EQ(k.uretici, (V{"x", "-so", "-y", "-bsp2", "-bso0", "-bse2", "-spd", "--", "/a/b.tar.gz"}));
-    EXPECT_EQ(k.tuketici, (V{"x", "-si", "-ttar", "-y", "-bsp0", "-bso0", "-bse2", "-spd", "-snld20", "-aou", "-xr!__MACOSX"}));
+    EXPECT_EQ(k.tuketici,
+              (V{"x", "-si", "-ttar", "-y", "-bsp0", "-bso0", "-bse2", "-spd", "-snld20", "-aou", "-xr!__MACOSX"}));
     EXPECT_EQ(k.tuketiciDizini, fs::path("/h/.is"));
     EXPECT_EQ(k.girdi, Motor::bosParola + "\n");
 }
@@ -165,9 +217,10 @@ TEST(Komut, CokUzunParolaReddedilir) {
     const std::string sinirda(4096, 'p'), uzun(4097, 'p');
     EXPECT_EQ(Motor::cikarmaKomutu("/a/b.zip", "/h", sinirda).girdi, sinirda + "\n");
     for (const auto& islem : std::vector<std::function<void()>>{
-             [&] { Motor::cikarmaKomutu("/a/b.zip", "/h", uzun); },
-             [&] { Motor::dogrulamaKomutu("/a/b.zip", uzun); },
-             [&] { Motor::sikistirmaKomutu({"/k/a"}, "/o/a.7z", {ArsivBicimi::yedi, Seviye::normal, uzun}); }}) {
+             [&] { Motor::cikarmaKomutu("/a/b.zip", "/h", uzun); }, [&] { Motor::dogrulamaKomutu("/a/b.zip", uzun); },
+             [&] {
+                 Motor::sikistirmaKomutu({"/k/a"}, "/o/a.7z", {ArsivBicimi::yedi, Seviye::normal, uzun});
+             }}) {
         try {
             islem();
             ADD_FAILURE() << "kabul edildi";

@@ -48,7 +48,8 @@ void PrintTo(const Ozet& o, std::ostream* os) {
         << (o.klasor ? " klasör" : "") << (o.bag ? " bağ" : "") << (o.parolali ? " parolalı" : "") << "}";
 }
 
-ArsivListesi oku(const std::string& metin, std::size_t parcaBoyu, ListeSinirlari sinirlar = {}, bool basliksiz = false) {
+ArsivListesi oku(const std::string& metin, std::size_t parcaBoyu, ListeSinirlari sinirlar = {},
+                 bool basliksiz = false) {
     ListeOkuyucu o(sinirlar, basliksiz);
     for (std::size_t i = 0; i < metin.size(); i += parcaBoyu) o.ekle(std::string_view(metin).substr(i, parcaBoyu));
     return o.bitir();
@@ -83,13 +84,16 @@ TEST(ListeOkuyucu, ParcalarNeredeKesilirseKesilsinAyniGirdiler) {
 // Each format says "folder" and "link" its own way: a Folder field, Windows letters, a Unix mode
 // in Attributes or in Mode, a link target.
 TEST(ListeOkuyucu, KlasorVeBagHerBicimdenOkunur) {
-    struct Durum { const char* alanlar; bool klasor, bag; } durumlar[] = {
-        {"Folder = +\nAttributes = D drwxr-xr-x\n", true, false},       // zip, rar
-        {"Folder = -\nAttributes =  lrwxrwxrwx\n", false, true},        // zip, rar4
+    struct Durum {
+        const char* alanlar;
+        bool klasor, bag;
+    } durumlar[] = {
+        {"Folder = +\nAttributes = D drwxr-xr-x\n", true, false},            // zip, rar
+        {"Folder = -\nAttributes =  lrwxrwxrwx\n", false, true},             // zip, rar4
         {"Folder = +\nMode = drwxr-xr-x\nSymbolic Link = \n", true, false},  // tar
         {"Folder = -\nMode = lrwxrwxrwx\nSymbolic Link = ../k\n", false, true},
         {"Attributes =  -rw-r--r--\nSymbolic Link = file.txt\n", false, true},  // rar5
-        {"Attributes = D\n", true, false},                                   // made on Windows
+        {"Attributes = D\n", true, false},                                      // made on Windows
         {"Attributes = RHS\n", false, false},
         {"Attributes = V 01800000 0rw-------\n", false, false},
         {"Attributes = A -rw-r--r--\nHard Link = x\n", false, false},
@@ -129,10 +133,11 @@ TEST(ListeOkuyucu, YorumSahteGirdiVeBilgiUyduramaz) {
 // opening is gathered from under "ERRORS:" and nothing else (warnings are not damage).
 TEST(ListeOkuyucu, ParolaSorusuVeAcilisHatalari) {
     ListeOkuyucu o;
-    o.ekle("Listing archive: e.rar\n\n\nEnter password:\n--\nPath = e.rar\nType = Rar5\nERRORS:\nHeaders Error\n"
-           "Unexpected end of archive\nWARNINGS:\nThere are data after the end of archive\nPhysical Size = 718\n"
-           "Solid = -\n\n----------\nPath = a.txt\nFolder = -\nSize = 18\nEncrypted = +\nSolid = +\n\n"
-           "Errors: 1\n");
+    o.ekle(
+        "Listing archive: e.rar\n\n\nEnter password:\n--\nPath = e.rar\nType = Rar5\nERRORS:\nHeaders Error\n"
+        "Unexpected end of archive\nWARNINGS:\nThere are data after the end of archive\nPhysical Size = 718\n"
+        "Solid = -\n\n----------\nPath = a.txt\nFolder = -\nSize = 18\nEncrypted = +\nSolid = +\n\n"
+        "Errors: 1\n");
     const auto l = o.bitir();
     EXPECT_TRUE(l.adlarGizli);
     EXPECT_TRUE(l.parolali);
@@ -149,7 +154,11 @@ TEST(ListeOkuyucu, SinirlarTutulaniKisarSayilaniDegil) {
     for (int i = 0; i < 10; ++i) metin += "Path = d" + std::to_string(i) + "\nSize = 5\n\n";
     const std::string uzun = std::string(100, 'u');
     metin += "Path = " + uzun + "\nSize = 7\n\nPath = son\nSize = 1";
-    struct Durum { const char* ad; ListeSinirlari sinir; std::size_t tutulan; } durumlar[] = {
+    struct Durum {
+        const char* ad;
+        ListeSinirlari sinir;
+        std::size_t tutulan;
+    } durumlar[] = {
         {"girdi sayısı", {4, 1 << 20, 1 << 16}, 4},
         {"ad baytları", {100, 12, 1 << 16}, 6},  // "d0" … "d5"
         {"satır boyu", {100, 1 << 20, 50}, 11},  // all but the long name
@@ -177,22 +186,26 @@ TEST(ListeOkuyucu, SinirlarTutulaniKisarSayilaniDegil) {
 
 // Numbers and times that are not what they should be read as unknown, never as something else.
 TEST(ListeOkuyucu, BozukSayilarBilinmiyorSayilir) {
-    const auto l = oku("Path = a\nSize = 99999999999999999999999\nPacked Size = -5\nModified = 2021-13\n\n"
-                       "Path = b\nSize = 12x\nModified = 2021/03/04 05:06:07\n\n",
-                       1 << 16, {}, true);
-    EXPECT_EQ(ozet(l), (std::vector<Ozet>{{"a", -1, -1, 0, false, false, false}, {"b", -1, -1, 0, false, false, false}}));
+    const auto l =
+        oku("Path = a\nSize = 99999999999999999999999\nPacked Size = -5\nModified = 2021-13\n\n"
+            "Path = b\nSize = 12x\nModified = 2021/03/04 05:06:07\n\n",
+            1 << 16, {}, true);
+    EXPECT_EQ(ozet(l),
+              (std::vector<Ozet>{{"a", -1, -1, 0, false, false, false}, {"b", -1, -1, 0, false, false, false}}));
     EXPECT_EQ(l.toplamBoyut, 0);
 }
 
 // A name as it may be printed or shown: what could drive a terminal, reorder the line or is no
 // UTF-8 comes out escaped; everything else, Turkish letters included, unchanged.
 TEST(Gorunur, DenetimKarakterleriVeBozukBaytlarKacar) {
-    struct Durum { std::string ad, gorunen; } durumlar[] = {
+    struct Durum {
+        std::string ad, gorunen;
+    } durumlar[] = {
         {"Klasör Ğ/şu *.txt", "Klasör Ğ/şu *.txt"},
         {"sat\nır\t\r", "sat\\nır\\t\\r"},
         {"renk\x1B[31m\x07", "renk\\x1B[31m\\x07"},
-        {"ters\xE2\x80\xAEtxt.exe", "ters\\u202Etxt.exe"},   // U+202E RIGHT-TO-LEFT OVERRIDE
-        {"c1\xC2\x9B", "c1\\u009B"},                         // U+009B, a terminal's CSI
+        {"ters\xE2\x80\xAEtxt.exe", "ters\\u202Etxt.exe"},               // U+202E RIGHT-TO-LEFT OVERRIDE
+        {"c1\xC2\x9B", "c1\\u009B"},                                     // U+009B, a terminal's CSI
         {"iki\xE2\x80\xA8satır\xE2\x80\xA9", "iki\\u2028satır\\u2029"},  // line and paragraph separators
         {"bad\xFF\xFE.bin", "bad\\xFF\\xFE.bin"},
         {"kesik\xC3", "kesik\\xC3"},

@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <map>
 #include <thread>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 using yardimci::GeciciKlasor;
@@ -70,7 +70,11 @@ TEST(Listele, ZipVe7zAdlariBaytBayt) {
         {"Klasör Ğ", "klasör"}, {"Klasör Ğ/şu *.txt", "1"}, {"sat_ır.txt", "2"},
         {"bad\xFF.bin", "3"},   {"boş klasör", "klasör"},
     };
-    struct Durum { ArsivBicimi bicim; const char* ad; bool kati; } durumlar[] = {
+    struct Durum {
+        ArsivBicimi bicim;
+        const char* ad;
+        bool kati;
+    } durumlar[] = {
         {ArsivBicimi::zip, "zip", false},
         {ArsivBicimi::yedi, "7z", true},
     };
@@ -132,18 +136,25 @@ TEST(Listele, SikistirilmisTarIcindekiler) {
     kaynakKur(k / "kaynak");
     fs::create_symlink("Klasör Ğ/şu *.txt", k / "kaynak" / "bağ");
     const std::map<std::string, std::string> beklenen{
-        {".", "klasör"},          {"./Klasör Ğ", "klasör"}, {"./Klasör Ğ/şu *.txt", "1"}, {"./sat_ır.txt", "2"},
-        {"./bad\xFF.bin", "3"}, {"./boş klasör", "klasör"}, {"./bağ", "bağ"},
+        {".", "klasör"},       {"./Klasör Ğ", "klasör"}, {"./Klasör Ğ/şu *.txt", "1"},
+        {"./sat_ır.txt", "2"}, {"./bad\xFF.bin", "3"},   {"./boş klasör", "klasör"},
+        {"./bağ", "bağ"},
     };
-    struct Durum { const char* uzanti; const char* secenek; } durumlar[] = {
-        {"tar.gz", "-z"}, {"tar.zst", "--zstd"}, {"tgz", "-z"}, {"tar.xz", "-J"},
+    struct Durum {
+        const char* uzanti;
+        const char* secenek;
+    } durumlar[] = {
+        {"tar.gz", "-z"},
+        {"tar.zst", "--zstd"},
+        {"tgz", "-z"},
+        {"tar.xz", "-J"},
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.uzanti);
         const fs::path arsiv = k / (std::string("a.") + d.uzanti);
-        ASSERT_EQ(kabuk(std::string("tar ") + d.secenek + " -cf " + tirnakla(arsiv) + " -C " +
-                        tirnakla(k / "kaynak") + " ."),
-                  0);
+        ASSERT_EQ(
+            kabuk(std::string("tar ") + d.secenek + " -cf " + tirnakla(arsiv) + " -C " + tirnakla(k / "kaynak") + " ."),
+            0);
         const auto l = listele(arsiv);
         EXPECT_EQ(girdiler(l), beklenen);
         EXPECT_EQ(l.bicim, "tar");
@@ -179,7 +190,11 @@ TEST(Listele, BozukVeTaninmayanDosyalar) {
     // The same line as extraction gives for the same file; where the kind alone is not enough to
     // tell, the line itself.
     const std::string taninmaz = "Bu dosya tanınan bir arşiv değil ya da bozuk.";
-    struct Durum { const char* ad; MotorHatasi::Tur tur; std::string mesaj; } durumlar[] = {
+    struct Durum {
+        const char* ad;
+        MotorHatasi::Tur tur;
+        std::string mesaj;
+    } durumlar[] = {
         {"kesik.7z", MotorHatasi::Tur::hata, ""},
         {"rastgele.zip", MotorHatasi::Tur::arsivDegil, taninmaz},
         {"metin.txt", MotorHatasi::Tur::arsivDegil, taninmaz},
@@ -249,7 +264,8 @@ TEST(Listele, IptalEdilir) {
         }
     }
     const fs::path motor = yardimci::betik(
-        k / "7zz", "printf -- '--\\nPath = a.7z\\nType = 7z\\n\\n----------\\nPath = x\\nSize = 1\\n\\n'\nexec sleep 1000");
+        k / "7zz",
+        "printf -- '--\\nPath = a.7z\\nType = 7z\\n\\n----------\\nPath = x\\nSize = 1\\n\\n'\nexec sleep 1000");
     Surec s(motor);
     std::optional<MotorHatasi::Tur> tur;
     std::thread listeleyen([&] {

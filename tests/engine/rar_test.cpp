@@ -68,7 +68,7 @@ fs::path derlem() {
 
 // Extracts with the given engine; returns the created item's name, or the error's Turkish line.
 std::string cikar(const fs::path& arsiv, const fs::path& klasor, const std::optional<std::string>& parola,
-                 const std::optional<fs::path>& motor = paketli) {
+                  const std::optional<fs::path>& motor = paketli) {
     Surec s(motor);
     try {
         return Motor::cikar(arsiv, klasor, parola, s, {}).filename().string();
@@ -124,28 +124,47 @@ void eksikSetleriDene(const fs::path& kok, const std::vector<EksikSet>& durumlar
 // set has several), comes out complete: names, sizes, CRCs and links as the README lists them.
 TEST_F(Rar, DerlemREADMEdekiGibiCikar) {
     const std::string html = "20111 5e05a663", txt = "20 bec8a242";
-    struct Durum { const char* arsiv; const char* kopyaAdi; const char* sonuc; Dokum icerik; } durumlar[] = {
-        {"rar4/test_read_format_rar.rar", nullptr, "test_read_format_rar",
-         {{"test_read_format_rar/test.txt", txt}, {"test_read_format_rar/testlink", "-> test.txt"},
-          {"test_read_format_rar/testdir/test.txt", txt}, {"test_read_format_rar/testemptydir", "boş"}}},
-        {"rar4/test_read_format_rar_compress_normal.rar", nullptr, "test_read_format_rar_compress_normal",
+    struct Durum {
+        const char* arsiv;
+        const char* kopyaAdi;
+        const char* sonuc;
+        Dokum icerik;
+    } durumlar[] = {
+        {"rar4/test_read_format_rar.rar",
+         nullptr,
+         "test_read_format_rar",
+         {{"test_read_format_rar/test.txt", txt},
+          {"test_read_format_rar/testlink", "-> test.txt"},
+          {"test_read_format_rar/testdir/test.txt", txt},
+          {"test_read_format_rar/testemptydir", "boş"}}},
+        {"rar4/test_read_format_rar_compress_normal.rar",
+         nullptr,
+         "test_read_format_rar_compress_normal",
          {{"test_read_format_rar_compress_normal/LibarchiveAddingTest.html", html},
           {"test_read_format_rar_compress_normal/testlink", "-> LibarchiveAddingTest.html"},
           {"test_read_format_rar_compress_normal/testdir/test.txt", txt},
           {"test_read_format_rar_compress_normal/testdir/LibarchiveAddingTest.html", html},
           {"test_read_format_rar_compress_normal/testemptydir", "boş"}}},
         // Other decoders get this one's data wrong.
-        {"rar4/test_read_format_rar_multi_lzss_blocks.rar", nullptr, "multi_lzss_blocks_test.txt",
+        {"rar4/test_read_format_rar_multi_lzss_blocks.rar",
+         nullptr,
+         "multi_lzss_blocks_test.txt",
          {{"multi_lzss_blocks_test.txt", "20131111 6ba21570"}}},
-        {"rar4/test_read_format_rar_unicode.rar", nullptr, "test_read_format_rar_unicode",
+        {"rar4/test_read_format_rar_unicode.rar",
+         nullptr,
+         "test_read_format_rar_unicode",
          {{"test_read_format_rar_unicode/表だよ/新しいフォルダ/新規テキスト ドキュメント.txt", "0 00000000"},
           {"test_read_format_rar_unicode/表だよ/漢字長いファイル名long-filename-in-漢字.txt", "5 426f9ddc"},
           {"test_read_format_rar_unicode/表だよ/ファイル", "-> 漢字長いファイル名long-filename-in-漢字.txt"},
           {"test_read_format_rar_unicode/abcdefghijklmnopqrsテスト.txt", "16 15b6d005"}}},
-        {"rar4/test_rar_multivolume_single_file.part2.rar", nullptr, "LibarchiveAddingTest.html",
+        {"rar4/test_rar_multivolume_single_file.part2.rar",
+         nullptr,
+         "LibarchiveAddingTest.html",
          {{"LibarchiveAddingTest.html", html}}},
         // PPMd across four volumes, 241 MB out of 189 kB; other decoders get the big file wrong.
-        {"rar4/test_read_format_rar_multivolume.part0003.rar", nullptr, "test_read_format_rar_multivolume",
+        {"rar4/test_read_format_rar_multivolume.part0003.rar",
+         nullptr,
+         "test_read_format_rar_multivolume",
          {{"test_read_format_rar_multivolume/ppmd_lzss_conversion_test.txt", "241647978 f72b4477"},
           {"test_read_format_rar_multivolume/LibarchiveAddingTest.html", html},
           {"test_read_format_rar_multivolume/testlink", "-> LibarchiveAddingTest.html"},
@@ -153,30 +172,48 @@ TEST_F(Rar, DerlemREADMEdekiGibiCikar) {
           {"test_read_format_rar_multivolume/testdir/LibarchiveAddingTest.html", html},
           {"test_read_format_rar_multivolume/testemptydir", "boş"}}},
         // Old-style names: multi.rar, multi.r00 … multi.r04.
-        {"crafted/oldstyle/multi.r02", nullptr, "multi",
+        {"crafted/oldstyle/multi.r02",
+         nullptr,
+         "multi",
          {{"multi/LibarchiveAddingTest2.html", html}, {"multi/LibarchiveAddingTest.html", html}}},
         {"rar5/test_read_format_rar5_stored.rar", nullptr, "helloworld.txt", {{"helloworld.txt", "29 95a043b4"}}},
         {"rar5/test_read_format_rar5_compressed.rar", nullptr, "test.bin", {{"test.bin", "1200 7cca70cd"}}},
-        {"rar5/test_read_format_rar5_solid.rar", "Çizgi Roman.CBR", "Çizgi Roman",
-         {{"Çizgi Roman/test.bin", "1200 7cca70cd"}, {"Çizgi Roman/test1.bin", "4096 7e13b2c6"},
-          {"Çizgi Roman/test2.bin", "4096 f166afcb"}, {"Çizgi Roman/test3.bin", "4096 9fb123d9"},
-          {"Çizgi Roman/test4.bin", "4096 10c43ed4"}, {"Çizgi Roman/test5.bin", "4096 b9d155f2"},
+        {"rar5/test_read_format_rar5_solid.rar",
+         "Çizgi Roman.CBR",
+         "Çizgi Roman",
+         {{"Çizgi Roman/test.bin", "1200 7cca70cd"},
+          {"Çizgi Roman/test1.bin", "4096 7e13b2c6"},
+          {"Çizgi Roman/test2.bin", "4096 f166afcb"},
+          {"Çizgi Roman/test3.bin", "4096 9fb123d9"},
+          {"Çizgi Roman/test4.bin", "4096 10c43ed4"},
+          {"Çizgi Roman/test5.bin", "4096 b9d155f2"},
           {"Çizgi Roman/test6.bin", "4096 36a448ff"}}},
-        {"rar5/test_read_format_rar5_symlink.rar", nullptr, "test_read_format_rar5_symlink",
+        {"rar5/test_read_format_rar5_symlink.rar",
+         nullptr,
+         "test_read_format_rar5_symlink",
          {{"test_read_format_rar5_symlink/file.txt", "5 7d931721"},
           {"test_read_format_rar5_symlink/symlink.txt", "-> file.txt"},
-          {"test_read_format_rar5_symlink/dirlink", "-> dir"}, {"test_read_format_rar5_symlink/dir", "boş"}}},
-        {"rar5/test_read_format_rar5_hardlink.rar", nullptr, "test_read_format_rar5_hardlink",
+          {"test_read_format_rar5_symlink/dirlink", "-> dir"},
+          {"test_read_format_rar5_symlink/dir", "boş"}}},
+        {"rar5/test_read_format_rar5_hardlink.rar",
+         nullptr,
+         "test_read_format_rar5_hardlink",
          {{"test_read_format_rar5_hardlink/file.txt", "5 7d931721"},
           {"test_read_format_rar5_hardlink/hardlink.txt", "5 7d931721"}}},
-        {"rar5/test_read_format_rar5_unicode.rar", nullptr, "test_read_format_rar5_unicode",
+        {"rar5/test_read_format_rar5_unicode.rar",
+         nullptr,
+         "test_read_format_rar5_unicode",
          {{"test_read_format_rar5_unicode/👋🌎.txt", "13 ebe6c6e6"},
           {"test_read_format_rar5_unicode/Ⓗⓐⓡⓓ Ⓛⓘⓝⓚ.txt", "13 ebe6c6e6"},
           {"test_read_format_rar5_unicode/𝒮𝓎𝓂𝒷𝑜𝓁𝒾𝒸 𝐿𝒾𝓃𝓀.txt", "-> 👋🌎.txt"}}},
-        {"rar5/test_read_format_rar5_multiarchive.part05.rar", nullptr, "home",
+        {"rar5/test_read_format_rar5_multiarchive.part05.rar",
+         nullptr,
+         "home",
          {{"home/antek/temp/build/unrar5/libarchive/bin/bsdcat_test", "144608 35277473"},
           {"home/antek/temp/build/unrar5/libarchive/bin/bsdtar_test", "365672 e59665f8"}}},
-        {"rar5/test_read_format_rar5_multiarchive_solid.part04.rar", nullptr, "test_read_format_rar5_multiarchive_solid",
+        {"rar5/test_read_format_rar5_multiarchive_solid.part04.rar",
+         nullptr,
+         "test_read_format_rar5_multiarchive_solid",
          {{"test_read_format_rar5_multiarchive_solid/cebula.txt", "814 7e5ec49e"},
           {"test_read_format_rar5_multiarchive_solid/test.bin", "1200 7cca70cd"},
           {"test_read_format_rar5_multiarchive_solid/test1.bin", "4096 7e13b2c6"},
@@ -204,9 +241,13 @@ TEST_F(Rar, DerlemREADMEdekiGibiCikar) {
 // for ZIP and 7Z; a missing or wrong one is told apart and leaves nothing in the target. The two
 // non-solid sets hold files under two passwords, so no single password opens them whole.
 TEST_F(Rar, ParolalilarDogruYanlisVeParolasiz) {
-    const Dokum dortDosya{{"a.txt", "18 ee5a6e55"}, {"b.txt", "18 a9fa1485"}, {"c.txt", "18 949a3d35"},
-                          {"d.txt", "18 26bae125"}};
-    struct Durum { const char* arsiv; std::optional<std::string> parola; std::string beklenen; } durumlar[] = {
+    const Dokum dortDosya{
+        {"a.txt", "18 ee5a6e55"}, {"b.txt", "18 a9fa1485"}, {"c.txt", "18 949a3d35"}, {"d.txt", "18 26bae125"}};
+    struct Durum {
+        const char* arsiv;
+        std::optional<std::string> parola;
+        std::string beklenen;
+    } durumlar[] = {
         {"rar4/test_read_format_rar4_encrypted.rar", std::nullopt, gerekli},
         {"rar4/test_read_format_rar4_encrypted.rar", "password", yanlis},
         {"rar4/test_read_format_rar4_encrypted.rar", "password2", yanlis},
@@ -241,8 +282,8 @@ TEST_F(Rar, ParolalilarDogruYanlisVeParolasiz) {
 TEST_F(Rar, ParolaArgumanlardaGorunmez) {
     GeciciKlasor k;
     const auto kayit = k / "argumanlar";
-    const auto kaydedici = yardimci::betik(k / "7zz", "printf '%s\\n' \"$@\" >> '" + kayit.string() + "'\nexec '" +
-                                                      paketli.string() + "' \"$@\"");
+    const auto kaydedici = yardimci::betik(
+        k / "7zz", "printf '%s\\n' \"$@\" >> '" + kayit.string() + "'\nexec '" + paketli.string() + "' \"$@\"");
     const auto arsiv = kok / "rar5/test_read_format_rar5_encrypted_filenames.rar";
     EXPECT_EQ(cikar(arsiv, k / "h1", std::nullopt, kaydedici), gerekli);
     EXPECT_EQ(cikar(arsiv, k / "h2", "password", kaydedici), "test_read_format_rar5_encrypted_filenames");
@@ -255,34 +296,39 @@ TEST_F(Rar, ParolaArgumanlardaGorunmez) {
 // A set with a middle or its last volume missing, whichever volume is opened, gives the
 // incomplete-set line and leaves nothing behind.
 TEST_F(Rar, EksikParcaEksikSetMesajiVerir) {
-    eksikSetleriDene(kok, {
-        {"rar5/test_read_format_rar5_multiarchive.part01.rar", "test_read_format_rar5_multiarchive.part04.rar",
-         "test_read_format_rar5_multiarchive.part02.rar"},
-        {"rar5/test_read_format_rar5_multiarchive.part01.rar", "test_read_format_rar5_multiarchive.part08.rar",
-         "test_read_format_rar5_multiarchive.part01.rar"},
-        {"rar4/test_rar_multivolume_single_file.part1.rar", "test_rar_multivolume_single_file.part2.rar",
-         "test_rar_multivolume_single_file.part3.rar"},
-        {"rar4/test_rar_multivolume_single_file.part1.rar", "test_rar_multivolume_single_file.part3.rar",
-         "test_rar_multivolume_single_file.part1.rar"},
-        {"crafted/oldstyle/multi.rar", "multi.r02", "multi.r03"},
-        {"crafted/oldstyle/multi.rar", "multi.r04", "multi.rar"},
-    });
+    eksikSetleriDene(
+        kok, {
+                 {"rar5/test_read_format_rar5_multiarchive.part01.rar", "test_read_format_rar5_multiarchive.part04.rar",
+                  "test_read_format_rar5_multiarchive.part02.rar"},
+                 {"rar5/test_read_format_rar5_multiarchive.part01.rar", "test_read_format_rar5_multiarchive.part08.rar",
+                  "test_read_format_rar5_multiarchive.part01.rar"},
+                 {"rar4/test_rar_multivolume_single_file.part1.rar", "test_rar_multivolume_single_file.part2.rar",
+                  "test_rar_multivolume_single_file.part3.rar"},
+                 {"rar4/test_rar_multivolume_single_file.part1.rar", "test_rar_multivolume_single_file.part3.rar",
+                  "test_rar_multivolume_single_file.part1.rar"},
+                 {"crafted/oldstyle/multi.rar", "multi.r02", "multi.r03"},
+                 {"crafted/oldstyle/multi.rar", "multi.r04", "multi.rar"},
+             });
 }
 
 // Without its first volume a set is just as incomplete; 7zz would read a later volume as a whole
 // archive and blame damage, so the extraction notices the missing first volume by name.
 TEST_F(Rar, IlkParcasiEksikSetEksikSetMesajiVerir) {
-    eksikSetleriDene(kok, {
-        {"rar5/test_read_format_rar5_multiarchive.part01.rar", "test_read_format_rar5_multiarchive.part01.rar",
-         "test_read_format_rar5_multiarchive.part02.rar"},
-        {"crafted/oldstyle/multi.rar", "multi.rar", "multi.r00"},
-    });
+    eksikSetleriDene(
+        kok, {
+                 {"rar5/test_read_format_rar5_multiarchive.part01.rar", "test_read_format_rar5_multiarchive.part01.rar",
+                  "test_read_format_rar5_multiarchive.part02.rar"},
+                 {"crafted/oldstyle/multi.rar", "multi.rar", "multi.r00"},
+             });
 }
 
 // Damaged and foreign files named .rar: a Turkish line, nothing left behind. A single archive that
 // ends early ("Unexpected end of archive") was cut short or is damaged: no volume is missing.
 TEST_F(Rar, BozukDosyalarTurkceMesajVeTemizHedef) {
-    struct Durum { const char* arsiv; std::string beklenen; } durumlar[] = {
+    struct Durum {
+        const char* arsiv;
+        std::string beklenen;
+    } durumlar[] = {
         {"rar4/test_read_format_rar_invalid1.rar", yarim},
         {"crafted/rar5_truncated.rar", yarim},
         {"crafted/rar5_bitflip.rar", bozuk},
@@ -360,10 +406,15 @@ TEST_F(Rar, ListeHerParcadanButunSet) {
                         {"testemptydir", "klasör"}};
     const Girdiler rar5{{"home/antek/temp/build/unrar5/libarchive/bin/bsdcat_test", "144608"},
                         {"home/antek/temp/build/unrar5/libarchive/bin/bsdtar_test", "365672"}};
-    const Girdiler kati{{"cebula.txt", "814"},  {"test.bin", "1200"},  {"test1.bin", "4096"},
-                        {"test2.bin", "4096"},  {"test3.bin", "4096"}, {"test4.bin", "4096"},
-                        {"test5.bin", "4096"},  {"test6.bin", "4096"}, {"elf-Linux-ARMv7-ls", "90808"}};
-    struct Durum { const char* arsiv; const char* bicim; bool kati; const Girdiler& girdiler; } durumlar[] = {
+    const Girdiler kati{{"cebula.txt", "814"}, {"test.bin", "1200"},  {"test1.bin", "4096"},
+                        {"test2.bin", "4096"}, {"test3.bin", "4096"}, {"test4.bin", "4096"},
+                        {"test5.bin", "4096"}, {"test6.bin", "4096"}, {"elf-Linux-ARMv7-ls", "90808"}};
+    struct Durum {
+        const char* arsiv;
+        const char* bicim;
+        bool kati;
+        const Girdiler& girdiler;
+    } durumlar[] = {
         {"rar4/test_read_format_rar_multivolume.part0001.rar", "Rar", false, rar4},
         {"rar4/test_read_format_rar_multivolume.part0003.rar", "Rar", false, rar4},
         {"rar4/test_read_format_rar_multivolume.part0004.rar", "Rar", false, rar4},
@@ -388,14 +439,15 @@ TEST_F(Rar, ListeHerParcadanButunSet) {
 // Encrypted names, RAR4 and RAR5: no password asks for it, a wrong one is wrong, the right one
 // lists. Encrypted data under plain names lists without one, the encrypted entries marked.
 TEST_F(Rar, ListeParolaKurallari) {
-    for (const char* arsiv : {"rar4/test_read_format_rar4_encrypted_filenames.rar",
-                              "rar5/test_read_format_rar5_encrypted_filenames.rar"}) {
+    for (const char* arsiv :
+         {"rar4/test_read_format_rar4_encrypted_filenames.rar", "rar5/test_read_format_rar5_encrypted_filenames.rar"}) {
         SCOPED_TRACE(arsiv);
         EXPECT_EQ(listesi(kok / arsiv, std::nullopt)["hata"], gerekli);
         EXPECT_EQ(listesi(kok / arsiv, "yanlış")["hata"], yanlis);
         ArsivListesi l;
-        EXPECT_EQ(listesi(kok / arsiv, "password", &l),
-                  (std::map<std::string, std::string>{{"a.txt", "18"}, {"b.txt", "18"}, {"c.txt", "18"}, {"d.txt", "18"}}));
+        EXPECT_EQ(
+            listesi(kok / arsiv, "password", &l),
+            (std::map<std::string, std::string>{{"a.txt", "18"}, {"b.txt", "18"}, {"c.txt", "18"}, {"d.txt", "18"}}));
         EXPECT_TRUE(l.adlarGizli);
         EXPECT_TRUE(l.parolali);
     }
@@ -406,8 +458,8 @@ TEST_F(Rar, ListeParolaKurallari) {
         EXPECT_FALSE(l.adlarGizli);
         std::map<std::string, bool> parolali;
         for (const auto& g : l.girdiler) parolali[std::string(l.ad(g))] = g.parolali;
-        EXPECT_EQ(parolali, (std::map<std::string, bool>{{"a.txt", false}, {"b.txt", true}, {"c.txt", false},
-                                                         {"d.txt", true}}));
+        EXPECT_EQ(parolali,
+                  (std::map<std::string, bool>{{"a.txt", false}, {"b.txt", true}, {"c.txt", false}, {"d.txt", true}}));
     }
 }
 
@@ -422,7 +474,8 @@ TEST_F(Rar, ListeBozukDosyalarCikarmaninMesajiyla) {
         EXPECT_EQ(mesaj, cikar(kok / arsiv, k.yol(), std::nullopt));
     }
     GeciciKlasor k;
-    for (const char* parca : {"test_rar_multivolume_single_file.part2.rar", "test_rar_multivolume_single_file.part3.rar"})
+    for (const char* parca :
+         {"test_rar_multivolume_single_file.part2.rar", "test_rar_multivolume_single_file.part3.rar"})
         fs::copy_file(kok / "rar4" / parca, k / parca);
     EXPECT_EQ(listesi(k / "test_rar_multivolume_single_file.part2.rar", std::nullopt)["hata"], eksik);
 }

@@ -5,16 +5,16 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <future>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
-#include <thread>
 #include <unicode/normalizer2.h>
 #include <unicode/unistr.h>
 #include <unistd.h>
+#include <chrono>
+#include <future>
+#include <thread>
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -91,7 +91,11 @@ void soketKur(const fs::path& yol) {
 }  // namespace
 
 TEST(Sikistir, HerBicimGidipGelir) {
-    struct Durum { const char* ad; SikistirmaAyari ayar; std::size_t enAzParca; } durumlar[] = {
+    struct Durum {
+        const char* ad;
+        SikistirmaAyari ayar;
+        std::size_t enAzParca;
+    } durumlar[] = {
         {"zip normal", {}, 1},
         {"zip paketle", {ArsivBicimi::zip, Seviye::paketle, "", ZipSifre::aes, true, 0, true}, 1},
         {"zip aes", {ArsivBicimi::zip, Seviye::enIyi, "Ornek Parola 47#", ZipSifre::aes, true, 0, true}, 1},
@@ -133,7 +137,8 @@ TEST(Sikistir, GizliAdlarYalnizcaIstenince) {
     for (bool gizle : {true, false}) {
         auto hedef = k / (gizle ? "gizli.7z" : "acik.7z");
         Surec s;
-        Motor::sikistir({kaynak}, hedef, {ArsivBicimi::yedi, Seviye::normal, "p", ZipSifre::aes, gizle, 0, true}, s, {});
+        Motor::sikistir({kaynak}, hedef, {ArsivBicimi::yedi, Seviye::normal, "p", ZipSifre::aes, gizle, 0, true}, s,
+                        {});
         auto liste = s.calistir({"l", "-bso1", "-bse2", hedef.string()}, std::nullopt, {}, Motor::bosParola + "\n");
         EXPECT_EQ(liste.kod == 0, !gizle) << liste.hataMetni;
     }
@@ -143,15 +148,16 @@ TEST(Sikistir, ParolaArgumanlardaGorunmez) {
     GeciciKlasor k;
     yaz(k / "a.txt", "x");
     auto kayit = k / "kayit";
-    Surec s(yardimci::betik(k / "7zz", "printf '%s\\n' \"$@\" > '" + kayit.string() + "'; cat >> '" +
-                                            kayit.string() + "'; " + arsiviYap));
-    Motor::sikistir({k / "a.txt"}, k / "A.7z", {ArsivBicimi::yedi, Seviye::normal, "çok gizli", ZipSifre::aes, true, 0, true}, s, {});
+    Surec s(yardimci::betik(
+        k / "7zz", "printf '%s\\n' \"$@\" > '" + kayit.string() + "'; cat >> '" + kayit.string() + "'; " + arsiviYap));
+    Motor::sikistir({k / "a.txt"}, k / "A.7z",
+                    {ArsivBicimi::yedi, Seviye::normal, "çok gizli", ZipSifre::aes, true, 0, true}, s, {});
     auto yazilan = yardimci::oku(kayit);
     const std::string satir = "çok gizli\n";
     auto son = yazilan.rfind(satir);
     ASSERT_NE(son, std::string::npos);
-    EXPECT_EQ(son + satir.size(), yazilan.size());                    // on standard input, last
-    EXPECT_EQ(yazilan.find("çok gizli"), son);              // and nowhere among the arguments
+    EXPECT_EQ(son + satir.size(), yazilan.size());  // on standard input, last
+    EXPECT_EQ(yazilan.find("çok gizli"), son);      // and nowhere among the arguments
     EXPECT_NE(yazilan.find("\n-p\n-mhe=on\n"), std::string::npos);
 }
 
@@ -216,8 +222,9 @@ TEST(Sikistir, KullanicininParcalarinaDokunmaz) {
     Surec iptalli;
     iptalli.iptal();  // cancelled before 7zz could start
     EXPECT_THROW(Motor::sikistir({k / "a.txt"}, k / "Arşiv.zip", parcali, iptalli, {}), MotorHatasi);
-    EXPECT_EQ(yardimci::icerik(k.yol()), (std::map<std::string, std::string>{
-                                             {"a.txt", "x"}, {"Arşiv.zip.003", "kullanıcının 3"}, {"Arşiv.zip.099", "kullanıcının 99"}}));
+    EXPECT_EQ(yardimci::icerik(k.yol()),
+              (std::map<std::string, std::string>{
+                  {"a.txt", "x"}, {"Arşiv.zip.003", "kullanıcının 3"}, {"Arşiv.zip.099", "kullanıcının 99"}}));
 }
 
 TEST(Sikistir, TireIleBaslayanAdVeFarkliKlasorler) {
@@ -237,7 +244,10 @@ TEST(Sikistir, UTF8OlmayanAdBaytBaytGidipGelir) {
     // The last is no text to normalise either: its decomposed "é" stays as it is.
     const std::map<std::string, std::string> agac{
         {"f\xff.txt", "bir"}, {"eski\xfd\xfe/\xc3(\x80 ad.txt", "iki"}, {"e\xcc\x81\xff.txt", "üç"}};
-    struct Durum { const char* ad; SikistirmaAyari ayar; } durumlar[] = {
+    struct Durum {
+        const char* ad;
+        SikistirmaAyari ayar;
+    } durumlar[] = {
         {"zip", {ArsivBicimi::zip, Seviye::normal, "", ZipSifre::aes, true, 0, true}},
         {"zip aes", {ArsivBicimi::zip, Seviye::normal, "parola", ZipSifre::aes, true, 0, true}},
         {"7z adlar açık", {ArsivBicimi::yedi, Seviye::normal, "parola", ZipSifre::aes, false, 0, true}},
@@ -283,7 +293,8 @@ TEST(Sikistir, IptalHicbirSeyBirakmaz) {
             s.iptal();
         });
         try {
-            Motor::sikistir({k / "buyuk.bin"}, k / "iptal.7z", {ArsivBicimi::yedi, Seviye::enIyi, "", ZipSifre::aes, true, bolum, true}, s, {});
+            Motor::sikistir({k / "buyuk.bin"}, k / "iptal.7z",
+                            {ArsivBicimi::yedi, Seviye::enIyi, "", ZipSifre::aes, true, bolum, true}, s, {});
             ADD_FAILURE() << "iptal edilmedi";
         } catch (const MotorHatasi& h) {
             EXPECT_EQ(h.tur(), MotorHatasi::Tur::iptal);
@@ -309,10 +320,19 @@ TEST(Sikistir, NfdAdlarArsiveNfcGirer) {
     fs::last_write_time(klasor, fs::file_time_type(std::chrono::seconds(1'600'000'000)));
     const auto zaman = fs::last_write_time(klasor);
     const auto once = agac(k.yol());
-    const std::set<std::string> beklenen{
-        "Ödevler", "Ödevler/Öğrenci şöyle ığdır.txt", "Ödevler/düz.txt", "Ödevler/İçerik", "Ödevler/" + nfd("İçerik"),
-        "Ödevler/büyük.bin", "Ödevler/Alt", "Ödevler/Alt/boş", "Ödevler/bağ"};
-    struct Durum { const char* ad; SikistirmaAyari ayar; } durumlar[] = {
+    const std::set<std::string> beklenen{"Ödevler",
+                                         "Ödevler/Öğrenci şöyle ığdır.txt",
+                                         "Ödevler/düz.txt",
+                                         "Ödevler/İçerik",
+                                         "Ödevler/" + nfd("İçerik"),
+                                         "Ödevler/büyük.bin",
+                                         "Ödevler/Alt",
+                                         "Ödevler/Alt/boş",
+                                         "Ödevler/bağ"};
+    struct Durum {
+        const char* ad;
+        SikistirmaAyari ayar;
+    } durumlar[] = {
         {"zip", {}},
         {"zip parolalı parçalı", {ArsivBicimi::zip, Seviye::hizli, "p", ZipSifre::aes, true, 1, true}},
         {"7z", {ArsivBicimi::yedi}},
@@ -343,7 +363,9 @@ TEST(Sikistir, NfdAdlarArsiveNfcGirer) {
 // Runs as an ordinary user (the engine_tests_yetkisiz entry; root may do anything): a read-only
 // folder with decomposed names compresses with NFC names, and nothing temporary stays anywhere.
 TEST(Yetkisiz, SaltOkunurNfdKlasorSikisir) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root her klasöre yazar; bu deneme engine_tests_yetkisiz girdisinde yetkisiz kullanıcıyla koşar";
+    if (::geteuid() == 0)
+        GTEST_SKIP()
+            << "root her klasöre yazar; bu deneme engine_tests_yetkisiz girdisinde yetkisiz kullanıcıyla koşar";
     GeciciKlasor k;
     GeciciKlasor gecici;
     const std::string eski = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "";

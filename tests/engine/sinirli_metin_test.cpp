@@ -7,7 +7,11 @@
 #include <vector>
 
 TEST(SinirliMetin, GeriSilmeUcbirimdekiGibi) {
-    struct { const char* ad; std::vector<std::string> parcalar; std::string beklenen; } durumlar[] = {
+    struct {
+        const char* ad;
+        std::vector<std::string> parcalar;
+        std::string beklenen;
+    } durumlar[] = {
         {"silinen yüzde", {"  0%\b\b\b\b    \b\b\b\bERROR: x\n"}, "ERROR: x\n"},
         {"parçalar arasında", {" 12% - ", "Öğe.tar", "\b\b\b\b\b\b\b\b\b\b\b\b\b\b", "son"}, "son"},
         {"çok baytlı karakter tek silinir", {"aşı\b\b"}, "a"},
@@ -34,7 +38,8 @@ TEST(SinirliMetin, BasVeSonSatirSinirindaKalir) {
     int yarim = 0;
     std::istringstream satirlar(metin);
     for (std::string s; std::getline(satirlar, s);)
-        yarim += !(s == "ilk satır ayrıntı" || s == "son satır" || std::regex_match(s, std::regex("orta satır [0-9]+")));
+        yarim +=
+            !(s == "ilk satır ayrıntı" || s == "son satır" || std::regex_match(s, std::regex("orta satır [0-9]+")));
     EXPECT_LE(yarim, 1) << metin;
     // Under the bound nothing is cut.
     SinirliMetin kisa(100);

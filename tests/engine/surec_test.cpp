@@ -3,19 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <fcntl.h>
 #include <future>
 #include <set>
-#include <sys/file.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -28,7 +28,8 @@ bool cocukKalmadi() { return ::waitpid(-1, nullptr, WNOHANG) == -1 && errno == E
 
 // Runs `is` and waits for it a minute at most: a run that hangs ends the test binary as a
 // failure instead of stalling the whole suite.
-template <class F> auto bitmezse(F is) {
+template <class F>
+auto bitmezse(F is) {
     auto sonuc = std::async(std::launch::async, is);
     if (sonuc.wait_for(60s) != std::future_status::ready) {
         std::fprintf(stderr, "çalışma bir dakikada bitmedi\n");
@@ -38,7 +39,8 @@ template <class F> auto bitmezse(F is) {
 }
 
 // How a run ended: "bitti", or the Turkish text of what it threw.
-template <class F> std::string sonucu(F is) {
+template <class F>
+std::string sonucu(F is) {
     try {
         is();
         return "bitti";
@@ -53,9 +55,16 @@ std::size_t acikTanimlayicilar() {
 }  // namespace
 
 TEST(Ilerleme, SonYuzdeKazanirSinirlanir) {
-    struct { const char* parca; std::optional<double> beklenen; } durumlar[] = {
-        {" 7% 3 + a.txt\b\b\b 12% 5 + b.txt", 0.12}, {"100%", 1.0}, {"250%", 1.0},
-        {"dosya adı", std::nullopt},                {"%", std::nullopt}, {"40% sonra %", 0.40},
+    struct {
+        const char* parca;
+        std::optional<double> beklenen;
+    } durumlar[] = {
+        {" 7% 3 + a.txt\b\b\b 12% 5 + b.txt", 0.12},
+        {"100%", 1.0},
+        {"250%", 1.0},
+        {"dosya adı", std::nullopt},
+        {"%", std::nullopt},
+        {"40% sonra %", 0.40},
         {"  0%", 0.0},
     };
     for (const auto& d : durumlar) EXPECT_EQ(ilerlemeOku(d.parca), d.beklenen) << d.parca;
@@ -93,8 +102,9 @@ TEST(Surec, UTF8OlmayanHataMetniBaytBaytKalir) {
     GeciciKlasor k;
     // Each write a chunk of its own: one cut inside a character, one with a name that is not
     // UTF-8 at all. Nothing is dropped or changed.
-    Surec s(betik(k / "7zz", "printf '\\304' >&2; sleep 0.3; printf '\\237 ERROR: Wrong password : f\\377.txt\\n' >&2; "
-                             "exit 2"));
+    Surec s(betik(k / "7zz",
+                  "printf '\\304' >&2; sleep 0.3; printf '\\237 ERROR: Wrong password : f\\377.txt\\n' >&2; "
+                  "exit 2"));
     auto sonuc = s.calistir({});
     EXPECT_EQ(sonuc.kod, 2);
     EXPECT_EQ(sonuc.hataMetni, "\xc4\x9f ERROR: Wrong password : f\xff.txt\n");
@@ -105,7 +115,8 @@ TEST(Surec, IlerlemeParcaParcaGelir) {
     GeciciKlasor k;
     // Each write waits until the report of the one before has arrived, so each is its own chunk.
     const auto bekle = [&](int n) {
-        return "; i=0; while [ ! -e '" + (k / std::to_string(n)).string() + "' ] && [ $i -lt 6000 ]; do sleep 0.01; i=$((i+1)); done; ";
+        return "; i=0; while [ ! -e '" + (k / std::to_string(n)).string() +
+               "' ] && [ $i -lt 6000 ]; do sleep 0.01; i=$((i+1)); done; ";
     };
     Surec s(betik(k / "7zz", "printf '  7%%'" + bekle(1) + "printf ' 12%% + a\\b\\b\\b'" + bekle(2) + "printf '250%%'" +
                                  bekle(3) + "printf 'yüzde yok'"));
@@ -123,8 +134,8 @@ TEST(Surec, OrtamArgumanDizinVeGirdi) {
     ::setenv("ZERDO_DENEME", "korundu", 1);
     Surec s(betik(k / "7zz", "echo \"$LANG|$LC_ALL|$ZERDO_DENEME|$(pwd)|$#|$1\" >&2; cat >&2"));
     auto sonuc = s.calistir({"tek arguman; $(rm -rf /)", "ikinci"}, k.yol(), {}, std::string("girdi\n"));
-    EXPECT_EQ(sonuc.hataMetni, "en_US.UTF-8|en_US.UTF-8|korundu|" + k.yol().string() +
-                                   "|2|tek arguman; $(rm -rf /)\ngirdi\n");
+    EXPECT_EQ(sonuc.hataMetni,
+              "en_US.UTF-8|en_US.UTF-8|korundu|" + k.yol().string() + "|2|tek arguman; $(rm -rf /)\ngirdi\n");
     // Without input the child reads an empty /dev/null and never waits.
     EXPECT_EQ(s.calistir({}).kod, 0);
 }
@@ -132,8 +143,8 @@ TEST(Surec, OrtamArgumanDizinVeGirdi) {
 TEST(Surec, IptalCalisaniBitirir) {
     GeciciKlasor k;
     // The last one closes its output first, so only its end can end the run.
-    for (const char* govde : {"sleep 30", "trap '' TERM; sleep 30 & wait; sleep 30",
-                              "trap '' TERM; exec >&- 2>&-; sleep 30"}) {
+    for (const char* govde :
+         {"sleep 30", "trap '' TERM; sleep 30 & wait; sleep 30", "trap '' TERM; exec >&- 2>&-; sleep 30"}) {
         Surec s(betik(k / "7zz", govde));
         std::thread iptalci([&] {
             std::this_thread::sleep_for(300ms);
@@ -248,8 +259,9 @@ TEST(Surec, BuyukGirdiCalismayiKilitlemez) {
 // output is kept whole, as bytes, when asked for.
 TEST(Surec, ListelerBellekteCiktiBaytBayt) {
     GeciciKlasor k;
-    Surec s(betik(k / "7zz", "cat \"$1\" >&2; printf '|' >&2; wc -c < \"$2\" >&2; printf '|%s' \"$(readlink \"$1\")\" >&2; "
-                             "printf ' 50%%\\377\\n- a b\\n'"));
+    Surec s(betik(k / "7zz",
+                  "cat \"$1\" >&2; printf '|' >&2; wc -c < \"$2\" >&2; printf '|%s' \"$(readlink \"$1\")\" >&2; "
+                  "printf ' 50%%\\377\\n- a b\\n'"));
     const std::string ilk = "-rf\n@x\n*\n", ikinci(200'000, 'x');  // larger than a pipe holds
     auto sonuc = s.calistir({listeYolu(0), listeYolu(1)}, std::nullopt, {}, std::nullopt, {ilk, ikinci});
     const auto ayrac = sonuc.hataMetni.rfind('|');
@@ -388,7 +400,8 @@ TEST(Surec, HataMetniSinirli) {
     // 3,000 lines of over 2 KB each came; about 128 KiB are kept.
     EXPECT_LT(sonuc.hataMetni.size(), 140'000u);
     EXPECT_GT(sonuc.hataMetni.size(), 100'000u);
-    EXPECT_TRUE(sonuc.hataMetni.starts_with("ERROR: Dangerous link path was ignored : d/0 : ../")) << sonuc.hataMetni.substr(0, 200);
+    EXPECT_TRUE(sonuc.hataMetni.starts_with("ERROR: Dangerous link path was ignored : d/0 : ../"))
+        << sonuc.hataMetni.substr(0, 200);
     EXPECT_NE(sonuc.hataMetni.find(" : d/2999 : ../"), std::string::npos);
     EXPECT_EQ(Motor::turkce(sonuc.hataMetni, sonuc.kod, false),
               "Arşivdeki bir bağlantı açılan klasörün dışını gösterdiği için açılmadı: d/0.");
@@ -407,7 +420,8 @@ TEST(SurecBoru, VeriUreticidenTuketiciyeIlerlemeUreticidenGelir) {
   kapat) exit 0 ;;
 esac)sh"));
     std::vector<double> ilerleme;
-    auto sonuc = bitmezse([&] { return s.calistirBoru({"uret"}, {"tuket"}, [&](double f) { ilerleme.push_back(f); }); });
+    auto sonuc =
+        bitmezse([&] { return s.calistirBoru({"uret"}, {"tuket"}, [&](double f) { ilerleme.push_back(f); }); });
     EXPECT_EQ(sonuc.uretici.kod, 3);
     // The drawn and wiped percentages leave only the message.
     EXPECT_EQ(sonuc.uretici.hataMetni, "ERROR: üretici\n");

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
 #include <sys/stat.h>
+#include <string>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -34,9 +34,10 @@ TEST(Tara, OzelDosyalarVeNfcAdlari) {
     EXPECT_TRUE(t.eksikVar());
     const std::string o = nfd("Ödev");
     // "Şey" and "İçerik" are one name in NFC with a neighbour: both forms stay as they are.
-    EXPECT_EQ(t.yeniAdlar, (std::unordered_map<std::string, std::string>{
-                               {o, "Ödev"}, {o + "/" + nfd("ağaç.txt"), "ağaç.txt"}, {o + "/" + nfd("bağ"), "bağ"},
-                               {o + "/alt/" + nfd("çiçek"), "çiçek"}}));
+    EXPECT_EQ(t.yeniAdlar, (std::unordered_map<std::string, std::string>{{o, "Ödev"},
+                                                                         {o + "/" + nfd("ağaç.txt"), "ağaç.txt"},
+                                                                         {o + "/" + nfd("bağ"), "bağ"},
+                                                                         {o + "/alt/" + nfd("çiçek"), "çiçek"}}));
     EXPECT_EQ(Motor::yeniYol(t, o + "/alt/" + nfd("çiçek")), "Ödev/alt/çiçek");
     EXPECT_EQ(Motor::yeniYol(t, o + "/" + nfd("İçerik")), "Ödev/" + nfd("İçerik"));
     EXPECT_EQ(Motor::yeniYol(t, "x"), "x");

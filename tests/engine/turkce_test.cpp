@@ -15,7 +15,11 @@ const std::string izin = "Bu konuma yazma izni yok. Ayarlardan başka bir kayıt
 }  // namespace
 
 TEST(Turkce, IfadelerSirayla) {
-    struct Durum { const char* metin; int kod; std::string beklenen; } durumlar[] = {
+    struct Durum {
+        const char* metin;
+        int kod;
+        std::string beklenen;
+    } durumlar[] = {
         {"ERROR: Not Enough SPACE on disk", 2, "Diskte yeterli boş alan yok."},
         {"write error: No space left on device", 2, "Diskte yeterli boş alan yok."},
         {"ERROR: Missing volume : a.7z.002", 2, eksik},
@@ -48,7 +52,12 @@ TEST(Turkce, YediZipinGercekSatirlari) {
     std::string derin;
     for (int i = 0; i < 24; ++i) derin += std::string(200, 'd') + "/";
     derin += "son.txt";
-    struct Durum { const char* sinif; std::string metin; bool parcali; std::string beklenen; } durumlar[] = {
+    struct Durum {
+        const char* sinif;
+        std::string metin;
+        bool parcali;
+        std::string beklenen;
+    } durumlar[] = {
         // Compression.
         {"aynı ad", "\n\nERROR:\nDuplicate filename on disk:\nx.txt\nx.txt\n", false,
          "Aynı adla iki öğe arşive eklenemez: x.txt."},
@@ -81,11 +90,13 @@ TEST(Turkce, YediZipinGercekSatirlari) {
         // A name's control characters and bytes that are no UTF-8 are shown as escapes, never sent
         // to the window as they are.
         {"denetim karakterli ad",
-         "ERROR: Dangerous link path was ignored : dir/k\x1b" "[2J\x01" "ötü\xff" " : ../x\n", false,
-         "Arşivdeki bir bağlantı açılan klasörün dışını gösterdiği için açılmadı: dir/k\\x1B[2J\\x01ötü\\xFF."},
+         "ERROR: Dangerous link path was ignored : dir/k\x1b"
+         "[2J\x01"
+         "ötü\xff"
+         " : ../x\n",
+         false, "Arşivdeki bir bağlantı açılan klasörün dışını gösterdiği için açılmadı: dir/k\\x1B[2J\\x01ötü\\xFF."},
         {"çok uzun ad", "ERROR: Cannot open output file : errno=36 : File name too long : ./dir/" + uzunAd + "\n",
-         false,
-         "Dosya yazılamadı: " + std::string(44, 'b') + "…" + std::string(11, 'b') + ".txt. Dosya adı çok uzun."},
+         false, "Dosya yazılamadı: " + std::string(44, 'b') + "…" + std::string(11, 'b') + ".txt. Dosya adı çok uzun."},
         {"çok derin yol", "ERROR: Cannot open output file : errno=36 : File name too long : ./" + derin + "\n", false,
          "Dosya yazılamadı: son.txt. Dosya adı çok uzun."},
         {"klasör değil", "ERROR: Cannot open output file : errno=20 : Not a directory : ./dir/kotu/x.txt\n", false,
@@ -98,28 +109,32 @@ TEST(Turkce, YediZipinGercekSatirlari) {
          false, "Dosya yazılamadı: dir/a.txt. Erişim izni yok."},
         {"açma yeri dolu", "\n\nSystem ERROR:\nerrno=28 : No space left on device\n", false,
          "Diskte yeterli boş alan yok."},
-        {"okunamayan arşiv", "ERROR: /home/ayse/a.zip\nCannot open the file as archive\n\nerrno=13 : Permission denied\n",
-         false, "Arşiv okunamadı. Erişim izni yok."},
+        {"okunamayan arşiv",
+         "ERROR: /home/ayse/a.zip\nCannot open the file as archive\n\nerrno=13 : Permission denied\n", false,
+         "Arşiv okunamadı. Erişim izni yok."},
         {"arşiv değil",
          "ERROR: /home/ayse/not.zip\nnot.zip\nOpen ERROR: Cannot open the file as [zip] archive\n\n\nERRORS:\nIs not "
          "archive\n",
          false, taninmiyor},
         {"başlık hatası",
-         "ERROR: /home/ayse/baslik.7z\nbaslik.7z\nOpen ERROR: Cannot open the file as [7z] archive\n\n\nERRORS:\nHeaders "
+         "ERROR: /home/ayse/baslik.7z\nbaslik.7z\nOpen ERROR: Cannot open the file as [7z] "
+         "archive\n\n\nERRORS:\nHeaders "
          "Error\n",
          false, taninmiyor},
         {"CRC", "ERROR: CRC Failed : metin.txt\n", false, bozuk},
         {"veri hatası", "ERROR: Data Error : metin.txt\n", false, bozuk},
         {"yöntem", "ERROR: Unsupported Method : metin.txt\n", false, "Bu arşivin sıkıştırma yöntemi desteklenmiyor."},
         {"kesik tek 7z",
-         "ERROR: /home/ayse/kesik.7z\nkesik.7z\nOpen ERROR: Cannot open the file as [7z] archive\n\n\nERRORS:\nUnexpected "
+         "ERROR: /home/ayse/kesik.7z\nkesik.7z\nOpen ERROR: Cannot open the file as [7z] "
+         "archive\n\n\nERRORS:\nUnexpected "
          "end of archive\n",
          false, yarim},
         {"kesik tek zip", "\nERRORS:\nUnexpected end of archive\n\nERROR: Data Error : metin.txt\n", false, yarim},
         {"bozuk tek RAR (rar4 invalid1)", "\nERRORS:\nUnexpected end of archive\n\nERROR: Data Error : test\n", false,
          yarim},
         {"7z setinde eksik parça",
-         "ERROR: /home/ayse/sp.7z.001\nsp.7z\nOpen ERROR: Cannot open the file as [7z] archive\n\n\nERRORS:\nUnexpected "
+         "ERROR: /home/ayse/sp.7z.001\nsp.7z\nOpen ERROR: Cannot open the file as [7z] "
+         "archive\n\n\nERRORS:\nUnexpected "
          "end of archive\n",
          true, eksik},
         {"RAR setinde eksik parça",
@@ -164,7 +179,10 @@ TEST(MotorHatasi, TurlerVeAciklamalar) {
 }
 
 TEST(SistemHatasi, TurkceCumleYoksaTurkceGiris) {
-    struct { int no; std::string beklenen; } durumlar[] = {
+    struct {
+        int no;
+        std::string beklenen;
+    } durumlar[] = {
         {ENOSPC, "Diskte yeterli boş alan yok."},
         {EACCES, "Erişim izni yok."},
         {EPERM, "Bu işleme izin verilmiyor."},

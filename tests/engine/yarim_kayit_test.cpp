@@ -1,16 +1,16 @@
 // Leftovers of work that never ended: removed once every process of that work is gone, and
 // nothing else.
+#include "yarim_kayit.h"
 #include "gecici_ad.h"
 #include "motor.h"
-#include "yarim_kayit.h"
 #include "yardimci.h"
 
-#include <functional>
 #include <gtest/gtest.h>
-#include <set>
-#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <functional>
+#include <set>
+#include <string>
 
 namespace fs = std::filesystem;
 using yardimci::GeciciKlasor;
@@ -59,7 +59,7 @@ TEST(YarimKayit, OlmusIsinKalanlariSilinirBaskasiDurur) {
         yaz(yasayan, "yazılıyor");
         Motor::yarimKalanlariTemizle(durum);
         EXPECT_EQ(yardimci::agac(hedef), (std::set<std::string>{"Kullanıcının.zip", kayitsiz.filename().string(),
-                                                                  yasayan.filename().string()}));
+                                                                yasayan.filename().string()}));
         EXPECT_EQ(yardimci::agac(durum).size(), 1u);  // the running work's record only
     }
     EXPECT_TRUE(yardimci::agac(durum).empty());  // work that ends takes its record along

@@ -2,9 +2,9 @@
 #include "uygulama.h"
 #include "yardimci.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
-#include <gtest/gtest.h>
 
 using yardimci::GeciciKlasor;
 
@@ -141,14 +141,30 @@ TEST(Ayarlar, BozukDegerlerVarsayilanaDonerGeriYazilmaz) {
 // Values written by hand in another form than the store's own keep the default: a level must be
 // an integer the store wrote, a boolean exactly true or false.
 TEST(Ayarlar, BicimiYanlisDegerVarsayilandaKalir) {
-    struct Durum { const char* anahtar; const char* deger; };
+    struct Durum {
+        const char* anahtar;
+        const char* deger;
+    };
     const Durum durumlar[] = {
-        {"seviye", "9.0"}, {"seviye", "normal"}, {"seviye", "+9"}, {"seviye", "9x"}, {"seviye", ""},
-        {"bolumMB", "25MB"}, {"bolumMB", "1e3"}, {"bolumMB", "99999999999999999999"},
+        {"seviye", "9.0"},
+        {"seviye", "normal"},
+        {"seviye", "+9"},
+        {"seviye", "9x"},
+        {"seviye", ""},
+        {"bolumMB", "25MB"},
+        {"bolumMB", "1e3"},
+        {"bolumMB", "99999999999999999999"},
         // Past the largest volume size 7zz accepts (2^44 − 1 MB; more is a command-line error).
-        {"bolumMB", "17592186044416"}, {"bolumMB", "999999999999999999"},
-        {"dogrula", "no"}, {"dogrula", "evet"}, {"dogrula", "0"}, {"dogrula", "True"},
-        {"adlariGizle", "0"}, {"macCopunuAt", "hayır"}, {"acincaGoster", "off"}, {"sikistirincaGoster", "1"},
+        {"bolumMB", "17592186044416"},
+        {"bolumMB", "999999999999999999"},
+        {"dogrula", "no"},
+        {"dogrula", "evet"},
+        {"dogrula", "0"},
+        {"dogrula", "True"},
+        {"adlariGizle", "0"},
+        {"macCopunuAt", "hayır"},
+        {"acincaGoster", "off"},
+        {"sikistirincaGoster", "1"},
         {"parolaSor", "yes"},
     };
     for (const auto& d : durumlar) {

@@ -41,7 +41,8 @@ TEST(CikarmaAkisi, YanindaGosterilirKlasoreVePanele) {
     o.u.arsivCikar(arsiv, false, std::nullopt);
     ASSERT_TRUE(o.bitir());
     EXPECT_TRUE(fs::exists(o / "secilen" / "İçerik"));
-    EXPECT_EQ(o.sorucu.panelBasliklari[0], "“yedek.zip” nereye açılsın?|Buraya Aç|" + QString::fromStdString(o.k.yol().string()));
+    EXPECT_EQ(o.sorucu.panelBasliklari[0],
+              "“yedek.zip” nereye açılsın?|Buraya Aç|" + QString::fromStdString(o.k.yol().string()));
     const auto isSayisi = o.u.isler().size();
     o.u.arsivCikar(arsiv, true, std::nullopt);  // declined panel: no job
     EXPECT_EQ(o.u.isler().size(), isSayisi);

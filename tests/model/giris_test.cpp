@@ -1,10 +1,10 @@
 #include "model_yardimci.h"
 
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QUrlQuery>
-#include <gtest/gtest.h>
 #include <tuple>
 
 namespace fs = std::filesystem;
@@ -17,8 +17,7 @@ std::vector<std::string> kuyruk(Uygulama& u) {
     std::vector<std::string> s;
     for (Is* is : u.isler()) {
         std::string satir = is->tur == IsTuru::cikar ? "cikar:" : "sikistir:";
-        for (std::size_t i = 0; i < is->ogeler.size(); ++i)
-            satir += (i ? "," : "") + is->ogeler[i].filename().string();
+        for (std::size_t i = 0; i < is->ogeler.size(); ++i) satir += (i ? "," : "") + is->ogeler[i].filename().string();
         s.push_back(satir);
     }
     return s;
@@ -36,8 +35,7 @@ struct Girisler : ::testing::Test, Ortam {
         QUrlQuery q;
         q.addQueryItem("tur", tur);
         q.addQueryItem("k", anahtar);
-        for (const auto& y : yollar)
-            q.addQueryItem("p", QByteArray(y.c_str()).toPercentEncoding("/"));
+        for (const auto& y : yollar) q.addQueryItem("p", QByteArray(y.c_str()).toPercentEncoding("/"));
         QUrl url("zerdodervel://islem");
         url.setQuery(q.query(QUrl::FullyEncoded), QUrl::StrictMode);
         return url;
@@ -80,10 +78,9 @@ TEST_F(Girisler, Paneller) {
     u.panelleCikar();
     EXPECT_EQ(kuyruk(u), (std::vector<std::string>{"cikar:a.txt", "cikar:b.zip"}));
     using S = std::tuple<QString, QString, bool>;
-    EXPECT_EQ(sorucu.dosyaSorulari,
-              (std::vector<S>{{"Sıkıştırılacak dosya ve klasörleri seçin", "Sıkıştır", true},
-                              {"Parolayla sıkıştırılacak dosyaları seçin", "Sıkıştır", true},
-                              {"Açılacak arşivi seçin", "Aç", false}}));
+    EXPECT_EQ(sorucu.dosyaSorulari, (std::vector<S>{{"Sıkıştırılacak dosya ve klasörleri seçin", "Sıkıştır", true},
+                                                    {"Parolayla sıkıştırılacak dosyaları seçin", "Sıkıştır", true},
+                                                    {"Açılacak arşivi seçin", "Aç", false}}));
     u.temizle();
     sorucu.dosyalar.clear();  // a cancelled panel does nothing
     u.panelleCikar();
@@ -96,7 +93,11 @@ TEST_F(Girisler, IslemAdresiDenetimleri) {
     yaz(*this / "a.zip", "z");
     const QString k = u.eklentiAnahtari();
     ASSERT_EQ(k.size(), 128);
-    struct Durum { const char* ad; QUrl url; std::vector<std::string> beklenen; };
+    struct Durum {
+        const char* ad;
+        QUrl url;
+        std::vector<std::string> beklenen;
+    };
     const std::vector<fs::path> ikisi{*this / "not.txt", *this / "a.zip"};
     QUrl anahtarsiz("zerdodervel://islem?tur=sikistir&p=" + QString::fromStdString((*this / "not.txt").string()));
     QUrl bosDegerli("zerdodervel://islem?tur=sikistir&k&p=" + QString::fromStdString((*this / "not.txt").string()));
@@ -111,14 +112,18 @@ TEST_F(Girisler, IslemAdresiDenetimleri) {
         {"anahtar boş", adres("sikistir", "", ikisi), {}},
         {"anahtar yanlış", adres("sikistir", k.toLower(), ikisi), {}},
         {"bilinmeyen tür", adres("sil", k, ikisi), {}},
-        {"tür yok", QUrl("zerdodervel://islem?k=" + k + "&p=" + QString::fromStdString((*this / "a.zip").string())), {}},
+        {"tür yok",
+         QUrl("zerdodervel://islem?k=" + k + "&p=" + QString::fromStdString((*this / "a.zip").string())),
+         {}},
         {"yol yok", adres("sikistir", k, {*this / "yok"}), {}},
         {"başka şema", baskaSema, {}},
         // Only absolute paths come from the extension; a NUL would cut the path short.
         {"göreli yol", adres("sikistir", k, {"not.txt"}), {}},
         {"göreli yol mutlakla birlikte", adres("sikistir", k, {*this / "a.zip", "not.txt"}), {}},
-        {"NUL karakteri", QUrl("zerdodervel://islem?tur=sikistir&k=" + k + "&p=" +
-                               QString::fromStdString((*this / "not.txt").string()) + "%00.zip"), {}},
+        {"NUL karakteri",
+         QUrl("zerdodervel://islem?tur=sikistir&k=" + k + "&p=" + QString::fromStdString((*this / "not.txt").string()) +
+              "%00.zip"),
+         {}},
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.ad);
@@ -196,7 +201,7 @@ TEST(EklentiAnahtari, BirKezYapilirSaklanirKisaysaYenilenir) {
     EXPECT_NE(yeni, ilk);
     QSettings(dosya, QSettings::IniFormat).setValue("anahtar", QString(32, 'B'));
     EXPECT_EQ(Uygulama::eklentiAnahtari(dosya), QString(32, 'B'));  // long enough: kept
-    yaz(k / "dosya", "klasör değil");  // a suite that cannot be written gives no key
+    yaz(k / "dosya", "klasör değil");                               // a suite that cannot be written gives no key
     EXPECT_EQ(Uygulama::eklentiAnahtari(QString::fromStdString((k / "dosya" / "grup.ini").string())), "");
 }
 

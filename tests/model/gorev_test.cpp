@@ -1,9 +1,9 @@
 #include "gorev.h"
 #include "model_yardimci.h"
 
+#include <gtest/gtest.h>
 #include <QThread>
 #include <algorithm>
-#include <gtest/gtest.h>
 
 #include <atomic>
 #include <stdexcept>

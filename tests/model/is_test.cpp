@@ -1,13 +1,17 @@
 #include "is.h"
 
-#include <QVariant>
 #include <gtest/gtest.h>
+#include <QVariant>
 #include <new>
 #include <stdexcept>
 #include <system_error>
 
 TEST(Is, Basliklar) {
-    struct { IsTuru tur; std::vector<std::filesystem::path> ogeler; const char* baslik; } durumlar[] = {
+    struct {
+        IsTuru tur;
+        std::vector<std::filesystem::path> ogeler;
+        const char* baslik;
+    } durumlar[] = {
         {IsTuru::sikistir, {"/a/Fotoğraflar"}, "Fotoğraflar"},
         {IsTuru::sikistir, {"/a/Fotoğraflar/"}, "Fotoğraflar"},
         {IsTuru::sikistir, {"/a/rapor.pdf"}, "rapor.pdf"},
@@ -17,7 +21,8 @@ TEST(Is, Basliklar) {
         {IsTuru::cikar, {}, "Arşiv"},
         {IsTuru::sikistir, {"/a/f\xff.txt"}, "f\uFFFD.txt"},  // shown so; the job keeps the bytes
     };
-    for (const auto& d : durumlar) EXPECT_EQ(Is(d.tur, d.ogeler, {}, std::nullopt).baslik(), QString::fromUtf8(d.baslik));
+    for (const auto& d : durumlar)
+        EXPECT_EQ(Is(d.tur, d.ogeler, {}, std::nullopt).baslik(), QString::fromUtf8(d.baslik));
 }
 
 TEST(Is, IlkHalVeBitmisMi) {
@@ -30,7 +35,10 @@ TEST(Is, IlkHalVeBitmisMi) {
     EXPECT_EQ(is.sonra, SonraEylem::birak);
     EXPECT_FALSE(is.parola);
     EXPECT_FALSE(is.surec);
-    struct { IsDurumu d; bool bitmis; } durumlar[] = {
+    struct {
+        IsDurumu d;
+        bool bitmis;
+    } durumlar[] = {
         {IsDurumu::sirada, false}, {IsDurumu::calisiyor, false}, {IsDurumu::dogrulaniyor, false},
         {IsDurumu::bitti, true},   {IsDurumu::hata, true},       {IsDurumu::iptal, true},
     };
@@ -75,19 +83,25 @@ TEST(Is, YayinlananAlanlarOzellikOlarakGorunur) {
 // Whatever a flow caught ends the job in Turkish: the engine's own line, a cancellation, or a
 // file-system error described by the engine's Turkish wording instead of the library's English.
 TEST(Is, HataylaBitirTurkce) {
-    struct Durum { std::exception_ptr hata; IsDurumu durum; QString mesaj; };
+    struct Durum {
+        std::exception_ptr hata;
+        IsDurumu durum;
+        QString mesaj;
+    };
     const Durum durumlar[] = {
         {std::make_exception_ptr(MotorHatasi::hata("Arşiv boş.")), IsDurumu::hata, "Arşiv boş."},
         {std::make_exception_ptr(MotorHatasi(MotorHatasi::Tur::iptal)), IsDurumu::iptal, "İptal edildi."},
-        {std::make_exception_ptr(std::filesystem::filesystem_error(
-             "cannot rename", std::make_error_code(std::errc::no_space_on_device))),
+        {std::make_exception_ptr(
+             std::filesystem::filesystem_error("cannot rename", std::make_error_code(std::errc::no_space_on_device))),
          IsDurumu::hata, "Diskte yeterli boş alan yok."},
-        {std::make_exception_ptr(std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again),
-                                                   "thread")),
-         IsDurumu::hata, QString::fromStdString(Motor::sistemHatasi(std::make_error_code(std::errc::resource_unavailable_try_again)))},
+        {std::make_exception_ptr(
+             std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again), "thread")),
+         IsDurumu::hata,
+         QString::fromStdString(Motor::sistemHatasi(std::make_error_code(std::errc::resource_unavailable_try_again)))},
         {std::make_exception_ptr(std::bad_alloc()), IsDurumu::hata, "Yeterli bellek yok."},
         // Another library's English never reaches the user.
-        {std::make_exception_ptr(std::runtime_error("basic_string::_M_create")), IsDurumu::hata, "İşlem tamamlanamadı."},
+        {std::make_exception_ptr(std::runtime_error("basic_string::_M_create")), IsDurumu::hata,
+         "İşlem tamamlanamadı."},
         {std::make_exception_ptr(42), IsDurumu::hata, "İşlem tamamlanamadı."},
     };
     for (const auto& d : durumlar) {

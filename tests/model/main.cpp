@@ -2,8 +2,8 @@
 // so no test can read or write the real user's configuration.
 #include "yardimci.h"
 
-#include <QCoreApplication>
 #include <gtest/gtest.h>
+#include <QCoreApplication>
 
 int main(int argc, char** argv) {
     yardimci::GeciciKlasor ev;

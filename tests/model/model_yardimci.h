@@ -16,7 +16,10 @@
 
 // Answers the model's questions from scripts and records what was asked.
 struct SahteSorucu : Sorucu {
-    struct ParolaSorusu { QString bilgi; ParolaCevabi alanlar; };
+    struct ParolaSorusu {
+        QString bilgi;
+        ParolaCevabi alanlar;
+    };
     std::deque<std::optional<ParolaCevabi>> parolaCevaplari;
     std::vector<ParolaSorusu> parolaSorulari;
     std::deque<std::optional<std::filesystem::path>> panelCevaplari;
@@ -44,7 +47,8 @@ struct SahteSorucu : Sorucu {
         cikarmaSorulari.emplace_back(mesaj, bilgi);
         return sira(cikarmaCevaplari);
     }
-    std::vector<std::filesystem::path> dosyaPaneli(const QString& baslik, const QString& dugme, bool klasorlerDe) override {
+    std::vector<std::filesystem::path> dosyaPaneli(const QString& baslik, const QString& dugme,
+                                                   bool klasorlerDe) override {
         dosyaSorulari.emplace_back(baslik, dugme, klasorlerDe);
         return dosyalar;
     }
@@ -108,7 +112,8 @@ struct Kapi {
 template <typename Anahtar>
 void kapilariAc(std::map<Anahtar, Kapi>& kapilar) {
     for (;;) {
-        auto tutulan = std::find_if(kapilar.begin(), kapilar.end(), [](const auto& k) { return bool(k.second.bekleyen); });
+        auto tutulan =
+            std::find_if(kapilar.begin(), kapilar.end(), [](const auto& k) { return bool(k.second.bekleyen); });
         if (tutulan == kapilar.end()) return;
         tutulan->second.ac();
     }

@@ -3,8 +3,8 @@
 // no 7zz sits beside this test program.
 #include "model_yardimci.h"
 
-#include <algorithm>
 #include <gtest/gtest.h>
+#include <algorithm>
 
 namespace fs = std::filesystem;
 using yardimci::yaz;
@@ -84,10 +84,9 @@ TEST_F(RarAkisi, ParolaliAdlarSorulurYanlisiReddedilir) {
     EXPECT_EQ(is->parola, "password");
     using S = std::pair<QString, QString>;
     EXPECT_EQ(o.sorucu.cikarmaSorulari,
-              (std::vector<S>{{"“test_read_format_rar5_encrypted_filenames.rar” parolalı",
-                               "Arşivi açmak için parolayı girin."},
-                              {"Parola yanlış",
-                               "Tekrar deneyin. Büyük/küçük harf ve Türkçe karakterlere dikkat edin."}}));
+              (std::vector<S>{
+                  {"“test_read_format_rar5_encrypted_filenames.rar” parolalı", "Arşivi açmak için parolayı girin."},
+                  {"Parola yanlış", "Tekrar deneyin. Büyük/küçük harf ve Türkçe karakterlere dikkat edin."}}));
     EXPECT_EQ(yardimci::oku(o / "test_read_format_rar5_encrypted_filenames" / "c.txt"), "This is from c.txt");
 }
 
@@ -96,12 +95,15 @@ TEST_F(RarAkisi, ParolaliAdlarSorulurYanlisiReddedilir) {
 TEST(RarParcalari, SetinKendiParcalari) {
     yardimci::GeciciKlasor k;
     for (auto ad : {"T.part1.rar", "T.part2.rar", "T.part3.rar", "T.part10.rar", "TT.part2.rar", "T.part2.rar.txt",
-                    "Tatil.part01.rar", "Tatil.part02.rar", "m.rar", "m.r00", "m.r01", "mm.r02", "m.r00.txt",
-                    "m.r100", "tek.rar", "tek.rar.txt", "Tek.r00x",
+                    "Tatil.part01.rar", "Tatil.part02.rar", "m.rar", "m.r00", "m.r01", "mm.r02", "m.r00.txt", "m.r100",
+                    "tek.rar", "tek.rar.txt", "Tek.r00x",
                     // Names that are not UTF-8: as text all of them read "Y�", "n�".
                     "Y\xff.part1.rar", "Y\xff.part2.rar", "Y\xfe.part3.rar", "n\xff.rar", "n\xff.r00", "n\xfe.r01"})
         yaz(k / ad, "x");
-    struct Durum { const char* verilen; std::vector<std::string> beklenen; } durumlar[] = {
+    struct Durum {
+        const char* verilen;
+        std::vector<std::string> beklenen;
+    } durumlar[] = {
         {"T.part3.rar", {"T.part1.rar", "T.part2.rar", "T.part3.rar"}},
         {"T.part1.rar", {"T.part1.rar", "T.part2.rar", "T.part3.rar"}},
         {"Tatil.part02.rar", {"Tatil.part01.rar", "Tatil.part02.rar"}},

@@ -1,11 +1,11 @@
 #include "model_yardimci.h"
 
-#include <QDir>
-#include <map>
-#include <set>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QDir>
+#include <map>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,8 @@ using yardimci::yaz;
 namespace {
 QString boyut(std::int64_t b) { return QString::fromStdString(Motor::boyut(b)); }
 const QString ozelNotu = QStringLiteral(
-    "Bazı dosyalar (okunamayanlar ya da aygıt, FIFO, soket gibi özel dosyalar) arşive girmedi; kaynaklara dokunulmadı.");
+    "Bazı dosyalar (okunamayanlar ya da aygıt, FIFO, soket gibi özel dosyalar) arşive girmedi; kaynaklara "
+    "dokunulmadı.");
 std::int64_t toplam(const std::vector<fs::path>& dosyalar) {
     std::int64_t t = 0;
     for (const auto& d : dosyalar) t += static_cast<std::int64_t>(fs::file_size(d));
@@ -81,7 +82,8 @@ TEST(SikistirmaAkisi, ParolaSorusununKurallari) {
     EXPECT_TRUE(o.u.isler().isEmpty());  // declined: no job
     const auto& s = o.sorucu.parolaSorulari;
     ASSERT_EQ(s.size(), 4u);
-    EXPECT_EQ(s[0].bilgi, "Parolayı unutursanız arşiv açılamaz. ZIP parolasında Türkçe karakter (ç ğ ı ö ş ü) kullanılamaz.");
+    EXPECT_EQ(s[0].bilgi,
+              "Parolayı unutursanız arşiv açılamaz. ZIP parolasında Türkçe karakter (ç ğ ı ö ş ü) kullanılamaz.");
     EXPECT_EQ(s[1].bilgi, "Parola boş olamaz.");
     EXPECT_EQ(s[2].bilgi, "Parolalar aynı değil, tekrar yazın.");
     EXPECT_EQ(s[2].alanlar.parola, "abc");
@@ -194,12 +196,13 @@ TEST(SikistirmaAkisi, TasimaKaynagiYarimSilinirseDogrusuSoylenir) {
     EXPECT_EQ(is->durum(), IsDurumu::bitti) << is->mesaj().toStdString();
     EXPECT_TRUE(is->mesaj().endsWith(" · dosyalar Hedefler klasörüne kopyalandı, kaynaktan silinemeyenler kaldı"))
         << is->mesaj().toStdString();
-    EXPECT_TRUE(is->notMetni() == "Kopya Hedefler klasöründe eksiksiz; kaynakta silinemeyen: Proje/Salt/b.txt ve 1 öğe daha." ||
-                is->notMetni() == "Kopya Hedefler klasöründe eksiksiz; kaynakta silinemeyen: Proje/Salt/c.txt ve 1 öğe daha.")
+    EXPECT_TRUE(
+        is->notMetni() == "Kopya Hedefler klasöründe eksiksiz; kaynakta silinemeyen: Proje/Salt/b.txt ve 1 öğe daha." ||
+        is->notMetni() == "Kopya Hedefler klasöründe eksiksiz; kaynakta silinemeyen: Proje/Salt/c.txt ve 1 öğe daha.")
         << is->notMetni().toStdString();
-    EXPECT_EQ(yardimci::icerik(o / "Hedefler"), (std::map<std::string, std::string>{
-                                                   {"Proje/a.txt", "a"}, {"Proje/Salt/b.txt", "b"},
-                                                   {"Proje/Salt/c.txt", "c"}, {"tek.txt", "tek"}}));
+    EXPECT_EQ(yardimci::icerik(o / "Hedefler"),
+              (std::map<std::string, std::string>{
+                  {"Proje/a.txt", "a"}, {"Proje/Salt/b.txt", "b"}, {"Proje/Salt/c.txt", "c"}, {"tek.txt", "tek"}}));
     EXPECT_EQ(yardimci::agac(o / "Proje"), (std::set<std::string>{"Salt", "Salt/b.txt", "Salt/c.txt"}));
     EXPECT_FALSE(fs::exists(o / "tek.txt"));
 }
@@ -267,7 +270,14 @@ TEST(SikistirmaAkisi, SikismisKaynakIpucuVeBosKaynak) {
 }
 
 TEST(SikistirmaAkisi, SonrakiEylemler) {
-    struct Durum { const char* ad; SonraEylem eylem; bool dogrula; const char* klasor; const char* son; bool kalir; };
+    struct Durum {
+        const char* ad;
+        SonraEylem eylem;
+        bool dogrula;
+        const char* klasor;
+        const char* son;
+        bool kalir;
+    };
     Durum durumlar[] = {
         {"çöp", SonraEylem::cop, true, "", " · dosyalar Çöp'e taşındı", false},
         {"taşı", SonraEylem::tasi, true, "Hedefler", " · dosyalar Hedefler klasörüne taşındı", false},
@@ -339,7 +349,8 @@ TEST(SikistirmaAkisi, MotorBittiktenSonraIptalArsivBirakmaz) {
 // sources must not be moved away. Root reads everything: this runs as an ordinary user (the
 // model_tests_yetkisiz entry).
 TEST(Yetkisiz, OkunamayanDosyaVarsaKaynaklaraDokunulmaz) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root her dosyayı okur; bu deneme model_tests_yetkisiz girdisinde yetkisiz kullanıcıyla koşar";
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root her dosyayı okur; bu deneme model_tests_yetkisiz girdisinde yetkisiz kullanıcıyla koşar";
     Ortam o;
     yaz(o / "Belgeler" / "a.txt", "a");
     yaz(o / "Belgeler" / "gizli.txt", "gizli");

@@ -4,13 +4,13 @@
 #include "tasima.h"
 #include "yardimci.h"
 
-#include <algorithm>
-#include <chrono>
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <set>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <algorithm>
+#include <chrono>
+#include <set>
 #include <vector>
 
 namespace fs = std::filesystem;

@@ -59,17 +59,17 @@ TEST(VarsayilanAcici, GioArsivleriBizeAcar) {
     Uygulama u(QString::fromStdString(ayarlar.yol().string()), masaustu);
     u.varsayilanYap();
     // xdg-mime writes one type after another: done when the last one is there.
-    const auto turler = arsivTurleri::mimeTurleri(arsivTurleri::oku(ZERDO_KAYNAK),
-                                                  [](const arsivTurleri::Tur& t) { return t.acici; });
+    const auto turler =
+        arsivTurleri::mimeTurleri(arsivTurleri::oku(ZERDO_KAYNAK), [](const arsivTurleri::Tur& t) { return t.acici; });
     ASSERT_TRUE(bekle([&] { return yardimci::oku(m.liste).find(turler.back() + "=") != std::string::npos; }, 30000))
         << yardimci::oku(m.liste);
-    for (const char* tur : {"application/x-compressed-tar", "application/x-bzip-compressed-tar",
-                            "application/x-xz-compressed-tar", "application/x-zstd-compressed-tar", "application/vnd.rar",
-                            "application/x-rar", "application/zstd"})
+    for (const char* tur :
+         {"application/x-compressed-tar", "application/x-bzip-compressed-tar", "application/x-xz-compressed-tar",
+          "application/x-zstd-compressed-tar", "application/vnd.rar", "application/x-rar", "application/zstd"})
         EXPECT_EQ(varsayilan(m.k, tur), ZERDO_KIMLIK ".desktop") << tur;
     // As a file manager asks: the file's type from its name, then that type's default.
-    for (const char* ad : {"a.tar.gz", "a.tar.bz2", "a.tar.xz", "a.tar.zst", "a.rar", "a.zst", "a.zip", "a.7z",
-                           "a.tgz", "a.tar", "a.cab"})
+    for (const char* ad : {"a.tar.gz", "a.tar.bz2", "a.tar.xz", "a.tar.zst", "a.rar", "a.zst", "a.zip", "a.7z", "a.tgz",
+                           "a.tar", "a.cab"})
         EXPECT_EQ(varsayilan(m.k, dosyaTuru(ad)), ZERDO_KIMLIK ".desktop") << ad;
     // Files that are something else first keep their own programs: no default is written for
     // them (a comic book is a ZIP to GIO, which then offers the ZIP's default for it).
@@ -83,8 +83,8 @@ TEST(VarsayilanAcici, HepsiVeridenSiraylaIstenir) {
     o.u.varsayilanYap();
     ASSERT_EQ(o.masaustu.aciciIstekleri.size(), 1u);
     QStringList beklenen;
-    for (const auto& t : arsivTurleri::mimeTurleri(arsivTurleri::oku(ZERDO_KAYNAK),
-                                                   [](const arsivTurleri::Tur& t) { return t.acici; }))
+    for (const auto& t :
+         arsivTurleri::mimeTurleri(arsivTurleri::oku(ZERDO_KAYNAK), [](const arsivTurleri::Tur& t) { return t.acici; }))
         beklenen << QString::fromStdString(t);
     EXPECT_EQ(o.masaustu.aciciIstekleri[0], beklenen);
     // The seven of old are all still among them.
@@ -96,8 +96,9 @@ TEST(VarsayilanAcici, HepsiVeridenSiraylaIstenir) {
 // Defaults that earlier versions wrote under the entry's old name still open archives with us.
 TEST(VarsayilanAcici, EskiAdlaYazilanlarCalisir) {
     Kullanici m;
-    yardimci::yaz(m.liste, "[Default Applications]\napplication/zip=zerdo-arsiv.desktop\n"
-                           "application/x-7z-compressed=zerdo-arsiv.desktop;\n");
+    yardimci::yaz(m.liste,
+                  "[Default Applications]\napplication/zip=zerdo-arsiv.desktop\n"
+                  "application/x-7z-compressed=zerdo-arsiv.desktop;\n");
     EXPECT_EQ(varsayilan(m.k, "application/zip"), "zerdo-arsiv.desktop");
     EXPECT_EQ(varsayilan(m.k, "application/x-7z-compressed"), "zerdo-arsiv.desktop");
     g_autoptr(GKeyFile) eski = g_key_file_new();

@@ -36,7 +36,8 @@ TEST_F(EklentiTiklamasi, ArsivKomutlariServisleriSiradakiYollarlaBaslatir) {
     yardimci::yaz(klasor / "a.part1.rar", "1");
     yardimci::yaz(klasor / "a.part2.rar", "2");
     const std::vector<fs::path> yollar{klasor / "a.part2.rar", klasor / "a.part1.rar"};
-    for (const auto& [baslik, servis] : {std::pair{"Zerdo ile Çıkar", cikarServisi}, std::pair{"Zerdo ile İçine Bak", icineBakServisi}}) {
+    for (const auto& [baslik, servis] :
+         {std::pair{"Zerdo ile Çıkar", cikarServisi}, std::pair{"Zerdo ile İçine Bak", icineBakServisi}}) {
         SCOPED_TRACE(baslik);
         EXPECT_EQ(tikla(Secim(yollar), baslik), std::vector<std::string>{servis});
         EXPECT_EQ(girdidekiYollar(), dizgeler(yollar));
@@ -59,8 +60,8 @@ TEST_F(EklentiTiklamasi, AdlarBaytBaytGider) {
     // are not UTF-8: all are just paths on standard input.
     const fs::path klasorYolu = klasor / "Yeni + eski & #1 %41 = ?";
     std::vector<fs::path> yollar{klasorYolu};
-    for (const char* ad : {"Çılgın şey: ĞÜŞİÖÇ ğüşıöç 100% + & # = ? ; ~.txt", "-rf", "@x", "*", "[a]",
-                           "iki\nsatır", "zerdodervel:x", "eski\xfd\xfe.zip"}) {
+    for (const char* ad : {"Çılgın şey: ĞÜŞİÖÇ ğüşıöç 100% + & # = ? ; ~.txt", "-rf", "@x", "*", "[a]", "iki\nsatır",
+                           "zerdodervel:x", "eski\xfd\xfe.zip"}) {
         yollar.push_back(klasorYolu / ad);
         yardimci::yaz(yollar.back(), "x");
     }
@@ -91,8 +92,8 @@ TEST_F(EklentiTiklamasi, BuyukSecimlerButunGider) {
         int sayi;
         std::string onEk;
     };
-    for (const Durum& d : {Durum{"600 dosya", 600, "dosya "}, Durum{"300 uzun ad", 300, uzunAd()},
-                           Durum{"20000 dosya", 20000, "d"}}) {
+    for (const Durum& d :
+         {Durum{"600 dosya", 600, "dosya "}, Durum{"300 uzun ad", 300, uzunAd()}, Durum{"20000 dosya", 20000, "d"}}) {
         SCOPED_TRACE(d.ad);
         yardimci::GeciciKlasor k;
         std::vector<fs::path> yollar;

@@ -4,8 +4,8 @@
 #include "nautilus_yardimci.h"
 #include "yardimci.h"
 
-#include <QCoreApplication>
 #include <gtest/gtest.h>
+#include <QCoreApplication>
 
 int main(int argc, char** argv) {
     yardimci::GeciciKlasor ev;

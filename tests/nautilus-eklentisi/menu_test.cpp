@@ -81,7 +81,8 @@ TEST(EklentiMenusu, ArsivTurleriyleAyni) {
             for (char& c : buyuk) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
             for (const std::string& ad : {"a." + uzanti, "b." + buyuk}) {
                 yardimci::yaz(klasor / ad, "x");
-                EXPECT_EQ(menu(Secim(std::vector<std::filesystem::path>{klasor / ad})).size(), tur.menu ? 3u : 1u) << ad;
+                EXPECT_EQ(menu(Secim(std::vector<std::filesystem::path>{klasor / ad})).size(), tur.menu ? 3u : 1u)
+                    << ad;
             }
         }
     }

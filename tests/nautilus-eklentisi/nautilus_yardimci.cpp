@@ -2,13 +2,13 @@
 
 #include "yardimci.h"
 
-#include <algorithm>
-#include <cstdlib>
 #include <gmodule.h>
-#include <sstream>
 #include <sys/prctl.h>
 #include <sys/wait.h>
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <sstream>
 #include <stdexcept>
 #include <system_error>
 #include <thread>
@@ -60,8 +60,8 @@ void modulSinifiniKur(gpointer sinif, gpointer) {
 
 GType testModuluTuru() {
     static const GType tur = [] {
-        static const GTypeInfo bilgi = {sizeof(TestModuluSinifi), nullptr, nullptr, modulSinifiniKur, nullptr,
-                                        nullptr, sizeof(TestModulu), 0, nullptr, nullptr};
+        static const GTypeInfo bilgi = {sizeof(TestModuluSinifi), nullptr, nullptr, modulSinifiniKur, nullptr, nullptr,
+                                        sizeof(TestModulu),       0,       nullptr, nullptr};
         return g_type_register_static(G_TYPE_TYPE_MODULE, "ZerdoTestModulu", &bilgi, GTypeFlags(0));
     }();
     return tur;
@@ -95,8 +95,16 @@ void dosyaArayuzunuKur(gpointer arayuz, gpointer) {
 
 GType sahteDosyaTuru() {
     static const GType tur = [] {
-        static const GTypeInfo bilgi = {sizeof(SahteDosyaSinifi), nullptr, nullptr, sahteDosyaSinifiniKur,
-                                        nullptr, nullptr, sizeof(SahteDosya), 0, nullptr, nullptr};
+        static const GTypeInfo bilgi = {sizeof(SahteDosyaSinifi),
+                                        nullptr,
+                                        nullptr,
+                                        sahteDosyaSinifiniKur,
+                                        nullptr,
+                                        nullptr,
+                                        sizeof(SahteDosya),
+                                        0,
+                                        nullptr,
+                                        nullptr};
         const GType t = g_type_register_static(G_TYPE_OBJECT, "ZerdoSahteDosya", &bilgi, GTypeFlags(0));
         static const GInterfaceInfo arayuz = {dosyaArayuzunuKur, nullptr, nullptr};
         g_type_add_interface_static(t, NAUTILUS_TYPE_FILE_INFO, &arayuz);
@@ -240,12 +248,10 @@ std::vector<std::string> cikisDurumlari() { return satirlar(kayitDosyasi().strin
 std::vector<std::string> gonderilenler(std::size_t enAz) {
     const auto son = std::chrono::steady_clock::now() + std::chrono::minutes(1);
     for (;;) {
-        while (g_main_context_iteration(nullptr, FALSE)) {
-        }
+        while (g_main_context_iteration(nullptr, FALSE)) {}
         int durum = 0;
         pid_t pid;
-        while ((pid = ::waitpid(-1, &durum, WNOHANG)) > 0) {
-        }
+        while ((pid = ::waitpid(-1, &durum, WNOHANG)) > 0) {}
         const bool cocukVar = pid == 0;
         auto s = satirlar(kayitDosyasi());
         if ((!cocukVar && s.size() >= enAz) || std::chrono::steady_clock::now() > son) return s;

@@ -7,8 +7,8 @@
 
 #include "surec.h"
 
-#include <algorithm>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <utility>
 
 using namespace nautilusTesti;

@@ -1,10 +1,10 @@
 #include "duyuru.h"
 #include "sahte_sunucu.h"
 
+#include <gtest/gtest.h>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <gtest/gtest.h>
 #include <optional>
 #include <random>
 #include <string>
@@ -25,9 +25,13 @@ QByteArray json(const QJsonObject& o) { return QJsonDocument(o).toJson(); }
 }  // namespace
 
 TEST(Duyuru, YeniMi) {
-    struct { const char* a; const char* b; bool yeni; } durumlar[] = {
-        {"1.10", "1.9", true}, {"1.2", "1.2.0", false}, {"2", "1.9.9", true}, {"1.2.x", "1.2.0", false},
-        {"1..3", "1.2", true}, {"1.0.0", "1.0.1", false}, {"", "0", false}, {"1.0.1", "1", true},
+    struct {
+        const char* a;
+        const char* b;
+        bool yeni;
+    } durumlar[] = {
+        {"1.10", "1.9", true}, {"1.2", "1.2.0", false},   {"2", "1.9.9", true}, {"1.2.x", "1.2.0", false},
+        {"1..3", "1.2", true}, {"1.0.0", "1.0.1", false}, {"", "0", false},     {"1.0.1", "1", true},
     };
     for (const auto& d : durumlar) EXPECT_EQ(Duyuru::yeniMi(d.a, d.b), d.yeni) << d.a << " " << d.b;
 }
@@ -79,8 +83,11 @@ TEST(Duyuru, BeslemeUygulanir) {
     QJsonArray notlar;
     notlar << "Birinci\nsatır" << QString(300, 'n') << 7;
     for (int i = 0; i < 8; ++i) notlar << QString("not %1").arg(i);
-    QJsonObject belge{{"surum", "1.2"}, {"tarih", "2026-12-01"}, {"notlar", notlar},
-                      {"indir", "http://zerdo.example/indir"}, {"fazla", "yok sayılır"}};
+    QJsonObject belge{{"surum", "1.2"},
+                      {"tarih", "2026-12-01"},
+                      {"notlar", notlar},
+                      {"indir", "http://zerdo.example/indir"},
+                      {"fazla", "yok sayılır"}};
     ASSERT_TRUE(denetle(d, s, json(belge)));
     ASSERT_TRUE(d.guncelleme());
     EXPECT_EQ(d.guncelleme()->surum, "1.2");
@@ -104,7 +111,11 @@ TEST(Duyuru, BeslemeUygulanir) {
 // The version shown is the one judged newer: a version that reads newer only past what is shown
 // (after control characters, beyond 20 characters) offered "1.0" to a user of 1.0.0.
 TEST(Duyuru, SunulanSurumGosterilenSurumdur) {
-    struct { const char* ad; QString surum; std::optional<QString> gosterilen; } durumlar[] = {
+    struct {
+        const char* ad;
+        QString surum;
+        std::optional<QString> gosterilen;
+    } durumlar[] = {
         {"yeni", "1.0.1", "1.0.1"},
         {"boşlukla çevrili yeni", " 1.2\t", "1.2"},
         {"denetim karakterlerinden sonra yeni", "1.0" + QString(30, QChar(0)) + ".4", std::nullopt},
@@ -121,8 +132,11 @@ TEST(Duyuru, SunulanSurumGosterilenSurumdur) {
 TEST(Duyuru, SponsorSatiriKurallari) {
     SahteSunucu s;
     Duyuru d;
-    const QJsonObject tam{{"aktif", true}, {"adres", "https://sponsor.example/"}, {"metin", "Güzel bir ürün"},
-                          {"etiket", "Destekçi"}, {"gorsel", "https://sponsor.example/a.png"}};
+    const QJsonObject tam{{"aktif", true},
+                          {"adres", "https://sponsor.example/"},
+                          {"metin", "Güzel bir ürün"},
+                          {"etiket", "Destekçi"},
+                          {"gorsel", "https://sponsor.example/a.png"}};
     auto ile = [&](QJsonObject r) { return denetle(d, s, json(QJsonObject{{"reklam", r}})); };
     ASSERT_TRUE(ile(tam));
     ASSERT_TRUE(d.reklam());
@@ -134,7 +148,10 @@ TEST(Duyuru, SponsorSatiriKurallari) {
     ASSERT_TRUE(ile(etiketsiz));
     EXPECT_EQ(d.reklam()->etiket, "Sponsor");
     EXPECT_FALSE(d.reklam()->gorsel);
-    struct { const char* ad; QJsonObject r; } yok[] = {
+    struct {
+        const char* ad;
+        QJsonObject r;
+    } yok[] = {
         {"etkin değil", QJsonObject{{"aktif", false}, {"adres", "https://s.example/"}, {"metin", "x"}}},
         {"aktif metin", QJsonObject{{"aktif", "true"}, {"adres", "https://s.example/"}, {"metin", "x"}}},
         {"bozuk bağlantı", QJsonObject{{"aktif", true}, {"adres", "javascript:alert(1)"}, {"metin", "x"}}},
@@ -151,9 +168,14 @@ TEST(Duyuru, SponsorSatiriKurallari) {
 TEST(Duyuru, BasarisizDenetimOncekileriKorur) {
     SahteSunucu s;
     Duyuru d;
-    const QByteArray iyi = json({{"surum", "9.0"}, {"reklam", QJsonObject{{"aktif", true}, {"adres", "https://s.example/"}, {"metin", "x"}}}});
-    struct { const char* ad; int durum; QByteArray govde; } kotu[] = {
-        {"304", 304, iyi}, {"500", 500, iyi}, {"HTML", 200, "<html><body>bakım</body></html>"},
+    const QByteArray iyi = json(
+        {{"surum", "9.0"}, {"reklam", QJsonObject{{"aktif", true}, {"adres", "https://s.example/"}, {"metin", "x"}}}});
+    struct {
+        const char* ad;
+        int durum;
+        QByteArray govde;
+    } kotu[] = {
+        {"304", 304, iyi},          {"500", 500, iyi}, {"HTML", 200, "<html><body>bakım</body></html>"},
         {"dizi", 200, "[1, 2, 3]"}, {"boş", 200, ""},
     };
     for (const auto& k : kotu) {
@@ -172,8 +194,11 @@ TEST(Duyuru, BasarisizDenetimOncekileriKorur) {
 TEST(Duyuru, RastgeleVeKesikBelgelerCokertmez) {
     SahteSunucu s;
     Duyuru d;
-    const QByteArray tam = json({{"surum", "2.0"}, {"tarih", 5}, {"notlar", QJsonArray{1, "a", QJsonObject{}}},
-                                 {"indir", QJsonArray{}}, {"reklam", QJsonObject{{"aktif", true}, {"adres", 3}}}});
+    const QByteArray tam = json({{"surum", "2.0"},
+                                 {"tarih", 5},
+                                 {"notlar", QJsonArray{1, "a", QJsonObject{}}},
+                                 {"indir", QJsonArray{}},
+                                 {"reklam", QJsonObject{{"aktif", true}, {"adres", 3}}}});
     std::mt19937 uretec(11);
     for (int i = 0; i < 60; ++i) {
         QByteArray govde = i % 2 ? tam.left(static_cast<qsizetype>(uretec() % tam.size())) : QByteArray();
@@ -277,7 +302,11 @@ TEST(Duyuru, AgHatalariTurkce) {
             });
         }
     });
-    struct { const char* ad; QByteArray site; QString hata; } durumlar[] = {
+    struct {
+        const char* ad;
+        QByteArray site;
+        QString hata;
+    } durumlar[] = {
         {"bağlantı reddi", "http://" + kapaliAdres, "Sunucu bağlantıyı reddetti."},
         {"TLS olmayan sunucu", "https://127.0.0.1:" + QByteArray::number(duz.serverPort()),
          "Güvenli bağlantı kurulamadı."},

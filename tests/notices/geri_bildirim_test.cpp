@@ -1,10 +1,10 @@
 #include "duyuru.h"
 #include "sahte_sunucu.h"
 
+#include <gtest/gtest.h>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTcpServer>
-#include <gtest/gtest.h>
 #include <string>
 
 using namespace std::chrono_literals;
@@ -55,7 +55,12 @@ TEST(GeriBildirim, SunucununCevaplari) {
     SahteSunucu s;
     Duyuru d;
     const QString genel = "Gönderilemedi. İnternet bağlantınızı kontrol edin.";
-    struct { const char* ad; int durum; QByteArray govde; std::optional<QString> beklenen; } durumlar[] = {
+    struct {
+        const char* ad;
+        int durum;
+        QByteArray govde;
+        std::optional<QString> beklenen;
+    } durumlar[] = {
         {"tamam", 200, R"({"ok": true})", std::nullopt},
         {"sunucunun sözü", 200, R"({"ok": false, "hata": "Çok sık gönderdiniz."})", QString("Çok sık gönderdiniz.")},
         {"ok yok", 200, R"({"ok": false})", genel},

@@ -11,8 +11,8 @@
 #include <functional>
 
 struct Istek {
-    QByteArray satir;     // "GET /path HTTP/1.1"
-    QByteArray basliklar; // raw header lines, lower-cased names
+    QByteArray satir;      // "GET /path HTTP/1.1"
+    QByteArray basliklar;  // raw header lines, lower-cased names
     QByteArray govde;
 };
 
@@ -47,7 +47,8 @@ public:
                     istekler << i;
                     if (yanitla) return yanitla(s);
                     s->write("HTTP/1.1 " + QByteArray::number(durum) + " X\r\nContent-Type: " + tur +
-                             "\r\nContent-Length: " + QByteArray::number(govde.size()) + "\r\nConnection: close\r\n\r\n" + govde);
+                             "\r\nContent-Length: " + QByteArray::number(govde.size()) +
+                             "\r\nConnection: close\r\n\r\n" + govde);
                     s->disconnectFromHost();
                 });
                 QObject::connect(s, &QTcpSocket::disconnected, s, [s, tampon] {
@@ -74,4 +75,3 @@ inline std::function<void(QTcpSocket*)> akit(const QByteArray& basliklar, const 
         saat->start(aralik);
     };
 }
-

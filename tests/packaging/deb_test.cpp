@@ -46,8 +46,8 @@ TEST(DebPaketi, DosyalarVeBagimliliklar) {
     // The libraries' packages come from the programs themselves; Debian's 7zz only when ours is
     // not in the package.
     const std::string bagimliliklar = calistir(k, "dpkg-deb -f '" + deb.string() + "' Depends");
-    for (const char* paket : {"libqt6core6", "libqt6widgets6", "libnautilus-extension4", "libglib2.0-0",
-                              "fonts-manrope", "xdg-utils"})
+    for (const char* paket :
+         {"libqt6core6", "libqt6widgets6", "libnautilus-extension4", "libglib2.0-0", "fonts-manrope", "xdg-utils"})
         EXPECT_NE(bagimliliklar.find(paket), std::string::npos) << paket << ": " << bagimliliklar;
     EXPECT_EQ(bagimliliklar.find("7zip") != std::string::npos, !paketliMotor) << bagimliliklar;
 
@@ -55,8 +55,8 @@ TEST(DebPaketi, DosyalarVeBagimliliklar) {
     // changelog, the manual page, the desktop entry's keywords, the licences among the
     // documentation. (The hardening flags are `make deb`'s; their tags are only informational.)
     calistir(k, "lintian --fail-on error,warning '" + deb.string() + "'");
-    for (const char* satir : {" ./usr/share/doc/zerdo-arsiv/copyright\n", " ./usr/share/doc/zerdo-arsiv/changelog.gz\n",
-                              " ./usr/share/man/man1/zerdo-arsiv.1.gz\n",
-                              " ./usr/share/metainfo/" ZERDO_KIMLIK ".metainfo.xml\n"})
+    for (const char* satir :
+         {" ./usr/share/doc/zerdo-arsiv/copyright\n", " ./usr/share/doc/zerdo-arsiv/changelog.gz\n",
+          " ./usr/share/man/man1/zerdo-arsiv.1.gz\n", " ./usr/share/metainfo/" ZERDO_KIMLIK ".metainfo.xml\n"})
         EXPECT_NE(icerik.find(satir), std::string::npos) << satir << icerik;
 }

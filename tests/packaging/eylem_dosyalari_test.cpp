@@ -84,9 +84,9 @@ TEST(EylemDosyalari, DolphinCikarTurleriArsivleriKapsar) {
         if (uzanti == "001" || uzanti == "r00" || uzanti == "z01") continue;
         g_autofree char* tur = g_content_type_guess(("a." + uzanti).c_str(), nullptr, 0, nullptr);
         g_autofree char* mime = g_content_type_get_mime_type(tur);
-        EXPECT_TRUE(std::any_of(turler.begin(), turler.end(), [&](const std::string& t) {
-            return g_content_type_is_mime_type(tur, t.c_str());
-        })) << "a." << uzanti << " → " << mime;
+        EXPECT_TRUE(std::any_of(turler.begin(), turler.end(),
+                                [&](const std::string& t) { return g_content_type_is_mime_type(tur, t.c_str()); }))
+            << "a." << uzanti << " → " << mime;
     }
     // And not everything: a text file or a picture gets only the compress command.
     for (const char* ad : {"a.txt", "a.png", "a.pdf"}) {

@@ -13,8 +13,9 @@ namespace {
 // Installs this build under k/kok with the prefix /usr; returns that root.
 fs::path kur(const yardimci::GeciciKlasor& k) {
     const auto kok = k / "kok";
-    EXPECT_EQ(yardimci::kabuk("DESTDIR='" + kok.string() + "' '" ZERDO_CMAKE "' --install '" ZERDO_DERLEME
-                              "' --prefix /usr > '" + (k / "kurulum.log").string() + "'"),
+    EXPECT_EQ(yardimci::kabuk("DESTDIR='" + kok.string() +
+                              "' '" ZERDO_CMAKE "' --install '" ZERDO_DERLEME "' --prefix /usr > '" +
+                              (k / "kurulum.log").string() + "'"),
               0)
         << yardimci::oku(k / "kurulum.log");
     return kok;
@@ -38,11 +39,13 @@ TEST(Kurulum, BagUzerindenPaketliMotorBulunur) {
     // The installed 7zz notes every start, then runs the genuine one.
     fs::rename(ozel / "7zz", k / "gercek-7zz");
     const auto kayit = k / "motor-kullanildi";
-    yardimci::betik(ozel / "7zz", "echo x >> '" + kayit.string() + "'\nexec '" + (k / "gercek-7zz").string() + "' \"$@\"");
+    yardimci::betik(ozel / "7zz",
+                    "echo x >> '" + kayit.string() + "'\nexec '" + (k / "gercek-7zz").string() + "' \"$@\"");
     const auto cikti = k / "cikti";
     fs::create_directories(k / "tmp");
-    const int durum = yardimci::kabuk("TMPDIR='" + (k / "tmp").string() + "' '" + (kok / "usr/bin/zerdo-arsiv").string() +
-                                      "' --self-test > '" + cikti.string() + "'");
+    const int durum =
+        yardimci::kabuk("TMPDIR='" + (k / "tmp").string() + "' '" + (kok / "usr/bin/zerdo-arsiv").string() +
+                        "' --self-test > '" + cikti.string() + "'");
     EXPECT_EQ(durum, 0);
     EXPECT_TRUE(yardimci::oku(cikti).ends_with("— 24 geçti, 0 kaldı\n")) << yardimci::oku(cikti);
     EXPECT_TRUE(fs::exists(kayit));  // the self-test ran on the 7zz beside the program
@@ -67,7 +70,8 @@ TEST(Kurulum, MasaustuGirdisiSimgeVeOzTest) {
 TEST(Kurulum, SagTikMenuleri) {
     yardimci::GeciciKlasor k;
     const auto kok = kur(k);
-    EXPECT_TRUE(fs::is_regular_file(kok / fs::path(ZERDO_NAUTILUS_KLASORU).relative_path() / "libzerdo-arsiv-nautilus.so"));
+    EXPECT_TRUE(
+        fs::is_regular_file(kok / fs::path(ZERDO_NAUTILUS_KLASORU).relative_path() / "libzerdo-arsiv-nautilus.so"));
     for (const char* ad : {"dolphin/zerdo-arsiv-sikistir.desktop", "dolphin/zerdo-arsiv-cikar.desktop",
                            "dolphin/zerdo-arsiv-icine-bak.desktop"}) {
         const auto kurulu = kok / "usr/share/kio/servicemenus" / fs::path(ad).filename();

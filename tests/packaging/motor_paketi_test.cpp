@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <sys/wait.h>
+#include <algorithm>
 
 namespace fs = std::filesystem;
 using yardimci::GeciciKlasor;
@@ -28,9 +28,11 @@ struct Sahne {
 
     // The fake npm runs `govde` with $hedefKlasor set to its --pack-destination.
     void npm(const std::string& govde) {
-        yardimci::betik(k / "bin" / "npm", "echo \"$@\" >> '" + (k / "npm-cagrildi").string() + "'\n"
-                                            "while [ $# -gt 0 ]; do [ \"$1\" = --pack-destination ] && "
-                                            "hedefKlasor=$2; shift; done\n" + govde);
+        yardimci::betik(k / "bin" / "npm", "echo \"$@\" >> '" + (k / "npm-cagrildi").string() +
+                                               "'\n"
+                                               "while [ $# -gt 0 ]; do [ \"$1\" = --pack-destination ] && "
+                                               "hedefKlasor=$2; shift; done\n" +
+                                               govde);
     }
     bool npmCagrildi() const { return fs::exists(k / "npm-cagrildi"); }
 
@@ -109,7 +111,7 @@ TEST(MotorPaketi, DogruPaketOnbellektenAgsizKurulur) {
     EXPECT_EQ(ikinci.hata, "");
     EXPECT_FALSE(s.npmCagrildi());
     EXPECT_EQ(s.ozet(s.hedef / "7zz"), dogruOzet);
-    EXPECT_TRUE(fs::status(s.hedef / "7zz").permissions() == (fs::perms::owner_all | fs::perms::group_read |
-                                                             fs::perms::group_exec | fs::perms::others_read |
-                                                             fs::perms::others_exec));
+    EXPECT_TRUE(fs::status(s.hedef / "7zz").permissions() ==
+                (fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read |
+                 fs::perms::others_exec));
 }

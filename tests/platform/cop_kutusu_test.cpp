@@ -4,10 +4,10 @@
 #include "masaustu.h"
 #include "yardimci.h"
 
-#include <QRegularExpression>
 #include <gtest/gtest.h>
-#include <optional>
 #include <unistd.h>
+#include <QRegularExpression>
+#include <optional>
 
 namespace fs = std::filesystem;
 using yardimci::GeciciKlasor;
@@ -62,7 +62,11 @@ TEST(CopKutusu, GoreliEvdeCopYok) {
     fs::create_directories(k / "calisma");
     CalismaKlasoru cwd(k / "calisma");
     using E = std::optional<std::string>;
-    struct Durum { const char* ad; E veri, ev; std::optional<fs::path> cop; } durumlar[] = {
+    struct Durum {
+        const char* ad;
+        E veri, ev;
+        std::optional<fs::path> cop;
+    } durumlar[] = {
         {"HOME=.", std::nullopt, ".", std::nullopt},
         {"HOME=. ve göreli XDG_DATA_HOME", "paylasim", ".", std::nullopt},
         {"HOME boş", std::nullopt, "", std::nullopt},
@@ -108,7 +112,7 @@ TEST(CopKutusu, EvCopuYoksaKurulurCalismaKlasorunaBirSeyGelmez) {
     EXPECT_EQ(fs::status(cop).permissions() & fs::perms::all, fs::perms::owner_all);
     EXPECT_EQ(yardimci::oku(cop / "files" / "rapor.pdf"), "pdf");
     EXPECT_TRUE(fs::exists(cop / "files" / "Klasör" / "a.txt"));
-    EXPECT_TRUE(fs::is_symlink(cop / "files" / "bağ"));            // the link itself, not its target
+    EXPECT_TRUE(fs::is_symlink(cop / "files" / "bağ"));  // the link itself, not its target
     EXPECT_EQ(yardimci::oku(k / "hedef.txt"), "hedef");
     EXPECT_EQ(kayitYolu(cop / "info" / "Klasör.trashinfo"), (k / "Klas%C3%B6r").string());
     const std::string kayit = yardimci::oku(cop / "info" / "rapor.pdf.trashinfo");

@@ -10,7 +10,7 @@ TEST(DosyaAdresi, YolGidipAynenDoner) {
         "/tmp/a.txt",
         "/tmp/boşluk var/Çılgın ĞÜŞİÖÇ ğüşıöç.zip",
         "/tmp/%41 + & # ? ; = ~ * [a] -rf @x",
-        "/tmp/f\xff.txt",                 // not UTF-8
+        "/tmp/f\xff.txt",                   // not UTF-8
         "/tmp/eski\xfd\xfe/\xc3(\x80.zip",  // invalid sequences in a folder and a name
         "/tmp/satır\nsonu\x1b[31m",
     };

@@ -1,9 +1,11 @@
 // The freedesktop desktop services, against a private D-Bus session, a fake file manager, a
 // temporary Trash and a temporary configuration folder.
-#include "dosya_adresi.h"
 #include "masaustu.h"
+#include "dosya_adresi.h"
 #include "yardimci.h"
 
+#include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -11,11 +13,9 @@
 #include <QThread>
 #include <QUrl>
 #include <algorithm>
-#include <gtest/gtest.h>
 #include <functional>
 #include <mutex>
 #include <semaphore>
-#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 using yardimci::yaz;
@@ -70,11 +70,14 @@ TEST(Masaustu, GosterBeklemedenDosyaYoneticisineYoksaKlasoruAcar) {
     yonetici.moveToThread(&ip);
     ip.start();
     bool kayitli = false;
-    QMetaObject::invokeMethod(&yonetici, [&] {
-        auto bag = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "sahte-dy");
-        kayitli = bag.registerObject("/org/freedesktop/FileManager1", &yonetici, QDBusConnection::ExportAllSlots) &&
-                  bag.registerService("org.freedesktop.FileManager1");
-    }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        &yonetici,
+        [&] {
+            auto bag = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "sahte-dy");
+            kayitli = bag.registerObject("/org/freedesktop/FileManager1", &yonetici, QDBusConnection::ExportAllSlots) &&
+                      bag.registerService("org.freedesktop.FileManager1");
+        },
+        Qt::BlockingQueuedConnection);
     ASSERT_TRUE(kayitli);
     fs::remove(kayit);
     // Returns while the file manager has not answered; a name that is not UTF-8 goes as its bytes.
@@ -90,8 +93,8 @@ TEST(Masaustu, GosterBeklemedenDosyaYoneticisineYoksaKlasoruAcar) {
     }
     olana([] { return false; }, 500);  // the answer has arrived; no fallback may follow it
     EXPECT_FALSE(fs::exists(kayit));
-    QMetaObject::invokeMethod(&yonetici, [] { QDBusConnection::disconnectFromBus("sahte-dy"); },
-                              Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        &yonetici, [] { QDBusConnection::disconnectFromBus("sahte-dy"); }, Qt::BlockingQueuedConnection);
     ip.quit();
     ip.wait();
 }

@@ -3,11 +3,11 @@
 #include "qt_yardimci.h"
 #include "yardimci.h"
 
+#include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <gtest/gtest.h>
 #include <optional>
-#include <sys/stat.h>
 #include <utility>
 
 namespace fs = std::filesystem;
@@ -26,7 +26,8 @@ const std::vector<Dosya> dosyalar = {
     {DosyaYoneticisi::dolphin, "kio/servicemenus/zerdo-arsiv-cikar.desktop", "dolphin/zerdo-arsiv-cikar.desktop"},
     {DosyaYoneticisi::nemo, "nemo/actions/zerdo-arsiv-sikistir.nemo_action", "nemo/zerdo-arsiv-sikistir.nemo_action"},
     {DosyaYoneticisi::nemo, "nemo/actions/zerdo-arsiv-cikar.nemo_action", "nemo/zerdo-arsiv-cikar.nemo_action"},
-    {DosyaYoneticisi::dolphin, "kio/servicemenus/zerdo-arsiv-icine-bak.desktop", "dolphin/zerdo-arsiv-icine-bak.desktop"},
+    {DosyaYoneticisi::dolphin, "kio/servicemenus/zerdo-arsiv-icine-bak.desktop",
+     "dolphin/zerdo-arsiv-icine-bak.desktop"},
     {DosyaYoneticisi::nemo, "nemo/actions/zerdo-arsiv-icine-bak.nemo_action", "nemo/zerdo-arsiv-icine-bak.nemo_action"},
 };
 
@@ -44,8 +45,10 @@ const fs::path simge = "icons/hicolor/symbolic/apps/zerdo-arsiv-menu-simge-symbo
 // for `masaustu` whose menus start `program`.
 struct Masaustu {
     explicit Masaustu(const QString& masaustu, const QString& program = "zerdo-arsiv")
-        : sagTik({masaustu, QString::fromStdString((k / "nautilus/libzerdo-arsiv-nautilus.so").string()),
-                  QString::fromStdString((k / "ev").string()), {QString::fromStdString((k / "sistem").string())},
+        : sagTik({masaustu,
+                  QString::fromStdString((k / "nautilus/libzerdo-arsiv-nautilus.so").string()),
+                  QString::fromStdString((k / "ev").string()),
+                  {QString::fromStdString((k / "sistem").string())},
                   program}) {
         yardimci::betik(k / "bin/zerdo-arsiv", "exit 0");
         qputenv("PATH", QByteArray((k / "bin").c_str()) + ":" + yol);
@@ -70,11 +73,16 @@ struct Masaustu {
 
 TEST(SagTik, MasaustundenDosyaYoneticisi) {
     const std::vector<std::pair<QString, DosyaYoneticisi>> durumlar = {
-        {"GNOME", DosyaYoneticisi::nautilus},          {"ubuntu:GNOME", DosyaYoneticisi::nautilus},
-        {"GNOME-Flashback:GNOME", DosyaYoneticisi::nautilus}, {"gnome", DosyaYoneticisi::nautilus},
-        {"KDE", DosyaYoneticisi::dolphin},             {"X-Cinnamon", DosyaYoneticisi::nemo},
-        {"KDE:GNOME", DosyaYoneticisi::dolphin},       {"XFCE", DosyaYoneticisi::bilinmiyor},
-        {"", DosyaYoneticisi::bilinmiyor},             {":::", DosyaYoneticisi::bilinmiyor},
+        {"GNOME", DosyaYoneticisi::nautilus},
+        {"ubuntu:GNOME", DosyaYoneticisi::nautilus},
+        {"GNOME-Flashback:GNOME", DosyaYoneticisi::nautilus},
+        {"gnome", DosyaYoneticisi::nautilus},
+        {"KDE", DosyaYoneticisi::dolphin},
+        {"X-Cinnamon", DosyaYoneticisi::nemo},
+        {"KDE:GNOME", DosyaYoneticisi::dolphin},
+        {"XFCE", DosyaYoneticisi::bilinmiyor},
+        {"", DosyaYoneticisi::bilinmiyor},
+        {":::", DosyaYoneticisi::bilinmiyor},
     };
     for (const auto& [masaustu, beklenen] : durumlar) {
         SCOPED_TRACE(masaustu.toStdString());
@@ -131,7 +139,8 @@ TEST(SagTik, DolphinVeNemoKullaniciyaKurulur) {
             EXPECT_EQ(yardimci::oku(m.kullanicida(d)), paketteki(d)) << d.yer;
             EXPECT_EQ(izinler(m.kullanicida(d)), d.yonetici == DosyaYoneticisi::dolphin ? 0755u : 0644u) << d.yer;
         }
-        EXPECT_EQ(yardimci::oku(m.k / "ev" / simge), yardimci::oku(fs::path(ZERDO_KAYNAK) / "nautilus-eklentisi/menu-simge.svg"));
+        EXPECT_EQ(yardimci::oku(m.k / "ev" / simge),
+                  yardimci::oku(fs::path(ZERDO_KAYNAK) / "nautilus-eklentisi/menu-simge.svg"));
         // Six files in four folders, the icon in its four: nothing else.
         EXPECT_EQ(yardimci::agac(m.k / "ev").size(), 15u);
         EXPECT_EQ(m.etkinlestir(), true);

@@ -3,23 +3,23 @@
 #include "tek_ornek.h"
 #include "yardimci.h"
 
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <QSignalSpy>
 #include <QTest>
 #include <QtEndian>
 #include <atomic>
 #include <cstring>
-#include <fcntl.h>
 #include <fstream>
-#include <thread>
 #include <future>
-#include <gtest/gtest.h>
-#include <sys/file.h>
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
 #include <system_error>
-#include <sys/syscall.h>
-#include <unistd.h>
+#include <thread>
 
 namespace fs = std::filesystem;
 using yardimci::GeciciKlasor;
@@ -29,7 +29,8 @@ namespace {
 // Points the runtime folder somewhere else for one test.
 struct CalismaKlasoru {
     std::string eski;
-    explicit CalismaKlasoru(const fs::path& yeni) : eski(std::getenv("XDG_RUNTIME_DIR") ? std::getenv("XDG_RUNTIME_DIR") : "") {
+    explicit CalismaKlasoru(const fs::path& yeni)
+        : eski(std::getenv("XDG_RUNTIME_DIR") ? std::getenv("XDG_RUNTIME_DIR") : "") {
         fs::create_directories(yeni);
         fs::permissions(yeni, fs::perms::owner_all);
         ::setenv("XDG_RUNTIME_DIR", yeni.c_str(), 1);

@@ -90,7 +90,10 @@ TEST(Listele, BozukVeKesikDosyaHataVerir) {
         yaz32(b, konum, deger);
         return b;
     };
-    struct { const char* ad; std::string icerik; } durumlar[] = {
+    struct {
+        const char* ad;
+        std::string icerik;
+    } durumlar[] = {
         {"boş", ""},
         {"yalnız yedi", std::string(5000, '\x07')},
         {"yarıda kesik", duz.substr(0, duz.size() / 2)},

@@ -1,5 +1,5 @@
-#include "metin.h"
 #include "oztest.h"
+#include "metin.h"
 #include "yardimci.h"
 
 #include <gtest/gtest.h>

@@ -3,9 +3,9 @@
 #include "cikis_sorusu.h"
 #include "kabuk_yardimci.h"
 
+#include <gtest/gtest.h>
 #include <QLabel>
 #include <QPushButton>
-#include <gtest/gtest.h>
 
 TEST(CikisSorusu, MetinlerDugmelerVeIkiSatirlikAciklama) {
     CikisSorusu soru;
@@ -23,6 +23,7 @@ TEST(CikisSorusu, MetinlerDugmelerVeIkiSatirlikAciklama) {
     ASSERT_TRUE(aciklama);
     // The lines the text takes at the width its label has.
     const QFontMetrics olcu = aciklama->fontMetrics();
-    const QRect kutu = olcu.boundingRect(QRect(0, 0, aciklama->contentsRect().width(), 10000), Qt::TextWordWrap, aciklama->text());
+    const QRect kutu =
+        olcu.boundingRect(QRect(0, 0, aciklama->contentsRect().width(), 10000), Qt::TextWordWrap, aciklama->text());
     EXPECT_LE(kutu.height(), 2 * olcu.lineSpacing()) << "at most two lines; " << soru.width() << " px wide";
 }

@@ -4,6 +4,7 @@
 #include "temsilci.h"
 #include "yardimci.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QMenuBar>
@@ -11,7 +12,6 @@
 #include <QProxyStyle>
 #include <QToolButton>
 #include <fstream>
-#include <gtest/gtest.h>
 
 TEST(Gorunus, MasaustuKoyuOlsaDaAcik) {
     QPalette koyu;

@@ -10,10 +10,10 @@
 #include "uygulama.h"
 #include "yardimci.h"
 
+#include <gtest/gtest.h>
 #include <QDBusConnection>
 #include <QThread>
 #include <QVariantMap>
-#include <gtest/gtest.h>
 #include <map>
 #include <mutex>
 
@@ -62,7 +62,9 @@ public:
     ~BaslaticiDinleyici() override { QDBusConnection::disconnectFromBus("dinleyici"); }
     std::vector<std::pair<QString, QVariantMap>> gelen;
 public slots:
-    void guncellendi(const QString& uygulama, const QVariantMap& ozellikler) { gelen.emplace_back(uygulama, ozellikler); }
+    void guncellendi(const QString& uygulama, const QVariantMap& ozellikler) {
+        gelen.emplace_back(uygulama, ozellikler);
+    }
 };
 
 namespace {
@@ -73,12 +75,15 @@ struct Sunucu {
         sahte->moveToThread(&ip);
         ip.start();
         bool kayitli = false;
-        QMetaObject::invokeMethod(sahte, [&] {
-            auto bag = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "sahte-bildirim");
-            kayitli = bag.registerObject("/org/freedesktop/Notifications", sahte,
-                                         QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals) &&
-                      bag.registerService("org.freedesktop.Notifications");
-        }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            sahte,
+            [&] {
+                auto bag = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "sahte-bildirim");
+                kayitli = bag.registerObject("/org/freedesktop/Notifications", sahte,
+                                             QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals) &&
+                          bag.registerService("org.freedesktop.Notifications");
+            },
+            Qt::BlockingQueuedConnection);
         EXPECT_TRUE(kayitli);
     }
     ~Sunucu() {
@@ -106,9 +111,12 @@ struct Haberler : ::testing::Test {
     bool odakta = false;
     std::vector<std::filesystem::path> gosterilenler;
     int ilerlemeGosterildi = 0;
-    IsHaberleri haberler{u, bildirimler, baslatici,
-                         {[this] { return odakta; }, [this](const std::filesystem::path& y) { gosterilenler.push_back(y); },
-                          [this] { ++ilerlemeGosterildi; }}};
+    IsHaberleri haberler{
+        u,
+        bildirimler,
+        baslatici,
+        {[this] { return odakta; }, [this](const std::filesystem::path& y) { gosterilenler.push_back(y); },
+         [this] { ++ilerlemeGosterildi; }}};
 
     std::map<Is*, Kapi> kapilar;
 

@@ -1,8 +1,8 @@
 // Reading the command line into a request, and the request's form on the single-instance socket.
 #include "istek.h"
 #include "dosya_adresi.h"
-#include "tek_ornek.h"
 #include "model/model_yardimci.h"
+#include "tek_ornek.h"
 #include "yardimci.h"
 
 #include <gtest/gtest.h>
@@ -32,31 +32,42 @@ TEST(Istek, KomutSatiriOkunur) {
         {"hiç argüman yok", {}, std::nullopt},
         {"boş argüman bir yol değildir", {""}, std::nullopt},
         {"yalnız seçenek sonu", {"--"}, std::nullopt},
-        {"göreli yol çağıranın klasörüne göre", {"a.txt", "alt/../b.zip"},
+        {"göreli yol çağıranın klasörüne göre",
+         {"a.txt", "alt/../b.zip"},
          Istek{Istek::Tur::ac, {dosya(k / "a.txt"), dosya(k / "b.zip")}}},
         {"mutlak yol ve sondaki ayraç", {"/tmp/x/"}, Istek{Istek::Tur::ac, {QUrl::fromLocalFile("/tmp/x")}}},
-        {"file: adresi", {"file:///tmp/bo%C5%9Fluk%20var.zip"},
+        {"file: adresi",
+         {"file:///tmp/bo%C5%9Fluk%20var.zip"},
          Istek{Istek::Tur::ac, {QUrl::fromLocalFile(QStringLiteral("/tmp/boşluk var.zip"))}}},
-        {"file: adresinin yolu da olağan biçiminde", {"file://localhost/tmp/alt/../x/", "FILE:/tmp/y"},
+        {"file: adresinin yolu da olağan biçiminde",
+         {"file://localhost/tmp/alt/../x/", "FILE:/tmp/y"},
          Istek{Istek::Tur::ac, {QUrl::fromLocalFile("/tmp/x"), QUrl::fromLocalFile("/tmp/y")}}},
         {"şema adresi olduğu gibi", {sema.toStdString()}, Istek{Istek::Tur::ac, {QUrl(sema)}}},
-        {"başka şema da adres olarak geçer", {"https://ornek.example/a.zip"},
+        {"başka şema da adres olarak geçer",
+         {"https://ornek.example/a.zip"},
          Istek{Istek::Tur::ac, {QUrl("https://ornek.example/a.zip")}}},
-        {"adrese benzeyen var olan dosya dosyadır", {"notlar:2024.txt"},
+        {"adrese benzeyen var olan dosya dosyadır",
+         {"notlar:2024.txt"},
          Istek{Istek::Tur::ac, {dosya(k / "notlar:2024.txt")}}},
-        {"sıkıştırma servisi", {"--servis-sikistir", "a.zip", "b"},
+        {"sıkıştırma servisi",
+         {"--servis-sikistir", "a.zip", "b"},
          Istek{Istek::Tur::sikistirServisi, {dosya(k / "a.zip"), dosya(k / "b")}}},
         {"çıkarma servisi, dosyasız", {"--servis-ac"}, Istek{Istek::Tur::cikarServisi, {}}},
-        {"içine bak", {"--icine-bak", "a.zip", "--", "-b.7z"},
+        {"içine bak",
+         {"--icine-bak", "a.zip", "--", "-b.7z"},
          Istek{Istek::Tur::icineBak, {dosya(k / "a.zip"), dosya(k / "-b.7z")}}},
-        {"seçenek sonundan sonra tire ile başlayan ad", {"--servis-ac", "--", "-x.zip", "--servis-ac"},
+        {"seçenek sonundan sonra tire ile başlayan ad",
+         {"--servis-ac", "--", "-x.zip", "--servis-ac"},
          Istek{Istek::Tur::cikarServisi, {dosya(k / "-x.zip"), dosya(k / "--servis-ac")}}},
         // Names are bytes: one that is not UTF-8 stays itself, in a path or in a URL.
-        {"UTF-8 olmayan göreli ad", {"f\xff.txt", "/tmp/eski\xfd/"},
+        {"UTF-8 olmayan göreli ad",
+         {"f\xff.txt", "/tmp/eski\xfd/"},
          Istek{Istek::Tur::ac, {dosya(k / "f\xff.txt"), dosya("/tmp/eski\xfd")}}},
-        {"UTF-8 olmayan baytlı adres", {"zerdodervel://islem?p=/tmp/f\xff.txt&p=%FE"},
+        {"UTF-8 olmayan baytlı adres",
+         {"zerdodervel://islem?p=/tmp/f\xff.txt&p=%FE"},
          Istek{Istek::Tur::ac, {QUrl::fromEncoded("zerdodervel://islem?p=/tmp/f%FF.txt&p=%FE")}}},
-        {"kalıba ve seçeneğe benzeyen adlar", {"--", "*", "?", "[a]", "-rf", "@x"},
+        {"kalıba ve seçeneğe benzeyen adlar",
+         {"--", "*", "?", "[a]", "-rf", "@x"},
          Istek{Istek::Tur::ac, {dosya(k / "*"), dosya(k / "?"), dosya(k / "[a]"), dosya(k / "-rf"), dosya(k / "@x")}}},
     };
     for (const auto& d : durumlar) {
@@ -90,12 +101,15 @@ TEST(Istek, YanlisKomutSatiriHataVerir) {
         // A file URL that names no path of this computer, and a URL that is none, are no item
         // to drop quietly.
         {{"file:a.txt"}, {}, "Bu bilgisayarda bir yol göstermeyen dosya adresi: file:a.txt"},
-        {{"/tmp/a.txt", "file:///tmp/a.txt%00.zip"}, {}, "Bu bilgisayarda bir yol göstermeyen dosya adresi: file:///tmp/a.txt%00.zip"},
+        {{"/tmp/a.txt", "file:///tmp/a.txt%00.zip"},
+         {},
+         "Bu bilgisayarda bir yol göstermeyen dosya adresi: file:///tmp/a.txt%00.zip"},
         {{"file://sunucu/tmp/a.zip"}, {}, "Bu bilgisayarda bir yol göstermeyen dosya adresi: file://sunucu/tmp/a.zip"},
         {{"http://a b/"}, {}, "Geçersiz adres: http://a b/"},
         {{"file://\x0ftmp/x.7z"}, {}, "Geçersiz adres: file://\\x0Ftmp/x.7z"},
         // Its writer ended midway: the request is refused whole, never cut.
-        {{"--girdiden"}, girdi(std::string("/tmp/a") + '\0' + "/tmp/b"),
+        {{"--girdiden"},
+         girdi(std::string("/tmp/a") + '\0' + "/tmp/b"),
          "Standart girdideki yol listesi yarım: son yol NUL baytıyla bitmiyor."},
     };
     for (const auto& d : durumlar) {
@@ -111,7 +125,8 @@ TEST(Istek, YanlisKomutSatiriHataVerir) {
 // order, relative ones from the caller's folder, whatever they look like.
 TEST(Istek, GirdidenHerBoydaSecim) {
     GeciciKlasor k;
-    const std::string uzun = "Çok uzun bir klasör adı, içinde boşluklar ve ğüşıöç harfleri olan " + std::string(150, 'k');
+    const std::string uzun =
+        "Çok uzun bir klasör adı, içinde boşluklar ve ğüşıöç harfleri olan " + std::string(150, 'k');
     std::string girdi;
     std::vector<QUrl> beklenen;
     for (int i = 0; i < 100'000; ++i) {
@@ -155,7 +170,8 @@ TEST(Istek, PaketGidipGelir) {
     const std::vector<std::optional<Istek>> durumlar = {
         std::nullopt,
         Istek{Istek::Tur::ac, {QUrl::fromLocalFile("/tmp/ş ğ.zip"), QUrl("zerdodervel://islem?tur=cikar&p=%2B")}},
-        Istek{Istek::Tur::sikistirServisi, {dosyaAdresi("/tmp/f\xff.txt"), QUrl::fromEncoded("zerdodervel://islem?p=%FF")}},
+        Istek{Istek::Tur::sikistirServisi,
+              {dosyaAdresi("/tmp/f\xff.txt"), QUrl::fromEncoded("zerdodervel://islem?p=%FF")}},
         Istek{Istek::Tur::cikarServisi, {}},
         Istek{Istek::Tur::icineBak, {QUrl::fromLocalFile("/tmp/a.rar")}},
     };
@@ -174,7 +190,7 @@ TEST(Istek, BozukPaketReddedilir) {
     const QByteArray saglam = paketle(Istek{Istek::Tur::sikistirServisi, {QUrl::fromLocalFile("/tmp/a")}});
     QByteArray baskaIm = saglam;
     baskaIm[9] = static_cast<char>(baskaIm[9] ^ 0x20);  // a letter of the leading mark in another case
-    for (const QByteArray& bozuk : {QByteArray(), QByteArray("rastgele baytlar"), saglam.left(saglam.size() - 1),
-                                    saglam + 'x', baskaIm})
+    for (const QByteArray& bozuk :
+         {QByteArray(), QByteArray("rastgele baytlar"), saglam.left(saglam.size() - 1), saglam + 'x', baskaIm})
         EXPECT_FALSE(paketiCoz(bozuk)) << bozuk.toHex().toStdString();
 }

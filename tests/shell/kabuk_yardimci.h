@@ -7,14 +7,14 @@
 #include "freedesktop_sag_tik.h"
 #include "masaustu.h"
 #include "model/model_yardimci.h"
-#include "qt_yardimci.h"
 #include "pencereler.h"
+#include "qt_yardimci.h"
 #include "uygulama.h"
 
 #include <QApplication>
 #include <QStandardPaths>
-#include <QWidget>
 #include <QTimer>
+#include <QWidget>
 #include <functional>
 #include <map>
 

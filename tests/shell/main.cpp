@@ -3,13 +3,14 @@
 // touches the real user's files, another test's instance or the network.
 #include "yardimci.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QTcpServer>
-#include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     yardimci::GeciciKlasor ev;
-    for (const char* alt : {".config", ".local/share", ".cache", "calisma", "tmp"}) std::filesystem::create_directories(ev / alt);
+    for (const char* alt : {".config", ".local/share", ".cache", "calisma", "tmp"})
+        std::filesystem::create_directories(ev / alt);
     std::filesystem::permissions(ev / "calisma", std::filesystem::perms::owner_all);
     ::setenv("HOME", ev.yol().c_str(), 1);
     ::setenv("XDG_CONFIG_HOME", (ev / ".config").c_str(), 1);

@@ -4,10 +4,10 @@
 #include "menuler.h"
 #include "pencereler.h"
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QDesktopServices>
 #include <QtTest/QTest>
-#include <gtest/gtest.h>
 #include <tuple>
 
 namespace {
@@ -41,12 +41,21 @@ TEST(Menuler, KisayollarHerPenceredeCalisir) {
     const Durum durumlar[] = {
         {"Ayarlar…", QKeySequence("Ctrl+,"), [&] { return gorunur(p, Pencere::ayarlar); }},
         {"Sıkıştır…", QKeySequence("Ctrl+N"),
-         [&] { return sorucu.dosyaSorulari.back() == Soru{"Sıkıştırılacak dosya ve klasörleri seçin", "Sıkıştır", true}; }},
+         [&] {
+             return sorucu.dosyaSorulari.back() == Soru{"Sıkıştırılacak dosya ve klasörleri seçin", "Sıkıştır", true};
+         }},
         {"Parolayla Sıkıştır…", QKeySequence("Ctrl+Shift+N"),
-         [&] { return sorucu.dosyaSorulari.back() == Soru{"Parolayla sıkıştırılacak dosyaları seçin", "Sıkıştır", true}; }},
-        {"Çıkar…", QKeySequence("Ctrl+O"), [&] { return sorucu.dosyaSorulari.back() == Soru{"Açılacak arşivi seçin", "Aç", false}; }},
+         [&] {
+             return sorucu.dosyaSorulari.back() == Soru{"Parolayla sıkıştırılacak dosyaları seçin", "Sıkıştır", true};
+         }},
+        {"Çıkar…", QKeySequence("Ctrl+O"),
+         [&] {
+             return sorucu.dosyaSorulari.back() == Soru{"Açılacak arşivi seçin", "Aç", false};
+         }},
         {"İçine Bak…", QKeySequence("Ctrl+I"),
-         [&] { return sorucu.dosyaSorulari.back() == Soru{"İçine bakılacak arşivi seçin", "İçine Bak", false}; }},
+         [&] {
+             return sorucu.dosyaSorulari.back() == Soru{"İçine bakılacak arşivi seçin", "İçine Bak", false};
+         }},
         {"Zerdo Arşiv Penceresi", QKeySequence("Ctrl+1"), [&] { return gorunur(p, Pencere::ana) && p.anaAcildi(); }},
     };
     for (const auto& d : durumlar) {

@@ -3,8 +3,8 @@
 #include "uygulama_yardimci.h"
 #include "x_oturumu.h"
 
-#include <algorithm>
 #include <gtest/gtest.h>
+#include <algorithm>
 
 namespace fs = std::filesystem;
 
@@ -19,8 +19,8 @@ std::vector<fs::path> arsivler(const fs::path& klasor) {
         const fs::path kaynak = klasor / ".kaynak" / ("dosya" + std::to_string(i) + ".txt");
         yardimci::yaz(kaynak, "içerik");
         const fs::path arsiv = klasor / (gizli ? "gizli.7z" : "arsiv" + std::to_string(i) + ".zip");
-        Motor::sikistir({kaynak}, arsiv, {gizli ? ArsivBicimi::yedi : ArsivBicimi::zip, Seviye::hizli, gizli ? "gizli" : ""},
-                        s, {});
+        Motor::sikistir({kaynak}, arsiv,
+                        {gizli ? ArsivBicimi::yedi : ArsivBicimi::zip, Seviye::hizli, gizli ? "gizli" : ""}, s, {});
         sonuc.push_back(arsiv);
     }
     fs::remove_all(klasor / ".kaynak");

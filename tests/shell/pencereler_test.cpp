@@ -1,8 +1,9 @@
 // The window manager: the five windows, their reuse and placement, the end-of-queue rules and
 // the folder picker. Each test builds its own window manager (so anaAcildi starts false).
-#include "kabuk_yardimci.h"
 #include "pencereler.h"
+#include "kabuk_yardimci.h"
 
+#include <gtest/gtest.h>
 #include <QAccessible>
 #include <QAction>
 #include <QDialog>
@@ -14,7 +15,6 @@
 #include <QScreen>
 #include <QWindow>
 #include <QtTest/QTest>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -204,12 +204,13 @@ TEST(Pencereler, MenulerAnaPencereninIcerigininUstunde) {
             satirlar << (a->isSeparator() ? QStringLiteral("—") : a->text() + "|" + a->shortcut().toString());
         menuler << menu->text() + ": " + satirlar.join(", ");
     }
-    EXPECT_EQ(menuler, QStringList({
-                           "Zerdo Arşiv: Zerdo Arşiv Hakkında|, Ayarlar…|Ctrl+,, —, Zerdo Arşiv'den Çık|Ctrl+Q",
-                           "Dosya: Sıkıştır…|Ctrl+N, Parolayla Sıkıştır…|Ctrl+Shift+N, Çıkar…|Ctrl+O, İçine Bak…|Ctrl+I, —, "
-                           "Zerdo Arşiv Penceresi|Ctrl+1",
-                           "Yardım: Zerdo Arşiv web sayfası|, Geri Bildirim Gönder…|",
-                       }));
+    EXPECT_EQ(menuler,
+              QStringList({
+                  "Zerdo Arşiv: Zerdo Arşiv Hakkında|, Ayarlar…|Ctrl+,, —, Zerdo Arşiv'den Çık|Ctrl+Q",
+                  "Dosya: Sıkıştır…|Ctrl+N, Parolayla Sıkıştır…|Ctrl+Shift+N, Çıkar…|Ctrl+O, İçine Bak…|Ctrl+I, —, "
+                  "Zerdo Arşiv Penceresi|Ctrl+1",
+                  "Yardım: Zerdo Arşiv web sayfası|, Geri Bildirim Gönder…|",
+              }));
 }
 
 TEST(Pencereler, DiyalogIlerlemePenceresininUstundeVeOdakta) {
@@ -320,9 +321,13 @@ int anaKapaliykenSonlanir(KuyrukSonu& t, IsDurumu son) {
     return dongu({}, 1, 15000);
 }
 
-TEST_F(KuyrukSonu, AnaPencereKapandiysaHataKapatilincaCikilir) { EXPECT_EQ(anaKapaliykenSonlanir(*this, IsDurumu::hata), 0); }
+TEST_F(KuyrukSonu, AnaPencereKapandiysaHataKapatilincaCikilir) {
+    EXPECT_EQ(anaKapaliykenSonlanir(*this, IsDurumu::hata), 0);
+}
 
-TEST_F(KuyrukSonu, AnaPencereKapandiysaBasaridanSonraCikilir) { EXPECT_EQ(anaKapaliykenSonlanir(*this, IsDurumu::bitti), 0); }
+TEST_F(KuyrukSonu, AnaPencereKapandiysaBasaridanSonraCikilir) {
+    EXPECT_EQ(anaKapaliykenSonlanir(*this, IsDurumu::bitti), 0);
+}
 
 TEST_F(KuyrukSonu, BasarisizIsPencereKapanincayaKadarKalir) {
     Is* is = akislar.ekle();

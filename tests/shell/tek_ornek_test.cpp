@@ -1,18 +1,18 @@
 // One instance per user, on the real executable running as the desktop application (offscreen).
 #include "uygulama_yardimci.h"
 
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <QLocalSocket>
 #include <QtEndian>
 #include <algorithm>
 #include <csignal>
 #include <cstring>
 #include <iterator>
-#include <gtest/gtest.h>
 #include <sstream>
-#include <sys/resource.h>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 using yardimci::yaz;
@@ -94,9 +94,9 @@ TEST_F(TekOrnek, SekizBaslatmadaTekBirincilHerIstekBirKez) {
     o.program = o.ev / "program" / "zerdo-arsiv";
     fs::copy_file(ZERDO_ARSIV, o.program);
     const fs::path gunluk = o.ev / "7zz.log", isaret = o.ev / "basla";
-    yardimci::betik(o.ev / "program" / "7zz", "echo \"$PPID $1\" >> '" + gunluk.string() + "'\n" +
-                                                  "while [ ! -e '" + isaret.string() + "' ]; do sleep 0.05; done\n" +
-                                                  "exec '" + Motor::yol()->string() + "' \"$@\"");
+    yardimci::betik(o.ev / "program" / "7zz", "echo \"$PPID $1\" >> '" + gunluk.string() + "'\n" + "while [ ! -e '" +
+                                                  isaret.string() + "' ]; do sleep 0.05; done\n" + "exec '" +
+                                                  Motor::yol()->string() + "' \"$@\"");
     std::vector<std::unique_ptr<QProcess>> surecler;
     for (int i = 0; i < 8; ++i) {
         yaz(k / ("dosya" + std::to_string(i) + ".txt"), "içerik " + std::to_string(i));
@@ -104,7 +104,8 @@ TEST_F(TekOrnek, SekizBaslatmadaTekBirincilHerIstekBirKez) {
     }
     // Every later launch hands its request over and ends while the first job is held.
     auto bitenler = [&] {
-        return std::count_if(surecler.begin(), surecler.end(), [](const auto& p) { return p->state() == QProcess::NotRunning; });
+        return std::count_if(surecler.begin(), surecler.end(),
+                             [](const auto& p) { return p->state() == QProcess::NotRunning; });
     };
     ASSERT_TRUE(bekle([&] { return bitenler() == 7; }, 120000));
     QProcess* ilk = nullptr;
@@ -174,7 +175,9 @@ TEST_F(TekOrnek, BozukVeBitmeyenBaglantiZararsizcaBirakilir) {
     QByteArray uzunluk(4, '\0');
     qToBigEndian<quint32>(9, uzunluk.data());
     // The instance may have answered while the message was still being written.
-    auto kapandi = [](QLocalSocket& s) { return s.state() == QLocalSocket::UnconnectedState || s.waitForDisconnected(30000); };
+    auto kapandi = [](QLocalSocket& s) {
+        return s.state() == QLocalSocket::UnconnectedState || s.waitForDisconnected(30000);
+    };
     auto cokBuyuk = baglan(QByteArray::fromHex("7fffffff") + "çöp");  // claims 2 GB
     auto anlamsiz = baglan(uzunluk + "anlamsız");                     // well framed, not a request
     auto yarim = baglan(uzunluk + "yar");                             // never finishes
@@ -233,7 +236,8 @@ TEST_F(TekOrnek, YarimKalanBuyukMesajlarBellegiDoldurmaz) {
         ASSERT_GE(s, 0);
         buyukler.push_back(s);
         bool acik = ::send(s, cerceve.constData(), 4, MSG_NOSIGNAL) == 4;
-        for (int mb = 0; acik && mb < 50; ++mb) acik = ::send(s, veri.data(), veri.size(), MSG_NOSIGNAL) == ssize_t(veri.size());
+        for (int mb = 0; acik && mb < 50; ++mb)
+            acik = ::send(s, veri.data(), veri.size(), MSG_NOSIGNAL) == ssize_t(veri.size());
     }
     // All of it but what the socket buffers has been read by now: at most one whole message is
     // held, with the allocator's slack.
@@ -262,7 +266,11 @@ TEST_F(TekOrnek, YuzBinYolluIstekButunGecer) {
     girdi += (k / "son.txt").string() + '\0';
     const auto c = o.calistirBaytlarla({"--servis-sikistir", "--girdiden"}, k.yol(), girdi, true);
     EXPECT_EQ(c.durum, 0) << c.hata.toStdString();
-    EXPECT_TRUE(bekle([&] { return yardimci::agac(k.yol()) == std::set<std::string>{"son.txt", "son.zip"}; }, 120000))
+    EXPECT_TRUE(bekle(
+        [&] {
+            return yardimci::agac(k.yol()) == std::set<std::string>{"son.txt", "son.zip"};
+        },
+        120000))
         << "the one job, for the last path";
     sonlandir(*p);
 }

@@ -1,17 +1,17 @@
 // The delegate: launch order, request handling, reopening and quitting. Each test runs in a
 // fresh process with its own model; the jobs run on the real 7zz unless the test holds them.
+#include "temsilci.h"
 #include "kabuk_yardimci.h"
 #include "pencereler.h"
-#include "temsilci.h"
 
+#include <gtest/gtest.h>
+#include <unistd.h>
 #include <QDir>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QtTest/QTest>
 #include <csignal>
-#include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 using yardimci::GeciciKlasor;
@@ -145,7 +145,8 @@ TEST(Temsilci, KarisikListeSirasiniKorur) {
           QUrl("mailto:zerdo@ornek.example"), islemAdresi("sikistir", {k / "d.txt"}, anahtar), adres(k / "a.txt")});
     ASSERT_TRUE(bekle([&] { return kabuk.model.isler().size() == 4; }));
     // The URLs in their order, then the files: their archives, then the rest in one job.
-    EXPECT_EQ(isler(kabuk.model), QStringList({"çıkar x.zip", "sıkıştır d.txt", "çıkar b.zip", "sıkıştır c.txt+a.txt"}));
+    EXPECT_EQ(isler(kabuk.model),
+              QStringList({"çıkar x.zip", "sıkıştır d.txt", "çıkar b.zip", "sıkıştır c.txt+a.txt"}));
 }
 
 TEST(Temsilci, ServislerDosyalariAlir) {
@@ -261,18 +262,20 @@ struct Cikis : ::testing::Test {
 
 TEST_F(Cikis, DevamEtIsiSurdurur) {
     bool istendi = false, suruyordu = false;
-    const int durum = dongu([&] {
-        if (!istendi && !yardimci::cocuklar(::getpid()).empty()) {
-            istendi = true;
-            cikmayiIste("Devam et");
-            Is* is = kabuk.model.isler().front();
-            suruyordu = is->durum() == IsDurumu::calisiyor && !yardimci::cocuklar(::getpid()).empty();
-            kabuk.model.iptal(is);
-        }
-        // The cancelled flow ends before the test does: one left waiting for its 7zz would be a
-        // coroutine never freed.
-        return istendi && !kabuk.model.calisiyor();
-    }, 7);
+    const int durum = dongu(
+        [&] {
+            if (!istendi && !yardimci::cocuklar(::getpid()).empty()) {
+                istendi = true;
+                cikmayiIste("Devam et");
+                Is* is = kabuk.model.isler().front();
+                suruyordu = is->durum() == IsDurumu::calisiyor && !yardimci::cocuklar(::getpid()).empty();
+                kabuk.model.iptal(is);
+            }
+            // The cancelled flow ends before the test does: one left waiting for its 7zz would be a
+            // coroutine never freed.
+            return istendi && !kabuk.model.calisiyor();
+        },
+        7);
     EXPECT_EQ(durum, 7) << "the application kept running";
     EXPECT_TRUE(suruyordu);
     soruDogru();
@@ -297,8 +300,8 @@ TEST_F(Cikis, CikHerIsinMotorunuDurdururVeCikar) {
 struct CikisDogrulamada : Cikis {
     void SetUp() override {
         yaz(k / "kaynak" / "a.txt", "a");
-        const fs::path motor = yardimci::betik(
-            k / "motor" / "7zz", "if [ \"$1\" = t ]; then exec sleep 600; fi\nexec /usr/bin/7zz \"$@\"");
+        const fs::path motor = yardimci::betik(k / "motor" / "7zz",
+                                               "if [ \"$1\" = t ]; then exec sleep 600; fi\nexec /usr/bin/7zz \"$@\"");
         ::setenv("ZERDO_7ZZ", motor.c_str(), 1);
         t.baslatiliyor();
         t.ac({adres(k / "kaynak" / "a.txt")});
@@ -346,7 +349,8 @@ TEST(Temsilci, IcineBakPencereAcarIsYapmaz) {
     QUrl url = islemAdresi("icinebak", {b}, kabuk.model.eklentiAnahtari());
     t.ac({url});
     bool islendi = false;  // posted after the request's own task
-    QMetaObject::invokeMethod(qApp, [&] { islendi = true; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        qApp, [&] { islendi = true; }, Qt::QueuedConnection);
     EXPECT_TRUE(bekle([&] { return islendi; }));
     EXPECT_EQ(yapilan.size(), 2u);
     EXPECT_TRUE(kabuk.pencereler.gorunenVar());

@@ -1,14 +1,14 @@
 // Batch mode end to end: the real executable without a display, on the real 7zz.
 #include "uygulama_yardimci.h"
 
+#include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <QSettings>
 #include <csignal>
 #include <fstream>
 #include <functional>
-#include <gtest/gtest.h>
 #include <set>
 #include <string>
-#include <sys/stat.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -53,7 +53,8 @@ TEST_F(Toplu, ArsiviCikarir) {
     EXPECT_EQ(c.durum, 0) << c.hata.toStdString();
     EXPECT_TRUE(c.cikti.startsWith("yedek.zip: ")) << c.cikti.toStdString();
     EXPECT_EQ(c.cikti.count('\n'), 1);
-    EXPECT_EQ(yardimci::icerik(k / "Belgeler"), (std::map<std::string, std::string>{{"rapor.txt", "rapor"}, {"not.txt", "not"}}));
+    EXPECT_EQ(yardimci::icerik(k / "Belgeler"),
+              (std::map<std::string, std::string>{{"rapor.txt", "rapor"}, {"not.txt", "not"}}));
 }
 
 TEST_F(Toplu, KlasoruSikistirir) {
@@ -64,19 +65,20 @@ TEST_F(Toplu, KlasoruSikistirir) {
     EXPECT_TRUE(c.cikti.startsWith("Fotoğraflar: ")) << c.cikti.toStdString();
     EXPECT_TRUE(c.cikti.contains("küçüldü")) << c.cikti.toStdString();
     EXPECT_EQ(arsivIcerigi(k / "Fotoğraflar.zip"),
-              (std::map<std::string, std::string>{{"Fotoğraflar/a.txt", std::string(10000, 'a')}, {"Fotoğraflar/alt/b.txt", "b"}}));
+              (std::map<std::string, std::string>{{"Fotoğraflar/a.txt", std::string(10000, 'a')},
+                                                  {"Fotoğraflar/alt/b.txt", "b"}}));
 }
 
 // Names are names and bytes are bytes: a file so named is compressed alone (its neighbours
 // stay out) and extracted back as the same bytes, named on the command line or in a
 // zerdodervel: URL.
 TEST_F(Toplu, AdlarOlduguGibiKomutSatirindanVeAdrestenGecer) {
-    const QString anahtar = Uygulama::eklentiAnahtari(QString::fromStdString(
-        (o.ev / ".config" / "zerdo-arsiv" / "4KD7RWZ2MA.com.zerdo.dervel.ini").string()));
+    const QString anahtar = Uygulama::eklentiAnahtari(
+        QString::fromStdString((o.ev / ".config" / "zerdo-arsiv" / "4KD7RWZ2MA.com.zerdo.dervel.ini").string()));
     ASSERT_FALSE(anahtar.isEmpty());
     const auto adres = [&](const char* tur, const fs::path& yol) {
-        return "zerdodervel://islem?tur=" + std::string(tur) + "&k=" + anahtar.toStdString() + "&p=" +
-               QByteArray(yol.c_str()).toPercentEncoding("/").toStdString();
+        return "zerdodervel://islem?tur=" + std::string(tur) + "&k=" + anahtar.toStdString() +
+               "&p=" + QByteArray(yol.c_str()).toPercentEncoding("/").toStdString();
     };
     const std::vector<std::string> adlar = {"*", "?", "[a]", "-rf", "@x", "f\xff.txt"};
     for (const bool adresle : {false, true}) {
@@ -86,10 +88,11 @@ TEST_F(Toplu, AdlarOlduguGibiKomutSatirindanVeAdrestenGecer) {
             const fs::path klasor = k / ((adresle ? "adres" : "komut") + std::to_string(i));
             const std::string icerik = "içerik " + std::to_string(i);
             yaz(klasor / ad, icerik);
-            for (const char* komsu : {"komsu.txt", "k", "a"}) yaz(klasor / komsu, "komşu");  // what a pattern would take along
-            const auto c = o.calistirBaytlarla(adresle ? std::vector<std::string>{adres("sikistir", klasor / ad)}
-                                                       : std::vector<std::string>{"--", ad},
-                                               klasor);
+            for (const char* komsu : {"komsu.txt", "k", "a"})
+                yaz(klasor / komsu, "komşu");  // what a pattern would take along
+            const auto c = o.calistirBaytlarla(
+                adresle ? std::vector<std::string>{adres("sikistir", klasor / ad)} : std::vector<std::string>{"--", ad},
+                klasor);
             ASSERT_EQ(c.durum, 0) << c.cikti.toStdString() << c.hata.toStdString();
             const fs::path arsiv = klasor / (Motor::uzantisizAd(ad) + ".zip");
             ASSERT_TRUE(fs::exists(arsiv)) << c.cikti.toStdString();
@@ -130,16 +133,17 @@ TEST_F(Toplu, SatirdaDenetimKarakteriYok) {
 // A result that lacks part of what was asked is printed with the job's note and ends with status
 // 3, never with a clean success; a job that failed still makes it 1.
 TEST_F(Toplu, EksikSonucNotuylaYazilirVeTemizBasariSayilmaz) {
-    const QString anahtar = Uygulama::eklentiAnahtari(QString::fromStdString(
-        (o.ev / ".config" / "zerdo-arsiv" / "4KD7RWZ2MA.com.zerdo.dervel.ini").string()));
+    const QString anahtar = Uygulama::eklentiAnahtari(
+        QString::fromStdString((o.ev / ".config" / "zerdo-arsiv" / "4KD7RWZ2MA.com.zerdo.dervel.ini").string()));
     ASSERT_FALSE(anahtar.isEmpty());
     // A folder holding a FIFO, which 7zz leaves out: the archive lacks it.
     const auto fifoluKlasor = [&](const fs::path& klasor) {
         yaz(klasor / "a.txt", "a");
         ASSERT_EQ(::mkfifo((klasor / "boru").c_str(), 0600), 0);
     };
-    const QString okunamadi = QStringLiteral(" — Bazı dosyalar (okunamayanlar ya da aygıt, FIFO, soket gibi özel dosyalar) "
-                                             "arşive girmedi; kaynaklara dokunulmadı.\n");
+    const QString okunamadi = QStringLiteral(
+        " — Bazı dosyalar (okunamayanlar ya da aygıt, FIFO, soket gibi özel dosyalar) "
+        "arşive girmedi; kaynaklara dokunulmadı.\n");
     struct Durum {
         const char* ad;
         std::function<QStringList()> hazirla;  // the arguments, run in k/<ad>
@@ -149,8 +153,12 @@ TEST_F(Toplu, EksikSonucNotuylaYazilirVeTemizBasariSayilmaz) {
         const char* arsiv;
     };
     const std::vector<Durum> durumlar = {
-        {"fifo", [&] { fifoluKlasor(k / "fifo" / "kaynak"); return QStringList{"kaynak"}; }, 3, 1, okunamadi,
-         "kaynak.zip"},
+        {"fifo",
+         [&] {
+             fifoluKlasor(k / "fifo" / "kaynak");
+             return QStringList{"kaynak"};
+         },
+         3, 1, okunamadi, "kaynak.zip"},
         {"kesik istek",
          [&] {
              // A zerdodervel: request cut to its first 500 paths.
@@ -189,8 +197,8 @@ TEST_F(Toplu, EkranIsteyenPlatformEkransizTopluKipteCalisir) {
         bool uyari;
     };
     int i = 0;
-    for (const Durum& d : {Durum{"xcb", true}, Durum{"wayland", true}, Durum{"wayland-egl;xcb", true},
-                           Durum{"xcb;offscreen", false}}) {
+    for (const Durum& d :
+         {Durum{"xcb", true}, Durum{"wayland", true}, Durum{"wayland-egl;xcb", true}, Durum{"xcb;offscreen", false}}) {
         SCOPED_TRACE(d.platform);
         const fs::path klasor = k / std::to_string(i++);
         yaz(klasor / "a.txt", "a");
@@ -211,8 +219,8 @@ TEST_F(Toplu, EkranIsteyenPlatformEkransizTopluKipteCalisir) {
 TEST_F(Toplu, SahteAdresHicbirSeyYazmaz) {
     yaz(k / "gizli" / "a.txt", "a");
     const auto oncesi = yardimci::agac(k.yol());
-    const QString adres = "zerdodervel://islem?tur=sikistir&k=" + QString(128, 'A') + "&p=" +
-                          QUrl::toPercentEncoding(QString::fromStdString((k / "gizli").string()));
+    const QString adres = "zerdodervel://islem?tur=sikistir&k=" + QString(128, 'A') +
+                          "&p=" + QUrl::toPercentEncoding(QString::fromStdString((k / "gizli").string()));
     const auto c = o.calistir({adres}, k.yol());
     EXPECT_EQ(c.durum, 2);
     EXPECT_EQ(c.cikti, "");
@@ -234,7 +242,8 @@ TEST_F(Toplu, BasarisizIsMesajiylaBirDoner) {
 
 TEST_F(Toplu, SorularGeriCevrilir) {
     // Asked for a password before every compression: nobody answers, so no job.
-    QSettings(QString::fromStdString((o.ev / ".config" / "zerdo-arsiv" / "com.zerdo.dervel.ini").string()), QSettings::IniFormat)
+    QSettings(QString::fromStdString((o.ev / ".config" / "zerdo-arsiv" / "com.zerdo.dervel.ini").string()),
+              QSettings::IniFormat)
         .setValue("parolaSor", true);
     yaz(k / "a.txt", "a");
     const auto c = o.calistir({"a.txt"}, k.yol());
@@ -259,7 +268,8 @@ TEST_F(Toplu, IcineBakHerOgeyiBirSatiraYazar) {
     yaz(k / "kaynak" / "Klasör Ğ" / "şu *.txt", "a");
     yaz(k / "kaynak" / "renk\x1B[31m.txt", "bb");
     yaz(k / "kaynak" / "bad\xFF.bin", std::string(1234, 'c'));
-    ASSERT_EQ(yardimci::kabuk("cd '" + (k / "kaynak").string() + "' && find . -exec touch -d '2021-03-04 05:06:08' {} +"), 0);
+    ASSERT_EQ(
+        yardimci::kabuk("cd '" + (k / "kaynak").string() + "' && find . -exec touch -d '2021-03-04 05:06:08' {} +"), 0);
     Surec s;
     Motor::sikistir({k / "kaynak" / "Klasör Ğ", k / "kaynak" / "renk\x1B[31m.txt", k / "kaynak" / "bad\xFF.bin"},
                     k / "Arşiv.7z", {ArsivBicimi::yedi}, s, {});
@@ -295,7 +305,10 @@ TEST_F(Toplu, IcineBakCikisDurumlari) {
     const std::string tam = yardimci::oku(k / "tam.7z");
     yaz(k / "kesik.7z", tam.substr(0, tam.size() - 100));
     yaz(k / "metin.zip", "düz metin\n");
-    struct Durum { QStringList arsivler; int durum; } durumlar[] = {
+    struct Durum {
+        QStringList arsivler;
+        int durum;
+    } durumlar[] = {
         {{"tam.7z"}, 0},
         {{"kesik.7z"}, 1},
         {{"gizli.7z"}, 1},

@@ -5,16 +5,16 @@
 #include "model/model_yardimci.h"
 #include "yardimci.h"
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <cerrno>
-#include <fcntl.h>
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 struct Calistirma {
@@ -25,7 +25,8 @@ struct Calistirma {
 class UygulamaOrtami {
 public:
     UygulamaOrtami() {
-        for (const char* alt : {".config", ".local/share", ".cache", "calisma"}) std::filesystem::create_directories(ev / alt);
+        for (const char* alt : {".config", ".local/share", ".cache", "calisma"})
+            std::filesystem::create_directories(ev / alt);
         std::filesystem::permissions(ev / "calisma", std::filesystem::perms::owner_all);
     }
 
@@ -75,7 +76,8 @@ public:
         return c;
     }
 
-    Calistirma calistir(const QStringList& argumanlar, const std::filesystem::path& dizin, bool masaustu = false) const {
+    Calistirma calistir(const QStringList& argumanlar, const std::filesystem::path& dizin,
+                        bool masaustu = false) const {
         return bitir(*baslat(argumanlar, dizin, masaustu));
     }
 
@@ -107,8 +109,7 @@ public:
         posix_spawn_file_actions_destroy(&eylemler);
         if (sonuc != 0) return c;
         int durum = 0;
-        while (::waitpid(pid, &durum, 0) < 0 && errno == EINTR) {
-        }
+        while (::waitpid(pid, &durum, 0) < 0 && errno == EINTR) {}
         if (WIFEXITED(durum)) c.durum = WEXITSTATUS(durum);
         c.cikti = QString::fromStdString(yardimci::oku(dosya("cikti")));
         c.hata = QString::fromStdString(yardimci::oku(dosya("hata")));

@@ -3,21 +3,22 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
-#include <algorithm>
-#include <csignal>
-#include <cstdlib>
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
-#include <stdexcept>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <stdexcept>
 
 extern char** environ;
 
 namespace {
 
-pid_t baslat(const std::vector<std::string>& komut, char** ortam, const posix_spawn_file_actions_t* eylemler = nullptr) {
+pid_t baslat(const std::vector<std::string>& komut, char** ortam,
+             const posix_spawn_file_actions_t* eylemler = nullptr) {
     std::vector<char*> argv;
     for (const std::string& a : komut) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -91,7 +92,8 @@ XOturumu::XOturumu() {
     ::posix_spawn_file_actions_addopen(&eylemler, 2, "/dev/null", O_WRONLY, 0);
     yonetici_ = baslat({"openbox", "--sm-disable"}, ortamGosterge.data(), &eylemler);
     ::posix_spawn_file_actions_destroy(&eylemler);
-    if (yonetici_ < 0 || !bekle([this] { return !ozellik(x_, DefaultRootWindow(x_), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).empty(); }))
+    if (yonetici_ < 0 ||
+        !bekle([this] { return !ozellik(x_, DefaultRootWindow(x_), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).empty(); }))
         throw std::runtime_error("openbox başlamadı");
 }
 
@@ -104,7 +106,8 @@ XOturumu::~XOturumu() {
 bool XOturumu::bekle(const std::function<bool()>& kosul, std::chrono::seconds sinir) {
     const auto son = std::chrono::steady_clock::now() + sinir;
     while (!kosul()) {
-        const auto kalan = std::chrono::duration_cast<std::chrono::milliseconds>(son - std::chrono::steady_clock::now());
+        const auto kalan =
+            std::chrono::duration_cast<std::chrono::milliseconds>(son - std::chrono::steady_clock::now());
         if (kalan.count() <= 0) return false;
         if (!XPending(x_)) {
             pollfd baglanti = {ConnectionNumber(x_), POLLIN, 0};
@@ -120,7 +123,8 @@ bool XOturumu::bekle(const std::function<bool()>& kosul, std::chrono::seconds si
 
 std::vector<XOturumu::Pencere> XOturumu::yigin() const {
     std::vector<Pencere> sonuc;
-    for (long w : ozellik(x_, DefaultRootWindow(x_), "_NET_CLIENT_LIST_STACKING", XA_WINDOW)) sonuc.push_back(Pencere(w));
+    for (long w : ozellik(x_, DefaultRootWindow(x_), "_NET_CLIENT_LIST_STACKING", XA_WINDOW))
+        sonuc.push_back(Pencere(w));
     return sonuc;
 }
 

@@ -3,10 +3,10 @@
 // window manager says about the windows: stacking order, the active window, frames, states.
 // For tests of what only a window manager decides: which window is above which, where it is.
 
+#include <sys/types.h>
 #include <chrono>
 #include <functional>
 #include <string>
-#include <sys/types.h>
 #include <vector>
 
 struct _XDisplay;

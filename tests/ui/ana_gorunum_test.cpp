@@ -1,26 +1,26 @@
 // The main window: drops (Alt, unreadable items, plain text), the layout with and without the
 // update strip and the sponsor line, and what each control opens.
-#include "alt_cubuk.h"
 #include "ana_gorunum.h"
+#include "alt_cubuk.h"
+#include "birakma_alani.h"
+#include "guncelleme_seridi.h"
 #include "ilerleme_gorunum.h"
 #include "is_satiri.h"
 #include "kisalan_etiket.h"
-#include "simge_dugme.h"
-#include "birakma_alani.h"
-#include "guncelleme_seridi.h"
 #include "rozet.h"
+#include "simge_dugme.h"
 #include "sponsor_satiri.h"
 #include "ui_yardimci.h"
 #include "uzak_gorsel.h"
 #include "zerdo_dugme.h"
 
+#include <gtest/gtest.h>
 #include <QBuffer>
 #include <QJsonArray>
 #include <QLabel>
 #include <QMimeData>
 #include <QTest>
 #include <algorithm>
-#include <gtest/gtest.h>
 #include <tuple>
 
 namespace fs = std::filesystem;
@@ -88,7 +88,10 @@ TEST_F(AnaPencere, UcDosyadanOkunamayaniAtlanirBirIstek) {
 TEST_F(AnaPencere, AltBasiliykenArsivSikistirilirDegilkenCikarilir) {
     yardimci::yaz(o / "yedek.zip", "PK");
     const QByteArray zip = QUrl::fromLocalFile(QString::fromStdString((o / "yedek.zip").string())).toEncoded();
-    struct Durum { Qt::KeyboardModifiers tuslar; IsTuru beklenen; };
+    struct Durum {
+        Qt::KeyboardModifiers tuslar;
+        IsTuru beklenen;
+    };
     for (const Durum& d : {Durum{Qt::AltModifier, IsTuru::sikistir}, Durum{Qt::NoModifier, IsTuru::cikar},
                            Durum{Qt::AltModifier | Qt::ShiftModifier, IsTuru::sikistir}}) {
         SCOPED_TRACE(int(d.tuslar));
@@ -173,7 +176,8 @@ TEST_F(AnaPencere, SponsorSatirininHerYeriTiklanir) {
     AdresKaydedici kayit("https");
     // The empty space between the text and the arrow, the badge, and the padding's edge.
     const QRect r = s->rect();
-    for (QPoint nokta : {QPoint(r.width() - 60, r.height() / 2), s->rozet()->geometry().center(), QPoint(2, r.height() - 2)})
+    for (QPoint nokta :
+         {QPoint(r.width() - 60, r.height() / 2), s->rozet()->geometry().center(), QPoint(2, r.height() - 2)})
         QTest::mouseClick(s, Qt::LeftButton, {}, nokta);
     EXPECT_EQ(kayit.acilanlar.size(), 3);
     for (const QUrl& a : kayit.acilanlar) EXPECT_EQ(a, QUrl("https://sponsor.example/yol"));
@@ -350,7 +354,8 @@ TEST(AnaPencereUctanUca, BirakilanAdlarOlduguGibiSikistirilirVeCikarilir) {
     for (std::size_t i = 0; i < adlar.size(); ++i) {
         const fs::path klasor = o / ("d" + std::to_string(i));
         yardimci::yaz(klasor / adlar[i], "içerik " + std::to_string(i));
-        for (const char* komsu : {"komsu.txt", "k", "a"}) yardimci::yaz(klasor / komsu, "komşu");  // what a pattern would take along
+        for (const char* komsu : {"komsu.txt", "k", "a"})
+            yardimci::yaz(klasor / komsu, "komşu");  // what a pattern would take along
         beklenen[adlar[i]] = "içerik " + std::to_string(i);
         uriListesi += "file://" + QByteArray((klasor / adlar[i]).c_str()).toPercentEncoding("/") + "\r\n";
     }

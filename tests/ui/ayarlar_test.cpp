@@ -11,6 +11,7 @@
 #include "tema.h"
 #include "ui_yardimci.h"
 
+#include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -20,7 +21,6 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -121,15 +121,25 @@ TEST_F(Ayarlar, SekmelerVeBoyut) {
 }
 
 TEST_F(Ayarlar, OnayKutulariIkiYonluBagli) {
-    struct Durum { QWidget* sayfa; QString metin; bool (Uygulama::*oku)() const; void (Uygulama::*yaz)(bool); const char* anahtar; };
+    struct Durum {
+        QWidget* sayfa;
+        QString metin;
+        bool (Uygulama::*oku)() const;
+        void (Uygulama::*yaz)(bool);
+        const char* anahtar;
+    };
     const QString fm = platformMetni::dosyaYoneticisinde();
     o.u.setBicim(ArsivBicimi::yedi);  // the hidden-names box is shown for 7Z
     const Durum durumlar[] = {
-        {g->cikarma(), "Çıkarılanları " + fm + " göster", &Uygulama::cikarincaGoster, &Uygulama::setCikarincaGoster, "acincaGoster"},
-        {g->sikistirma(), "Arşivi " + fm + " göster", &Uygulama::sikistirincaGoster, &Uygulama::setSikistirincaGoster, "sikistirincaGoster"},
+        {g->cikarma(), "Çıkarılanları " + fm + " göster", &Uygulama::cikarincaGoster, &Uygulama::setCikarincaGoster,
+         "acincaGoster"},
+        {g->sikistirma(), "Arşivi " + fm + " göster", &Uygulama::sikistirincaGoster, &Uygulama::setSikistirincaGoster,
+         "sikistirincaGoster"},
         {g->sikistirma(), "Sıkıştırırken parola sor", &Uygulama::parolaSor, &Uygulama::setParolaSor, "parolaSor"},
-        {g->sikistirma(), "Parolalı 7Z'de dosya adlarını da gizle", &Uygulama::adlariGizle, &Uygulama::setAdlariGizle, "adlariGizle"},
-        {g->sikistirma(), "Mac'e özel gizli dosyaları ekleme (.DS_Store, __MACOSX)", &Uygulama::macCopunuAt, &Uygulama::setMacCopunuAt, "macCopunuAt"},
+        {g->sikistirma(), "Parolalı 7Z'de dosya adlarını da gizle", &Uygulama::adlariGizle, &Uygulama::setAdlariGizle,
+         "adlariGizle"},
+        {g->sikistirma(), "Mac'e özel gizli dosyaları ekleme (.DS_Store, __MACOSX)", &Uygulama::macCopunuAt,
+         &Uygulama::setMacCopunuAt, "macCopunuAt"},
         {g->sikistirma(), "Arşivi sıkıştırdıktan sonra doğrula", &Uygulama::dogrula, &Uygulama::setDogrula, "dogrula"},
     };
     for (const Durum& d : durumlar) {
@@ -153,7 +163,8 @@ TEST_F(Ayarlar, SecicilerIkiYonluBagli) {
     auto* seviye = alan<QComboBox>(g->sikistirma(), "Sıkıştırma:");
     auto* zip = alan<QComboBox>(g->sikistirma(), "ZIP parolası:");
     ASSERT_TRUE(bicim && seviye && zip);
-    EXPECT_EQ(secenekler(bicim), (QStringList{"ZIP — Mac ve Windows'ta ek programsız açılır", "7Z — daha küçük arşiv"}));
+    EXPECT_EQ(secenekler(bicim),
+              (QStringList{"ZIP — Mac ve Windows'ta ek programsız açılır", "7Z — daha küçük arşiv"}));
     EXPECT_EQ(secenekler(seviye), (QStringList{"Yalnız paketle", "Hızlı", "Normal", "En küçük"}));
     EXPECT_EQ(secenekler(zip), (QStringList{"Güçlü (AES-256)", "Uyumlu (her açıcıda açılır, koruması zayıf)"}));
     EXPECT_EQ(seviye->currentText(), "Normal");
@@ -196,7 +207,11 @@ TEST_F(Ayarlar, UyariYalnizTasinacakKenDogrulamaKapaliyken) {
     QLabel* uyari = g->sikistirma()->uyari();
     EXPECT_EQ(uyari->text(), "Doğrulama kapalıyken dosyalarınız yerinde bırakılır.");
     EXPECT_EQ(uyari->palette().color(QPalette::WindowText), Tema::turuncu);
-    struct Durum { SonraEylem sonra; bool dogrula; bool gorunur; };
+    struct Durum {
+        SonraEylem sonra;
+        bool dogrula;
+        bool gorunur;
+    };
     for (const Durum& d : {Durum{SonraEylem::birak, true, false}, Durum{SonraEylem::birak, false, false},
                            Durum{SonraEylem::cop, false, true}, Durum{SonraEylem::tasi, false, true},
                            Durum{SonraEylem::cop, true, false}}) {
@@ -227,7 +242,8 @@ TEST_F(Ayarlar, KlasorSecIptalOncekiniKorurSecilenKlasorOlur) {
     auto* sonra = alan<QComboBox>(g->cikarma(), "Çıkardıktan sonra:");
     ASSERT_TRUE(yer && sonra);
     o.u.setCikarmaKlasoru("/ev/Belgeler/İndirilenler");
-    EXPECT_EQ(secenekler(yer), (QStringList{"Arşivle aynı klasöre", "İndirilenler", "Her seferinde sor", "", "Klasör seç…"}));
+    EXPECT_EQ(secenekler(yer),
+              (QStringList{"Arşivle aynı klasöre", "İndirilenler", "Her seferinde sor", "", "Klasör seç…"}));
     EXPECT_EQ(yer->currentText(), "Arşivle aynı klasöre");
 
     // Cancelled: nothing changes, the previous choice is shown again.
@@ -250,8 +266,8 @@ TEST_F(Ayarlar, KlasorSecIptalOncekiniKorurSecilenKlasorOlur) {
 
     // The after-action picker: the object word, the Trash, and the move target.
     o.u.setCikarTasiKlasoru("/ev/Eski");
-    EXPECT_EQ(secenekler(sonra), (QStringList{"Arşivi olduğu gibi bırak", "Arşivi Çöp'e taşı", "Arşivi şuraya taşı: Eski", "",
-                                             "Klasör seç…"}));
+    EXPECT_EQ(secenekler(sonra), (QStringList{"Arşivi olduğu gibi bırak", "Arşivi Çöp'e taşı",
+                                              "Arşivi şuraya taşı: Eski", "", "Klasör seç…"}));
     sec(sonra, "Arşivi Çöp'e taşı");
     EXPECT_EQ(o.u.cikarSonra(), SonraEylem::cop);
     sec(sonra, "Klasör seç…");  // cancelled

@@ -3,18 +3,18 @@
 // and a notice feed in temporary folders, the feed served from a local HTTP server.
 #include "ana_gorunum.h"
 #include "ayarlar_gorunum.h"
-#include "cikis_sorusu.h"
 #include "birakma_alani.h"
+#include "cikis_sorusu.h"
+#include "freedesktop_sag_tik.h"
 #include "geri_bildirim_gorunum.h"
+#include "gorunus.h"
 #include "hakkinda_gorunum.h"
 #include "icerik_gorunum.h"
 #include "icerik_modeli.h"
-#include "parcali_secici.h"
-#include "freedesktop_sag_tik.h"
-#include "sekme_cubugu.h"
 #include "ilerleme_gorunum.h"
+#include "parcali_secici.h"
 #include "parola_penceresi.h"
-#include "gorunus.h"
+#include "sekme_cubugu.h"
 #include "ui_yardimci.h"
 #include "uzak_gorsel.h"
 #include "zerdo_dugme.h"
@@ -23,9 +23,9 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QJsonArray>
+#include <QLineEdit>
 #include <QLinearGradient>
 #include <QMimeData>
-#include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -79,7 +79,9 @@ struct YerelBesleme : Besleme {
 };
 
 QJsonObject reklam(bool gorselli) {
-    QJsonObject r{{"aktif", true}, {"adres", "https://sponsor.example/"}, {"etiket", "sponsor"},
+    QJsonObject r{{"aktif", true},
+                  {"adres", "https://sponsor.example/"},
+                  {"etiket", "sponsor"},
                   {"metin", "Yedekleriniz için şifreli bulut alanı: ilk yıl ücretsiz"}};
     if (gorselli) r["gorsel"] = sponsorGorselAdresi;
     return r;
@@ -127,7 +129,8 @@ void ilerlemePenceresi() {
         dogrulanan->setMesaj("Doğrulanıyor…");
         dogrulanan->setIlerleme(0.25);
         o.ekle(IsTuru::cikar, {"/tmp/yedek.zip"});
-        Is* uzun = o.ekle(IsTuru::cikar, {"/tmp/Yaz tatili fotoğrafları ve videoları, Ege kıyısında geçen iki haftanın tamamı.zip"},
+        Is* uzun = o.ekle(IsTuru::cikar,
+                          {"/tmp/Yaz tatili fotoğrafları ve videoları, Ege kıyısında geçen iki haftanın tamamı.zip"},
                           IsDurumu::calisiyor);
         uzun->setMesaj("Açılıyor…");
         uzun->setIlerleme(0.1);
@@ -139,7 +142,9 @@ void ilerlemePenceresi() {
         IlerlemeGorunum g(o.u, b.duyuru, b.gorseller, o.masaustu, [] {});
         Is* biten = o.ekle(IsTuru::sikistir, {"/tmp/Kurumsal sunum.key"}, IsDurumu::bitti);
         biten->setMesaj("48,2 MB → 45,9 MB · %4 küçüldü · doğrulandı");
-        biten->setNot("Bu dosyaların çoğu (fotoğraf, video, PDF…) zaten sıkıştırılmış biçimde; kayıpsız sıkıştırmada ancak bu kadar küçülür.");
+        biten->setNot(
+            "Bu dosyaların çoğu (fotoğraf, video, PDF…) zaten sıkıştırılmış biçimde; kayıpsız sıkıştırmada ancak bu "
+            "kadar küçülür.");
         biten->setSonuc("/tmp/Kurumsal sunum.zip");
         Is* cikarilan = o.ekle(IsTuru::cikar, {"/tmp/yedek.7z"}, IsDurumu::bitti);
         cikarilan->setMesaj("Açıldı: yedek");
@@ -153,9 +158,10 @@ void ilerlemePenceresi() {
 }
 
 void parolaPencereleri() {
-    ParolaPenceresi sikistirma("Arşiv için parola belirleyin",
-                               "Parolayı unutursanız arşiv açılamaz. ZIP parolasında Türkçe karakter (ç ğ ı ö ş ü) kullanılamaz.",
-                               "Sıkıştır", true);
+    ParolaPenceresi sikistirma(
+        "Arşiv için parola belirleyin",
+        "Parolayı unutursanız arşiv açılamaz. ZIP parolasında Türkçe karakter (ç ğ ı ö ş ü) kullanılamaz.", "Sıkıştır",
+        true);
     kaydet(sikistirma, "parola-sikistirma");
     ParolaPenceresi acma("“yedek.7z” parolalı", "Arşivi açmak için parolayı girin.", "Aç", false);
     kaydet(acma, "parola-acma");
@@ -255,7 +261,8 @@ void geriBildirimPenceresi() {
     // that answer as told.
     auto doldur = [](GeriBildirimGorunum& g) {
         g.turSecici()->sec("hata");
-        g.mesajAlani()->insertPlainText("Parçalı RAR arşivinin ikinci parçası açılırken program bir süre yanıt vermiyor.");
+        g.mesajAlani()->insertPlainText(
+            "Parçalı RAR arşivinin ikinci parçası açılırken program bir süre yanıt vermiyor.");
         g.epostaAlani()->setText("okur@ornek.example");
         g.gonder()->click();
     };
@@ -268,9 +275,14 @@ void geriBildirimPenceresi() {
         kaydet(g, "geri-bildirim-gonderiliyor");
         qunsetenv("ZERDO_SITE");
     }
-    struct Durum { const char* ad; int kod; QByteArray govde; };
-    for (const Durum& d : {Durum{"geri-bildirim-iletildi", 200, R"({"ok": true})"},
-                           Durum{"geri-bildirim-hata", 500, R"({"ok": false, "hata": "Sunucu şu an yanıt veremiyor."})"}}) {
+    struct Durum {
+        const char* ad;
+        int kod;
+        QByteArray govde;
+    };
+    for (const Durum& d :
+         {Durum{"geri-bildirim-iletildi", 200, R"({"ok": true})"},
+          Durum{"geri-bildirim-hata", 500, R"({"ok": false, "hata": "Sunucu şu an yanıt veremiyor."})"}}) {
         SahteSunucu sunucu;
         sunucu.durum = d.kod;
         sunucu.govde = d.govde;
@@ -311,7 +323,8 @@ void icerikPenceresi() {
     yardimci::yaz(o / "Proje" / "OKUBENİ.md", "okubeni");
     Surec s;
     Motor::sikistir({o / "Proje"}, o / "Proje.7z", {ArsivBicimi::yedi}, s, {});
-    Motor::sikistir({o / "Proje"}, o / "Gizli.7z", {ArsivBicimi::yedi, Seviye::normal, "gizli söz", ZipSifre::aes, true}, s, {});
+    Motor::sikistir({o / "Proje"}, o / "Gizli.7z",
+                    {ArsivBicimi::yedi, Seviye::normal, "gizli söz", ZipSifre::aes, true}, s, {});
     {
         std::unique_ptr<IcerikGorunum> g(ac(o / "Proje.7z"));
         g->agac()->expandAll();
@@ -324,10 +337,11 @@ void icerikPenceresi() {
     }
     // 100,000 entries in 100 folders, written straight into a ZIP.
     const std::filesystem::path buyuk = o / "Yüz bin öğe.zip";
-    yardimci::kabuk("python3 -c \"import sys, zipfile\n"
-                    "with zipfile.ZipFile(sys.argv[1], 'w') as z:\n"
-                    "    for i in range(100000): z.writestr(f'klasör {i % 100:02d}/dosya {i}.txt', str(i))\" '" +
-                    buyuk.string() + "'");
+    yardimci::kabuk(
+        "python3 -c \"import sys, zipfile\n"
+        "with zipfile.ZipFile(sys.argv[1], 'w') as z:\n"
+        "    for i in range(100000): z.writestr(f'klasör {i % 100:02d}/dosya {i}.txt', str(i))\" '" +
+        buyuk.string() + "'");
     {
         std::unique_ptr<IcerikGorunum> g(ac(buyuk));
         g->agac()->expand(g->model()->index(0, 0));

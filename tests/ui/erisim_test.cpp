@@ -3,24 +3,24 @@
 // tabs, the feedback kinds as radio buttons. Read in-process through Qt's accessibility interfaces,
 // as the desktop's bridge reads them.
 #include "ayarlar_gorunum.h"
+#include "freedesktop_sag_tik.h"
 #include "geri_bildirim_gorunum.h"
 #include "ilerleme_cubugu.h"
 #include "ilerleme_gorunum.h"
 #include "is_satiri.h"
 #include "parcali_secici.h"
 #include "platform_metinleri.h"
-#include "freedesktop_sag_tik.h"
 #include "sekme_cubugu.h"
 #include "simge_dugme.h"
 #include "sponsor_satiri.h"
 #include "ui_yardimci.h"
 
+#include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QJsonObject>
 #include <QScrollArea>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -62,7 +62,9 @@ TEST(Erisim, IsSatiriBasligiDurumuVeIlerlemesiyleTekOge) {
         QStringList cocuklar;
     };
     const Durum durumlar[] = {
-        {biten, "“Rapor” sıkıştırıldı", "10 MB → 4 MB\nZaten sıkıştırılmış dosyalar.",
+        {biten,
+         "“Rapor” sıkıştırıldı",
+         "10 MB → 4 MB\nZaten sıkıştırılmış dosyalar.",
          {buton + ":" + platformMetni::dosyaYoneticisindeGoster() + ": “Rapor”"}},
         {calisan, "“Buyuk” sıkıştırılıyor", "Sıkıştırılıyor…", {cubuk + ":İlerleme", buton + ":Durdur: “Buyuk”"}},
         {bekleyen, "“yedek.zip”", "Sırada", {buton + ":Durdur: “yedek.zip”"}},
@@ -85,7 +87,8 @@ TEST(Erisim, IsSatiriBasligiDurumuVeIlerlemesiyleTekOge) {
     // Between the rows, hairlines: separators, not unnamed fillers.
     QStringList liste = cocuklar(erisim(g.liste()->widget()));
     liste.removeDuplicates();
-    EXPECT_EQ(liste, QStringList({rolAdi(QAccessible::ListItem) + ":“Rapor” sıkıştırıldı", rolAdi(QAccessible::Separator) + ":",
+    EXPECT_EQ(liste, QStringList({rolAdi(QAccessible::ListItem) + ":“Rapor” sıkıştırıldı",
+                                  rolAdi(QAccessible::Separator) + ":",
                                   rolAdi(QAccessible::ListItem) + ":“Buyuk” sıkıştırılıyor",
                                   rolAdi(QAccessible::ListItem) + ":“yedek.zip”",
                                   rolAdi(QAccessible::ListItem) + ":“bozuk.rar” — işlem tamamlanamadı"}));
@@ -135,7 +138,9 @@ TEST(Erisim, SekmelerSayfaSekmesiTurlerRadyoDugmesi) {
 
 TEST(Erisim, SponsorSatiriTekDugme) {
     DuranOrtam o;
-    Besleme b({{"reklam", QJsonObject{{"aktif", true}, {"adres", "https://sponsor.example/"}, {"etiket", "sponsor"},
+    Besleme b({{"reklam", QJsonObject{{"aktif", true},
+                                      {"adres", "https://sponsor.example/"},
+                                      {"etiket", "sponsor"},
                                       {"metin", "Şifreli bulut alanı"}}}});
     SponsorSatiri satir(b.duyuru, b.gorseller);
     QAccessibleInterface* a = erisim(&satir);

@@ -10,6 +10,7 @@
 #include "zerdo_dugme.h"
 #include "zerdo_logo.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -17,7 +18,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
-#include <gtest/gtest.h>
 
 namespace fs = std::filesystem;
 
@@ -46,8 +46,8 @@ TEST(Hakkinda, SurumSatiriKrediVeYapimci) {
 
 TEST(Hakkinda, LisansKlasoruKurulumdanSonraVarVeTiklayincaAcilir) {
     yardimci::GeciciKlasor onek;
-    const std::string komut = "cmake --install '" ZERDO_DERLEME "' --component lisanslar --prefix '" +
-                              onek.yol().string() + "' > /dev/null";
+    const std::string komut =
+        "cmake --install '" ZERDO_DERLEME "' --component lisanslar --prefix '" + onek.yol().string() + "' > /dev/null";
     ASSERT_EQ(yardimci::kabuk(komut), 0);
     // The installed executable's folder.
     fs::create_directories(onek / "lib" / "zerdo-arsiv");
@@ -102,14 +102,18 @@ TEST_F(GeriBildirim, BosBaslarVeGenislik) {
     EXPECT_TRUE(g->gonder()->birincil());
     EXPECT_TRUE(g->gonder()->kucuk());
     const auto aciklama = g->findChildren<QLabel*>()[1]->text();
-    EXPECT_TRUE(aciklama.endsWith("uygulama/" + platformMetni::sistemAdi() + " sürümü gönderilir.")) << aciklama.toStdString();
+    EXPECT_TRUE(aciklama.endsWith("uygulama/" + platformMetni::sistemAdi() + " sürümü gönderilir."))
+        << aciklama.toStdString();
 }
 
 TEST_F(GeriBildirim, GonderDugmesiKirpilmisBesKarakterle) {
-    struct Durum { QString mesaj; bool etkin; };
-    for (const Durum& d : {Durum{"abcd", false}, Durum{"abcde", true}, Durum{"     ", false}, Durum{" \t \t \t ", false},
-                           Durum{"  abcd\t", false}, Durum{"\tabcde ", true}, Durum{"ab\n\ncd", true},
-                           Durum{"çğış", false}, Durum{"çğışü", true}}) {
+    struct Durum {
+        QString mesaj;
+        bool etkin;
+    };
+    for (const Durum& d : {Durum{"abcd", false}, Durum{"abcde", true}, Durum{"     ", false},
+                           Durum{" \t \t \t ", false}, Durum{"  abcd\t", false}, Durum{"\tabcde ", true},
+                           Durum{"ab\n\ncd", true}, Durum{"çğış", false}, Durum{"çğışü", true}}) {
         SCOPED_TRACE(d.mesaj.toStdString());
         yaz(d.mesaj);
         EXPECT_EQ(g->gonder()->isEnabled(), d.etkin);

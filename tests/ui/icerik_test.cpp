@@ -7,14 +7,14 @@
 #include "ui_yardimci.h"
 #include "zerdo_dugme.h"
 
+#include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <QAccessible>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QTreeView>
-#include <gtest/gtest.h>
-#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 using yardimci::yaz;
@@ -59,13 +59,19 @@ QStringList dok(const IcerikModeli& m) {
 // first and add up their contents; each node gives back the path 7zz knows it by.
 TEST(IcerikModeli, AgacYollardanKurulur) {
     IcerikModeli m;
-    m.yukle(elleListe({{"./b/z.txt", 3000}, {"./b", -1}, {"a.txt", 1000}, {"/etc/passwd", 5000}, {"../kacak", 7000},
-                       {"a.txt", 2000}, {"b/ic/derin.bin", 10000}, {".", -1}}));
+    m.yukle(elleListe({{"./b/z.txt", 3000},
+                       {"./b", -1},
+                       {"a.txt", 1000},
+                       {"/etc/passwd", 5000},
+                       {"../kacak", 7000},
+                       {"a.txt", 2000},
+                       {"b/ic/derin.bin", 10000},
+                       {".", -1}}));
     EXPECT_EQ(dok(m), (QStringList{"../ 7 KB", "  kacak 7 KB", "// 5 KB", "  etc/ 5 KB", "    passwd 5 KB", "b/ 13 KB",
                                    "  ic/ 10 KB", "    derin.bin 10 KB", "  z.txt 3 KB", "a.txt 1 KB", "a.txt 2 KB"}));
     const QModelIndex b = m.index(2, 0);
-    EXPECT_EQ(m.yol(b), "./b");                               // its own entry's spelling
-    EXPECT_EQ(m.yol(m.index(0, 0, b)), "b/ic");               // only implied, by "b/ic/derin.bin"
+    EXPECT_EQ(m.yol(b), "./b");                  // its own entry's spelling
+    EXPECT_EQ(m.yol(m.index(0, 0, b)), "b/ic");  // only implied, by "b/ic/derin.bin"
     EXPECT_EQ(m.yol(m.index(1, 0, b)), "./b/z.txt");
     EXPECT_EQ(m.yol(m.index(0, 0, m.index(1, 0))), "/etc");
     EXPECT_EQ(m.yol(m.index(0, 0, m.index(0, 0))), "../kacak");
@@ -78,8 +84,11 @@ TEST(IcerikModeli, AgacYollardanKurulur) {
 // the tree back. Names that could drive a terminal are shown escaped.
 TEST(IcerikModeli, SiralamaVeSuzgec) {
     IcerikModeli m;
-    m.yukle(elleListe({{"Klasör/Şule.txt", 30000}, {"Klasör/şık.txt", 10000}, {"büyük.bin", 500000},
-                       {"küçük.txt", 5000}, {"renk\x1B.txt", 1000}}));
+    m.yukle(elleListe({{"Klasör/Şule.txt", 30000},
+                       {"Klasör/şık.txt", 10000},
+                       {"büyük.bin", 500000},
+                       {"küçük.txt", 5000},
+                       {"renk\x1B.txt", 1000}}));
     m.sort(IcerikModeli::boyut, Qt::DescendingOrder);
     EXPECT_EQ(dok(m), (QStringList{"Klasör/ 40 KB", "  Şule.txt 30 KB", "  şık.txt 10 KB", "büyük.bin 500 KB",
                                    "küçük.txt 5 KB", "renk\\x1B.txt 1 KB"}));
@@ -99,7 +108,8 @@ namespace {
 struct IcerikOrtami : Ortam {
     std::vector<fs::path> acilanlar;
     std::unique_ptr<IcerikGorunum> ac(const fs::path& arsiv) {
-        auto g = std::make_unique<IcerikGorunum>(arsiv, u, sorucu, [this](const fs::path& d) { acilanlar.push_back(d); });
+        auto g =
+            std::make_unique<IcerikGorunum>(arsiv, u, sorucu, [this](const fs::path& d) { acilanlar.push_back(d); });
         g->setAttribute(Qt::WA_DeleteOnClose, false);  // the test owns it
         g->show();
         EXPECT_TRUE(bekle([&] { return g->listelendi(); }, 60000));
@@ -130,7 +140,8 @@ TEST(IcerikGorunum, OzetAgacVeArama) {
 
     g->agac()->header()->setSortIndicator(IcerikModeli::ad, Qt::DescendingOrder);  // as a header click does
     agac = dok(*g->model());
-    EXPECT_TRUE(agac[2].startsWith("    rapor.txt") && agac[3].startsWith("    not.txt")) << agac.join('\n').toStdString();
+    EXPECT_TRUE(agac[2].startsWith("    rapor.txt") && agac[3].startsWith("    not.txt"))
+        << agac.join('\n').toStdString();
 
     QTest::keyClicks(g->arama(), "RAP");
     EXPECT_EQ(dok(*g->model()), QStringList{"Proje/Belgeler/rapor.txt 1 KB"});
@@ -165,7 +176,8 @@ TEST(IcerikGorunum, OzetAgacVeArama) {
 // lists; declining says so and lists nothing.
 TEST(IcerikGorunum, ParolaSorulur) {
     IcerikOrtami o;
-    const fs::path arsiv = projeArsivi(o, {ArsivBicimi::yedi, Seviye::normal, "gizli söz", ZipSifre::aes, true}, "Gizli.7z");
+    const fs::path arsiv =
+        projeArsivi(o, {ArsivBicimi::yedi, Seviye::normal, "gizli söz", ZipSifre::aes, true}, "Gizli.7z");
     o.sorucu.cikarmaCevaplari = {QString("yanlış"), QString("gizli söz")};
     auto g = o.ac(arsiv);
     ASSERT_EQ(o.sorucu.cikarmaSorulari.size(), 2u);
@@ -202,7 +214,7 @@ TEST(IcerikGorunum, SecilenlerVeTumuCikar) {
     g->seciliDugmesi()->click();
     ASSERT_EQ(o.sorucu.panelBasliklari.size(), 1u);
     EXPECT_EQ(o.sorucu.panelBasliklari[0], "“Proje.7z” içinden seçilenler nereye çıkarılsın?|Buraya Çıkar|" +
-                                                QString::fromStdString(o.k.yol().string()));
+                                               QString::fromStdString(o.k.yol().string()));
     Is* is = o.bitir();
     ASSERT_NE(is, nullptr);
     EXPECT_EQ(is->durum(), IsDurumu::bitti) << is->mesaj().toStdString();

@@ -10,11 +10,11 @@
 #include "ui_yardimci.h"
 #include "zerdo_dugme.h"
 
+#include <gtest/gtest.h>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
-#include <gtest/gtest.h>
 
 namespace fs = std::filesystem;
 
@@ -50,15 +50,24 @@ TEST_F(Ilerleme, HerDurumunSimgesiRengiSonekiCubuguVeDugmesi) {
     };
     const QString s = "/tmp/sonuc";
     const Durum durumlar[] = {
-        {IsTuru::sikistir, IsDurumu::sirada, "", "", "clock", Tema::soluk, "“rapor.pdf”", false, "xmark.circle.fill", "Sırada"},
-        {IsTuru::sikistir, IsDurumu::calisiyor, "Sıkıştırılıyor…", "", "archivebox", Tema::soluk, "“rapor.pdf” sıkıştırılıyor", true, "xmark.circle.fill", "Sıkıştırılıyor…"},
-        {IsTuru::cikar, IsDurumu::calisiyor, "Açılıyor…", "", "shippingbox", Tema::soluk, "“rapor.pdf” çıkarılıyor", true, "xmark.circle.fill", "Açılıyor…"},
-        {IsTuru::sikistir, IsDurumu::dogrulaniyor, "Doğrulanıyor…", "", "archivebox", Tema::soluk, "“rapor.pdf” doğrulanıyor", true, "xmark.circle.fill", "Doğrulanıyor…"},
-        {IsTuru::sikistir, IsDurumu::bitti, "10 MB → 4 MB", s, "checkmark.circle.fill", Tema::yesil, "“rapor.pdf” sıkıştırıldı", false, "magnifyingglass", "10 MB → 4 MB"},
-        {IsTuru::cikar, IsDurumu::bitti, "Açıldı: rapor", s, "checkmark.circle.fill", Tema::yesil, "“rapor.pdf” çıkarıldı", false, "magnifyingglass", "Açıldı: rapor"},
-        {IsTuru::cikar, IsDurumu::bitti, "Açıldı: rapor", "", "checkmark.circle.fill", Tema::yesil, "“rapor.pdf” çıkarıldı", false, "", "Açıldı: rapor"},
-        {IsTuru::sikistir, IsDurumu::hata, "Disk dolu.", "", "exclamationmark.triangle.fill", Tema::kirmizi, "“rapor.pdf” — işlem tamamlanamadı", false, "", "Disk dolu."},
-        {IsTuru::cikar, IsDurumu::iptal, "İptal edildi.", "", "xmark.circle", Tema::soluk, "“rapor.pdf” — durduruldu", false, "", "İptal edildi."},
+        {IsTuru::sikistir, IsDurumu::sirada, "", "", "clock", Tema::soluk, "“rapor.pdf”", false, "xmark.circle.fill",
+         "Sırada"},
+        {IsTuru::sikistir, IsDurumu::calisiyor, "Sıkıştırılıyor…", "", "archivebox", Tema::soluk,
+         "“rapor.pdf” sıkıştırılıyor", true, "xmark.circle.fill", "Sıkıştırılıyor…"},
+        {IsTuru::cikar, IsDurumu::calisiyor, "Açılıyor…", "", "shippingbox", Tema::soluk, "“rapor.pdf” çıkarılıyor",
+         true, "xmark.circle.fill", "Açılıyor…"},
+        {IsTuru::sikistir, IsDurumu::dogrulaniyor, "Doğrulanıyor…", "", "archivebox", Tema::soluk,
+         "“rapor.pdf” doğrulanıyor", true, "xmark.circle.fill", "Doğrulanıyor…"},
+        {IsTuru::sikistir, IsDurumu::bitti, "10 MB → 4 MB", s, "checkmark.circle.fill", Tema::yesil,
+         "“rapor.pdf” sıkıştırıldı", false, "magnifyingglass", "10 MB → 4 MB"},
+        {IsTuru::cikar, IsDurumu::bitti, "Açıldı: rapor", s, "checkmark.circle.fill", Tema::yesil,
+         "“rapor.pdf” çıkarıldı", false, "magnifyingglass", "Açıldı: rapor"},
+        {IsTuru::cikar, IsDurumu::bitti, "Açıldı: rapor", "", "checkmark.circle.fill", Tema::yesil,
+         "“rapor.pdf” çıkarıldı", false, "", "Açıldı: rapor"},
+        {IsTuru::sikistir, IsDurumu::hata, "Disk dolu.", "", "exclamationmark.triangle.fill", Tema::kirmizi,
+         "“rapor.pdf” — işlem tamamlanamadı", false, "", "Disk dolu."},
+        {IsTuru::cikar, IsDurumu::iptal, "İptal edildi.", "", "xmark.circle", Tema::soluk, "“rapor.pdf” — durduruldu",
+         false, "", "İptal edildi."},
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.baslik.toStdString() + " / " + d.dugme.toStdString());
@@ -79,9 +88,8 @@ TEST_F(Ilerleme, HerDurumunSimgesiRengiSonekiCubuguVeDugmesi) {
         ASSERT_EQ(r->dugme() != nullptr, !d.dugme.isEmpty());
         if (r->dugme()) {
             EXPECT_EQ(r->dugme()->ad(), d.dugme);
-            EXPECT_EQ(r->dugme()->toolTip(), d.dugme == "magnifyingglass"
-                                                  ? platformMetni::dosyaYoneticisindeGoster()
-                                                  : QString("Durdur"));
+            EXPECT_EQ(r->dugme()->toolTip(),
+                      d.dugme == "magnifyingglass" ? platformMetni::dosyaYoneticisindeGoster() : QString("Durdur"));
         }
     }
 }

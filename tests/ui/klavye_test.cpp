@@ -3,6 +3,7 @@
 // the feedback window starts in its text field.
 #include "ana_gorunum.h"
 #include "ayarlar_gorunum.h"
+#include "freedesktop_sag_tik.h"
 #include "geri_bildirim_gorunum.h"
 #include "hakkinda_gorunum.h"
 #include "ilerleme_gorunum.h"
@@ -10,13 +11,13 @@
 #include "odakli_dugme.h"
 #include "parcali_secici.h"
 #include "platform_metinleri.h"
-#include "freedesktop_sag_tik.h"
 #include "sekme_cubugu.h"
 #include "simge_dugme.h"
 #include "sponsor_satiri.h"
 #include "ui_yardimci.h"
 #include "zerdo_dugme.h"
 
+#include <gtest/gtest.h>
 #include <QAccessible>
 #include <QApplication>
 #include <QJsonObject>
@@ -27,7 +28,6 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <algorithm>
-#include <gtest/gtest.h>
 #include <string>
 #include <utility>
 
@@ -35,7 +35,9 @@ namespace {
 
 QJsonObject reklamli() {
     return {{"surum", "2.1.0"},
-            {"reklam", QJsonObject{{"aktif", true}, {"adres", "https://sponsor.example/"}, {"etiket", "sponsor"},
+            {"reklam", QJsonObject{{"aktif", true},
+                                   {"adres", "https://sponsor.example/"},
+                                   {"etiket", "sponsor"},
                                    {"metin", "Şifreli bulut alanı"}}}};
 }
 
@@ -47,9 +49,9 @@ QString durak(QWidget* w) {
 
 // Roles of the things a keyboard user can act on.
 bool denetimMi(QWidget* w) {
-    static const QList<QAccessible::Role> roller = {QAccessible::Button,     QAccessible::CheckBox,  QAccessible::RadioButton,
-                                                    QAccessible::PageTab,    QAccessible::ComboBox,  QAccessible::EditableText,
-                                                    QAccessible::Link};
+    static const QList<QAccessible::Role> roller = {
+        QAccessible::Button,   QAccessible::CheckBox,     QAccessible::RadioButton, QAccessible::PageTab,
+        QAccessible::ComboBox, QAccessible::EditableText, QAccessible::Link};
     const auto* etiket = qobject_cast<QLabel*>(w);
     return roller.contains(QAccessible::queryAccessibleInterface(w)->role()) ||
            (etiket && etiket->textInteractionFlags().testFlag(Qt::LinksAccessibleByKeyboard));
@@ -88,8 +90,9 @@ QString rol(QAccessible::Role r) { return QString::number(r, 16) + " "; }
 }  // namespace
 
 TEST(Klavye, SekmeZinciriYalnizGorunenDenetimlerdenGecer) {
-    const QString dugme = rol(QAccessible::Button), sekme = rol(QAccessible::PageTab), radyo = rol(QAccessible::RadioButton),
-                  yazi = rol(QAccessible::EditableText), kutu = rol(QAccessible::CheckBox), secici = rol(QAccessible::ComboBox);
+    const QString dugme = rol(QAccessible::Button), sekme = rol(QAccessible::PageTab),
+                  radyo = rol(QAccessible::RadioButton), yazi = rol(QAccessible::EditableText),
+                  kutu = rol(QAccessible::CheckBox), secici = rol(QAccessible::ComboBox);
     DuranOrtam o;
     Besleme b(reklamli());
     {
@@ -107,8 +110,8 @@ TEST(Klavye, SekmeZinciriYalnizGorunenDenetimlerdenGecer) {
         o.ekle(IsTuru::sikistir, {"/tmp/Buyuk"}, IsDurumu::calisiyor);
         o.ekle(IsTuru::cikar, {"/tmp/bozuk.rar"}, IsDurumu::hata);
         EXPECT_EQ(sekmeZinciri(ilerleme),
-                  QStringList({dugme + platformMetni::dosyaYoneticisindeGoster() + ": “Rapor”", dugme + "Durdur: “Buyuk”",
-                               dugme + "sponsor Şifreli bulut alanı"}));
+                  QStringList({dugme + platformMetni::dosyaYoneticisindeGoster() + ": “Rapor”",
+                               dugme + "Durdur: “Buyuk”", dugme + "sponsor Şifreli bulut alanı"}));
         o.u.isler()[1]->setDurum(IsDurumu::iptal);  // nothing runs now: the footer's "Kapat" joins
         EXPECT_EQ(sekmeZinciri(ilerleme).last(), dugme + "Kapat");
     }
@@ -123,8 +126,8 @@ TEST(Klavye, SekmeZinciriYalnizGorunenDenetimlerdenGecer) {
         GeriBildirimGorunum geri(b.duyuru);
         geri.mesajAlani()->setPlainText("Beş harften uzun");
         // The kinds are one stop, as radio buttons are: the arrows choose among them.
-        EXPECT_EQ(sekmeZinciri(geri), QStringList({radyo + "Öneri", yazi + "Mesaj", yazi + "E-posta (isteğe bağlı, yanıt için)",
-                                                   dugme + "Gönder"}));
+        EXPECT_EQ(sekmeZinciri(geri), QStringList({radyo + "Öneri", yazi + "Mesaj",
+                                                   yazi + "E-posta (isteğe bağlı, yanıt için)", dugme + "Gönder"}));
     }
     {
         SCOPED_TRACE("settings window");

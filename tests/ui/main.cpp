@@ -3,8 +3,8 @@
 #include "gorunus.h"
 #include "ui_yardimci.h"
 
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 int main(int argc, char** argv) {
     yardimci::GeciciKlasor ev;

@@ -6,6 +6,7 @@
 #include "pencereler.h"
 #include "ui_yardimci.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QFileDialog>
 #include <QLabel>
@@ -15,7 +16,6 @@
 #include <QTimer>
 #include <QWindow>
 #include <deque>
-#include <gtest/gtest.h>
 
 namespace fs = std::filesystem;
 
@@ -48,12 +48,14 @@ private:
 
 // The password alerts, with what each asked and the fields as it came up.
 struct ParolaOyuncusu : Oyuncu<ParolaPenceresi> {
-    struct Soru { QString soru, bilgi, parola, tekrar; };
+    struct Soru {
+        QString soru, bilgi, parola, tekrar;
+    };
     std::vector<Soru> sorular;
     void ekle(std::function<void(ParolaPenceresi&)> adim) {
         adimlar.push_back([this, adim](ParolaPenceresi& p) {
-            sorular.push_back({p.soru()->text(), p.bilgi()->text(), p.parola()->text(),
-                               p.tekrar() ? p.tekrar()->text() : QString()});
+            sorular.push_back(
+                {p.soru()->text(), p.bilgi()->text(), p.parola()->text(), p.tekrar() ? p.tekrar()->text() : QString()});
             adim(p);
         });
     }
@@ -88,24 +90,24 @@ TEST(MasaustuSorucu, SikistirmaParolasiModelinKararinaGoreYenidenSorulur) {
     yardimci::yaz(o / "rapor.txt", "rapor");
     ParolaOyuncusu oyuncu;
     for (auto adim : std::vector<std::function<void(ParolaPenceresi&)>>{
-        [](ParolaPenceresi& p) {
-            // The alert's look: two password fields of 260 × 24, the upper one focused.
-            EXPECT_EQ(p.parola()->placeholderText(), "Parola");
-            EXPECT_EQ(p.tekrar()->placeholderText(), "Parola (tekrar)");
-            for (QLineEdit* alan : {p.parola(), p.tekrar()}) {
-                EXPECT_EQ(alan->size(), QSize(260, 24));
-                EXPECT_EQ(alan->echoMode(), QLineEdit::Password);
-            }
-            EXPECT_EQ(p.focusWidget(), p.parola());
-            EXPECT_EQ(p.onay()->text(), "Sıkıştır");
-            EXPECT_TRUE(p.onay()->isDefault());
-            EXPECT_EQ(p.vazgec()->text(), "Vazgeç");
-            QTest::mouseClick(p.onay(), Qt::LeftButton);  // empty
-        },
-        [](ParolaPenceresi& p) { yazVeBas(p, "abc", "abd", true); },
-        [](ParolaPenceresi& p) { yazVeBas(p, "şifre", "şifre"); },
-        [](ParolaPenceresi& p) { yazVeBas(p, "sifre1", "sifre1"); },
-    })
+             [](ParolaPenceresi& p) {
+                 // The alert's look: two password fields of 260 × 24, the upper one focused.
+                 EXPECT_EQ(p.parola()->placeholderText(), "Parola");
+                 EXPECT_EQ(p.tekrar()->placeholderText(), "Parola (tekrar)");
+                 for (QLineEdit* alan : {p.parola(), p.tekrar()}) {
+                     EXPECT_EQ(alan->size(), QSize(260, 24));
+                     EXPECT_EQ(alan->echoMode(), QLineEdit::Password);
+                 }
+                 EXPECT_EQ(p.focusWidget(), p.parola());
+                 EXPECT_EQ(p.onay()->text(), "Sıkıştır");
+                 EXPECT_TRUE(p.onay()->isDefault());
+                 EXPECT_EQ(p.vazgec()->text(), "Vazgeç");
+                 QTest::mouseClick(p.onay(), Qt::LeftButton);  // empty
+             },
+             [](ParolaPenceresi& p) { yazVeBas(p, "abc", "abd", true); },
+             [](ParolaPenceresi& p) { yazVeBas(p, "şifre", "şifre"); },
+             [](ParolaPenceresi& p) { yazVeBas(p, "sifre1", "sifre1"); },
+         })
         oyuncu.ekle(adim);
     o.u.sikistir({o / "rapor.txt"}, ArsivBicimi::zip, true);
 
@@ -143,21 +145,21 @@ TEST(MasaustuSorucu, CikarmaParolasiYanlisOldukcaYenidenSorulur) {
     o.u.setCikarincaGoster(false);
     yardimci::yaz(o / ".kaynak" / "gizli.txt", "gizli");
     Surec s;
-    const fs::path arsiv =
-        Motor::sikistir({o / ".kaynak" / "gizli.txt"}, o / "yedek.7z", {ArsivBicimi::yedi, Seviye::hizli, "doğru"}, s, {})
-            .front();
+    const fs::path arsiv = Motor::sikistir({o / ".kaynak" / "gizli.txt"}, o / "yedek.7z",
+                                           {ArsivBicimi::yedi, Seviye::hizli, "doğru"}, s, {})
+                               .front();
 
     ParolaOyuncusu oyuncu;
     for (auto adim : std::vector<std::function<void(ParolaPenceresi&)>>{
-        [](ParolaPenceresi& p) {
-            EXPECT_EQ(p.tekrar(), nullptr);
-            EXPECT_EQ(p.parola()->size(), QSize(260, 24));
-            EXPECT_EQ(p.onay()->text(), "Aç");
-            EXPECT_EQ(p.focusWidget(), p.parola());
-            yazVeBas(p, "yanlış", {});
-        },
-        [](ParolaPenceresi& p) { yazVeBas(p, "doğru", {}, true); },
-    })
+             [](ParolaPenceresi& p) {
+                 EXPECT_EQ(p.tekrar(), nullptr);
+                 EXPECT_EQ(p.parola()->size(), QSize(260, 24));
+                 EXPECT_EQ(p.onay()->text(), "Aç");
+                 EXPECT_EQ(p.focusWidget(), p.parola());
+                 yazVeBas(p, "yanlış", {});
+             },
+             [](ParolaPenceresi& p) { yazVeBas(p, "doğru", {}, true); },
+         })
         oyuncu.ekle(adim);
     o.u.arsivCikar(arsiv, false, std::nullopt);
     Is* is = o.bitir();

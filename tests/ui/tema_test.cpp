@@ -1,17 +1,17 @@
 // The theme's font and the shared controls: the button's look when pressed and its two sizes,
 // the logo and its monogram, the icons.
+#include "tema.h"
 #include "ana_gorunum.h"
 #include "simge.h"
-#include "tema.h"
 #include "ui_yardimci.h"
 #include "zerdo_dugme.h"
 #include "zerdo_logo.h"
 
+#include <gtest/gtest.h>
 #include <QFontInfo>
 #include <QHBoxLayout>
 #include <QTest>
 #include <cstdlib>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -105,9 +105,9 @@ TEST(ZerdoLogo, KaynakYokkenMonogramHerYerde) {
 }
 
 TEST(Simge, HerSimgeIstenenRenkVeBoyuttaCizilir) {
-    for (const char* ad : {"clock", "archivebox", "shippingbox", "checkmark.circle.fill",
-                           "exclamationmark.triangle.fill", "xmark.circle", "xmark.circle.fill",
-                           "magnifyingglass", "arrow.up.right", "gearshape"}) {
+    for (const char* ad :
+         {"clock", "archivebox", "shippingbox", "checkmark.circle.fill", "exclamationmark.triangle.fill",
+          "xmark.circle", "xmark.circle.fill", "magnifyingglass", "arrow.up.right", "gearshape"}) {
         SCOPED_TRACE(ad);
         const QPixmap resim = simge::ciz(ad, Tema::turuncu, 16, 2);
         ASSERT_FALSE(resim.isNull());

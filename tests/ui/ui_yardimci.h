@@ -86,9 +86,7 @@ struct Besleme {
 class AdresKaydedici : public QObject {
     Q_OBJECT
 public:
-    explicit AdresKaydedici(const QString& sema) : sema_(sema) {
-        QDesktopServices::setUrlHandler(sema_, this, "ac");
-    }
+    explicit AdresKaydedici(const QString& sema) : sema_(sema) { QDesktopServices::setUrlHandler(sema_, this, "ac"); }
     ~AdresKaydedici() override { QDesktopServices::unsetUrlHandler(sema_); }
     QList<QUrl> acilanlar;
 public slots:
