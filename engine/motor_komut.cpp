@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 
 namespace fs = std::filesystem;
@@ -59,6 +60,18 @@ void adlariEkle(Motor::Komut& k, const std::vector<std::string>& adlar) {
     ekle(k.argumanlar, disarida);
 }
 
+// The folder part and the name part of a normal path, as parent_path() and filename() give them
+// (the folder of "/x" is "/").
+std::string_view ustKlasor(std::string_view yol) {
+    const std::size_t ayirac = yol.rfind('/');
+    if (ayirac == std::string_view::npos) return {};
+    return yol.substr(0, ayirac == 0 ? 1 : ayirac);
+}
+std::string_view adKismi(std::string_view yol) {
+    const std::size_t ayirac = yol.rfind('/');
+    return ayirac == std::string_view::npos ? yol : yol.substr(ayirac + 1);
+}
+
 // The archive's path as 7zz must see it among names: absolute, so it never starts with "-" or "@".
 std::string arsivYolu(const fs::path& arsiv) {
     std::error_code hata;
@@ -72,28 +85,37 @@ namespace Motor {
 
 Yerlesim yerlesim(const std::vector<fs::path>& ogeler) {
     Yerlesim y;
-    // Normal paths are equal exactly when their bytes are.
-    std::unordered_set<std::string> gorulen;
+    // Reserved, so the views of the kept paths below stay valid. Normal paths are equal exactly
+    // when their bytes are.
+    y.ogeler.reserve(ogeler.size());
+    std::unordered_set<std::string_view> gorulen(ogeler.size());
     for (const auto& oge : ogeler) {
         std::error_code hata;
         fs::path temiz = oge.is_absolute() ? ogeYolu(oge) : ogeYolu(fs::absolute(oge, hata));
         if (hata) temiz = ogeYolu(oge);
-        if (gorulen.insert(temiz.native()).second) y.ogeler.push_back(std::move(temiz));  // 7zz refuses a repeat
+        y.ogeler.push_back(std::move(temiz));
+        if (!gorulen.insert(y.ogeler.back().native()).second) y.ogeler.pop_back();  // 7zz refuses a repeat
     }
     if (y.ogeler.empty()) return y;
-    const fs::path ilkKlasor = y.ogeler.front().parent_path();
-    const bool tekKlasor =
-        std::all_of(y.ogeler.begin(), y.ogeler.end(), [&](const fs::path& p) { return p.parent_path() == ilkKlasor; });
+    // Looked at as bytes: a large selection passes here, and its paths are normal.
+    const std::string_view ilkKlasor = ustKlasor(y.ogeler.front().native());
+    const bool tekKlasor = std::all_of(y.ogeler.begin(), y.ogeler.end(),
+                                       [&](const fs::path& p) { return ustKlasor(p.native()) == ilkKlasor; });
+    if (tekKlasor) {
+        y.dizin = fs::path(ilkKlasor);
+        y.adlar.reserve(y.ogeler.size());
+        for (const auto& p : y.ogeler) y.adlar.emplace_back(adKismi(p.native()));
+        return y;
+    }
     std::unordered_set<std::string> adlar;
     bool cakisma = false;
     for (const auto& p : y.ogeler) cakisma = !adlar.insert(metin::nfc(p.filename().string())).second || cakisma;
-    if (tekKlasor || !cakisma) {
-        if (tekKlasor) y.dizin = ilkKlasor;
-        for (const auto& p : y.ogeler) y.adlar.push_back(tekKlasor ? p.filename().string() : p.string());
+    if (!cakisma) {
+        for (const auto& p : y.ogeler) y.adlar.push_back(p.string());
         return y;
     }
     // The deepest folder that holds every source: each then sits under its path from there.
-    fs::path ortak = ilkKlasor;
+    fs::path ortak = y.ogeler.front().parent_path();
     for (const auto& p : y.ogeler) {
         const fs::path klasor = p.parent_path();
         fs::path yeni;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <string_view>
 #include <unordered_map>
 
 namespace fs = std::filesystem;
@@ -19,12 +20,27 @@ bool ozelMi(mode_t mod) { return S_ISFIFO(mod) || S_ISSOCK(mod) || S_ISCHR(mod) 
 
 std::string altYol(const std::string& klasor, const std::string& ad) { return klasor.empty() ? ad : klasor + "/" + ad; }
 
+// The last part of a path ("c" of "a/b/c").
+std::string_view sonParca(std::string_view yol) { return yol.substr(yol.rfind('/') + 1); }
+
+// Whether a name is one the archive holds in NFC: valid UTF-8 and not NFC already.
+bool degisirMi(std::string_view ad) { return !metin::nfcMi(ad) && metin::utf8Gecerli(ad); }
+
+// Whether any part of the path `yol` is such a name.
+bool parcasiDegisirMi(std::string_view yol) {
+    for (std::size_t bas = 0; bas <= yol.size();) {
+        const std::size_t son = std::min(yol.find('/', bas), yol.size());
+        if (degisirMi(yol.substr(bas, son - bas))) return true;
+        bas = son + 1;
+    }
+    return false;
+}
+
 // The NFC names among the names of one folder of the archive: a name that is valid UTF-8 and not
 // in NFC gets its NFC form unless another name of the folder has that form too. A later decision
 // on the same entry replaces an earlier one.
 void adlariKarar(const std::string& klasor, const std::vector<std::string>& adlar, Motor::Tarama& t) {
-    auto degisirMi = [](const std::string& ad) { return !metin::nfcMi(ad) && metin::utf8Gecerli(ad); };
-    if (std::none_of(adlar.begin(), adlar.end(), degisirMi)) return;
+    if (std::none_of(adlar.begin(), adlar.end(), [](const std::string& ad) { return degisirMi(ad); })) return;
     std::unordered_map<std::string, int> sayi;
     for (const auto& ad : adlar) ++sayi[degisirMi(ad) ? metin::nfc(ad) : ad];
     for (const auto& ad : adlar) {
@@ -80,31 +96,42 @@ namespace Motor {
 
 Tarama tara(const Yerlesim& y) {
     Tarama t;
-    // The folders of the archive that the sources themselves make: the top, and the folders on
-    // the way when they sit under paths.
+    // Sources sharing 7zz's working folder are looked at from there, as 7zz finds them: a name
+    // from an open folder costs the kernel one step instead of the whole path.
+    const int dizin = y.dizin ? ::open(y.dizin->c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC) : -1;
+    // A source's name in the archive: as 7zz gets it from its working folder, else its last part.
+    const auto arsivAdi = [&y](std::size_t i) { return y.dizin ? std::string_view(y.adlar[i]) : sonParca(y.adlar[i]); };
+    // The folders of the archive that the sources themselves make (the top, and the folders on
+    // the way when they sit under paths) matter only when one of their names is to be renamed.
+    bool adlandirilacak = false;
+    for (std::size_t i = 0; i < y.adlar.size() && !adlandirilacak; ++i) adlandirilacak = parcasiDegisirMi(arsivAdi(i));
     std::map<std::string, std::set<std::string>> ustler;
     std::vector<std::pair<std::size_t, std::string>> klasorler;
     for (std::size_t i = 0; i < y.ogeler.size(); ++i) {
         struct stat st {};
-        if (::lstat(y.ogeler[i].c_str(), &st) != 0 || ozelMi(st.st_mode)) {
+        const int durum = dizin >= 0 ? ::fstatat(dizin, y.adlar[i].c_str(), &st, AT_SYMLINK_NOFOLLOW)
+                                     : ::lstat(y.ogeler[i].c_str(), &st);
+        if (durum != 0 || ozelMi(st.st_mode)) {
             t.atlanan.push_back(i);
             continue;
         }
         if (S_ISREG(st.st_mode)) {
-            t.olcum.say(y.ogeler[i].filename().native(), static_cast<std::int64_t>(st.st_size));
+            t.olcum.say(sonParca(y.ogeler[i].native()), static_cast<std::int64_t>(st.st_size));
         } else if (S_ISLNK(st.st_mode)) {
             const Olcum o = olc({y.ogeler[i]});  // what it points at, as the sizes have always been told
             t.olcum.toplam += o.toplam;
             t.olcum.sikismis += o.sikismis;
         }
-        const std::string ad = y.dizin ? y.adlar[i] : fs::path(y.adlar[i]).filename().string();
-        std::string ust;
-        for (const auto& parca : fs::path(ad)) {
-            ustler[ust].insert(parca.string());
-            ust = altYol(ust, parca.string());
+        if (adlandirilacak) {
+            std::string ust;
+            for (const auto& parca : fs::path(arsivAdi(i))) {
+                ustler[ust].insert(parca.string());
+                ust = altYol(ust, parca.string());
+            }
         }
-        if (S_ISDIR(st.st_mode)) klasorler.emplace_back(i, ad);
+        if (S_ISDIR(st.st_mode)) klasorler.emplace_back(i, arsivAdi(i));
     }
+    if (dizin >= 0) ::close(dizin);
     for (const auto& [ust, adlar] : ustler) adlariKarar(ust, {adlar.begin(), adlar.end()}, t);
     // A folder's own entries decide last: they are all the names it holds.
     for (const auto& [i, ad] : klasorler) {

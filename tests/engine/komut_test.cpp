@@ -126,6 +126,43 @@ TEST(Komut, Sikistirma) {
     }
 }
 
+// Where the sources sit: one folder's at the top under their names, several folders' too unless
+// two names meet in NFC, then all under their paths from the folder that holds them all.
+TEST(Komut, Yerlesim) {
+    const std::string sey = "\u015eey", seyNfd = "S\u0327ey";
+    const fs::path burasi = fs::current_path();
+    const struct {
+        const char* ad;
+        std::vector<fs::path> verilen;
+        std::optional<fs::path> dizin;
+        std::vector<fs::path> ogeler;
+        V adlar;
+    } durumlar[] = {
+        {"tekrarlar bir kez", {"/k/a", "/k/b", "/k/./a", "/k/a/"}, fs::path("/k"), {"/k/a", "/k/b"}, {"a", "b"}},
+        {"kökteki dosya", {"/x"}, fs::path("/"), {"/x"}, {"x"}},
+        {"göreli yol", {"a/../b"}, burasi, {burasi / "b"}, {"b"}},
+        {"bir klasörde NFC'de aynı adlar",
+         {"/k/" + sey, "/k/" + seyNfd},
+         fs::path("/k"),
+         {"/k/" + sey, "/k/" + seyNfd},
+         {sey, seyNfd}},
+        {"iki klasör ayrı adlar", {"/k/a", "/m/n/b"}, std::nullopt, {"/k/a", "/m/n/b"}, {"/k/a", "/m/n/b"}},
+        {"iki klasör NFC'de aynı ad",
+         {"/p/a/" + sey, "/p/b/c/" + seyNfd},
+         fs::path("/p"),
+         {"/p/a/" + sey, "/p/b/c/" + seyNfd},
+         {"a/" + sey, "b/c/" + seyNfd}},
+        {"ortak klasör kök", {"/a/x", "/b/x"}, fs::path("/"), {"/a/x", "/b/x"}, {"a/x", "b/x"}},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const Motor::Yerlesim y = Motor::yerlesim(d.verilen);
+        EXPECT_EQ(y.dizin, d.dizin);
+        EXPECT_EQ(y.ogeler, d.ogeler);
+        EXPECT_EQ(y.adlar, d.adlar);
+    }
+}
+
 // What the walk found shapes the command: special files stay out, and names to rewrite keep the
 // archive whole (no volumes) and a 7z header plain and unencrypted until they are rewritten.
 TEST(Komut, TaramaylaSikistirma) {

@@ -44,6 +44,32 @@ TEST(Tara, OzelDosyalarVeNfcAdlari) {
     EXPECT_FALSE(Motor::tara(Motor::yerlesim({k / "x"})).eksikVar());
 }
 
+// Sources of several folders sit at the top under their last names: only those names count,
+// never the folders' names on the way to them.
+TEST(Tara, KlasorlerdenKaynaklarinAdlari) {
+    GeciciKlasor k;
+    yaz(k / "a" / nfd("Ödev"), "a");
+    yaz(k / nfd("Çanta") / "x", "x");
+    yaz(k / "b", "b");
+    yaz(k / nfd("Çanta") / nfd("ağaç"), "ağaç");
+    const struct {
+        const char* ad;
+        std::vector<fs::path> ogeler;
+        std::unordered_map<std::string, std::string> yeniAdlar;
+    } durumlar[] = {
+        {"kaynağın adı", {k / "a" / nfd("Ödev"), k / nfd("Çanta") / "x"}, {{nfd("Ödev"), "Ödev"}}},
+        {"klasörünün adı", {k / "b", k / nfd("Çanta") / "x"}, {}},
+        {"ikisi",
+         {k / "a" / nfd("Ödev"), k / nfd("Çanta") / nfd("ağaç")},
+         {{nfd("Ödev"), "Ödev"}, {nfd("ağaç"), "ağaç"}}},
+    };
+    for (const auto& d : durumlar) {
+        const auto y = Motor::yerlesim(d.ogeler);
+        ASSERT_FALSE(y.dizin) << d.ad;
+        EXPECT_EQ(Motor::tara(y).yeniAdlar, d.yeniAdlar) << d.ad;
+    }
+}
+
 // The walk counts the sources' sizes on its way, exactly as a separate measurement would.
 TEST(Tara, BoyutlariOlcIleAyni) {
     GeciciKlasor k;
