@@ -8,6 +8,7 @@
 #include <unistd.h>
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <string_view>
 #include <unordered_map>
@@ -40,16 +41,26 @@ bool parcasiDegisirMi(std::string_view yol) {
 // in NFC gets its NFC form unless another name of the folder has that form too. A later decision
 // on the same entry replaces an earlier one.
 void adlariKarar(const std::string& klasor, const std::vector<std::string>& adlar, Motor::Tarama& t) {
-    if (std::none_of(adlar.begin(), adlar.end(), [](const std::string& ad) { return degisirMi(ad); })) return;
-    std::unordered_map<std::string, int> sayi;
-    for (const auto& ad : adlar) ++sayi[degisirMi(ad) ? metin::nfc(ad) : ad];
-    for (const auto& ad : adlar) {
-        if (!degisirMi(ad)) continue;
-        auto yeni = metin::nfc(ad);
-        if (sayi[yeni] == 1)
-            t.yeniAdlar.insert_or_assign(altYol(klasor, ad), std::move(yeni));
-        else
-            t.yeniAdlar.erase(altYol(klasor, ad));
+    // Each name's form in the archive, worked out once: NFC when it changes, else none.
+    std::vector<std::optional<std::string>> yeniler(adlar.size());
+    bool degisen = false;
+    for (std::size_t i = 0; i < adlar.size(); ++i) {
+        if (!degisirMi(adlar[i])) continue;
+        yeniler[i] = metin::nfc(adlar[i]);
+        degisen = true;
+    }
+    if (!degisen) return;
+    std::unordered_map<std::string_view, int> sayi(adlar.size());
+    for (std::size_t i = 0; i < adlar.size(); ++i) ++sayi[yeniler[i] ? *yeniler[i] : adlar[i]];
+    // Decided before any form is moved away: the counts look at them.
+    std::vector<char> tek(adlar.size());
+    for (std::size_t i = 0; i < adlar.size(); ++i) tek[i] = yeniler[i] && sayi[*yeniler[i]] == 1;
+    t.yeniAdlar.reserve(t.yeniAdlar.size() + adlar.size());
+    for (std::size_t i = 0; i < adlar.size(); ++i) {
+        if (tek[i])
+            t.yeniAdlar.insert_or_assign(altYol(klasor, adlar[i]), std::move(*yeniler[i]));
+        else if (yeniler[i])
+            t.yeniAdlar.erase(altYol(klasor, adlar[i]));
     }
 }
 
