@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -37,6 +38,45 @@ std::optional<std::string> parca(int fd, std::uint64_t konum, std::size_t boy) {
     }
     return s;
 }
+
+// Up to `boy` bytes of the file at `konum`: fewer only at its end.
+std::string enFazla(int fd, std::uint64_t konum, std::size_t boy) {
+    std::string s(boy, '\0');
+    std::size_t okunan = 0;
+    while (okunan < boy) {
+        ssize_t n = ::pread(fd, s.data() + okunan, boy - okunan, static_cast<off_t>(konum + okunan));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) throw fs::filesystem_error("read", std::error_code(errno, std::generic_category()));
+        if (n == 0) break;
+        okunan += static_cast<std::size_t>(n);
+    }
+    s.resize(okunan);
+    return s;
+}
+
+// The entries' headers and small data read through a window: they are visited in the order they
+// lie, so one read serves many, and 100,000 entries cost a few hundred reads, not 200,000.
+class Pencere {
+public:
+    explicit Pencere(int fd) : fd_(fd) {}
+    // `boy` bytes at `konum` (nothing when the file is shorter), valid until the next call; a new
+    // window reads on up to where `ileri()` says the caller will want to read next.
+    template <typename Ileri>
+    std::optional<std::string_view> oku(std::uint64_t konum, std::size_t boy, const Ileri& ileri) {
+        if (konum < bas_ || konum + boy > bas_ + veri_.size()) {
+            const std::uint64_t son = ileri();
+            bas_ = konum;
+            veri_ = enFazla(fd_, konum, std::max<std::uint64_t>(boy, son > konum ? son - konum : 0));
+        }
+        if (konum + boy > bas_ + veri_.size()) return std::nullopt;
+        return std::string_view(veri_).substr(konum - bas_, boy);
+    }
+
+private:
+    int fd_;
+    std::uint64_t bas_ = 0;
+    std::string veri_;
+};
 
 // Where the extra field `ek` holds the ZIP64 copy of the local header offset, if it does: its
 // fields come in a fixed order, each only when the header's own field is full.
@@ -128,29 +168,45 @@ bool zipAdlariniYaz(int kaynak, const std::function<std::string(const std::strin
     std::sort(sirali.begin(), sirali.end(),
               [](const Girdi* a, const Girdi* b) { return a->yerelKonum < b->yerelKonum; });
     const std::uint64_t onEk = sirali.empty() ? merkezKonumu : sirali.front()->yerelKonum;
+    const auto sonrakininKonumu = [&](std::size_t i) {
+        return i + 1 < sirali.size() ? sirali[i + 1]->yerelKonum : merkezKonumu;
+    };
+    // How far a window opened at entry `i` is worth reading: over the whole entries from there
+    // that fit in a megabyte (a large entry's data is copied, never read here).
+    const auto ileri = [&](std::size_t i) {
+        constexpr std::uint64_t enCok = 1u << 20;
+        std::uint64_t son = 0;
+        for (std::size_t j = i; j < sirali.size() && sonrakininKonumu(j) - sirali[i]->yerelKonum <= enCok; ++j)
+            son = sonrakininKonumu(j);
+        return son;
+    };
+    Pencere pencere(kaynak);
     std::uint64_t konum = onEk;
     for (std::size_t i = 0; i < sirali.size(); ++i) {
         Girdi& g = *sirali[i];
         // The local header with the name and extra field the central one gives, in one read that
         // stops at the next entry; a second read only when the local fields are longer.
-        const std::uint64_t sonraki = i + 1 < sirali.size() ? sirali[i + 1]->yerelKonum : merkezKonumu;
+        const std::uint64_t sonraki = sonrakininKonumu(i);
         if (sonraki < g.yerelKonum + 30) return false;
-        auto yerel = parca(kaynak, g.yerelKonum,
-                           std::min<std::uint64_t>(30 + g.ad.size() + g.merkezEk.size(), sonraki - g.yerelKonum));
-        if (!yerel || oku(*yerel, 0, 4) != 0x04034b50) return false;
-        const auto adBoyu = oku(*yerel, 26, 2), ekBoyu = oku(*yerel, 28, 2);
-        if (yerel->size() < 30 + adBoyu + ekBoyu) {
-            auto kalan = parca(kaynak, g.yerelKonum + yerel->size(), 30 + adBoyu + ekBoyu - yerel->size());
+        const auto okunan = pencere.oku(
+            g.yerelKonum, std::min<std::uint64_t>(30 + g.ad.size() + g.merkezEk.size(), sonraki - g.yerelKonum),
+            [&] { return ileri(i); });
+        if (!okunan) return false;
+        std::string yerel(*okunan);
+        if (oku(yerel, 0, 4) != 0x04034b50) return false;
+        const auto adBoyu = oku(yerel, 26, 2), ekBoyu = oku(yerel, 28, 2);
+        if (yerel.size() < 30 + adBoyu + ekBoyu) {
+            auto kalan = parca(kaynak, g.yerelKonum + yerel.size(), 30 + adBoyu + ekBoyu - yerel.size());
             if (!kalan) return false;
-            *yerel += *kalan;
+            yerel += *kalan;
         }
-        if (yerel->compare(30, adBoyu, g.ad) != 0) return false;
-        g.yerelEk = yerel->substr(30 + adBoyu, ekBoyu);
-        yerel->resize(30);
-        g.yerel = std::move(*yerel);
+        if (yerel.compare(30, adBoyu, g.ad) != 0) return false;
+        g.yerelEk = yerel.substr(30 + adBoyu, ekBoyu);
+        yerel.resize(30);
+        g.yerel = std::move(yerel);
         if (adaBagliEkVar(g.yerelEk)) return false;
         g.veriBas = g.yerelKonum + 30 + adBoyu + ekBoyu;
-        g.veriSon = i + 1 < sirali.size() ? sirali[i + 1]->yerelKonum : merkezKonumu;
+        g.veriSon = sonraki;
         if (g.veriSon < g.veriBas) return false;
         g.yeniKonum = konum;
         if (g.yeniKonum >= tasma32 && !g.ofsetZip64) return false;  // it would need a field it lacks
@@ -179,7 +235,8 @@ bool zipAdlariniYaz(int kaynak, const std::function<std::string(const std::strin
         }
         kopyaBas = kopyaSon;
     };
-    for (Girdi* g : sirali) {
+    for (std::size_t i = 0; i < sirali.size(); ++i) {
+        Girdi* g = sirali[i];
         if (g->yeniAd == g->ad) {
             kopyaSon = g->veriSon;
             continue;
@@ -189,7 +246,7 @@ bool zipAdlariniYaz(int kaynak, const std::function<std::string(const std::strin
         tampon.append(g->yerel).append(g->yeniAd).append(g->yerelEk);
         const std::uint64_t veriBoyu = g->veriSon - g->veriBas;
         if (veriBoyu <= kucukVeri) {
-            auto veri = parca(kaynak, g->veriBas, veriBoyu);
+            const auto veri = pencere.oku(g->veriBas, veriBoyu, [&] { return ileri(i); });
             if (!veri) throw fs::filesystem_error("read", std::make_error_code(std::errc::io_error));  // cut meanwhile
             tampon += *veri;
             kopyaBas = kopyaSon = g->veriSon;

@@ -360,6 +360,24 @@ TEST(Sikistir, NfdAdlarArsiveNfcGirer) {
     }
 }
 
+// Many renamed entries, with data of every size among them, come out whole: the rewriting reads
+// the archive in windows, and entries lie across their edges.
+TEST(Sikistir, CokNfdAdIcerikleriyleGelir) {
+    GeciciKlasor k;
+    const auto klasor = k / "d";
+    for (int i = 0; i < 1500; ++i)
+        yaz(klasor / nfd("çiçek " + std::to_string(i)), yardimci::rastgele(static_cast<std::size_t>(i * 37 % 1900), i));
+    yaz(klasor / nfd("büyük"), yardimci::rastgele(1'300'000, 3));
+    yaz(klasor / nfd("orta"), yardimci::rastgele(70'000, 4));
+    GeciciKlasor h;
+    Surec s;
+    const auto dosyalar = Motor::sikistir({klasor}, h / "A.zip", {ArsivBicimi::zip, Seviye::paketle}, s, {});
+    const auto cikan = Motor::cikar(dosyalar.front(), h / "cikar", std::nullopt, s, {});
+    std::map<std::string, std::string> beklenen;
+    for (const auto& [yol, veri] : icerik(klasor)) beklenen[metin::nfc(yol)] = veri;
+    EXPECT_EQ(icerik(cikan), beklenen);
+}
+
 // Runs as an ordinary user (the engine_tests_yetkisiz entry; root may do anything): a read-only
 // folder with decomposed names compresses with NFC names, and nothing temporary stays anywhere.
 TEST(Yetkisiz, SaltOkunurNfdKlasorSikisir) {
