@@ -2,16 +2,25 @@
 
 #include <QByteArray>
 #include <QString>
+#include <string>
 
 namespace fs = std::filesystem;
 
-QUrl dosyaAdresi(const fs::path& yol) {
-    std::error_code hata;
-    const fs::path mutlak = yol.is_absolute() ? yol : fs::absolute(yol, hata);
+namespace {
+
+QUrl adresi(const std::string& mutlak) {
     // Only ASCII is left after escaping everything but unreserved characters and "/", and QUrl
     // keeps an escape whose bytes are not UTF-8 as it is.
-    const QByteArray ham(mutlak.c_str(), qsizetype(mutlak.native().size()));
+    const QByteArray ham = QByteArray::fromRawData(mutlak.data(), qsizetype(mutlak.size()));
     return QUrl::fromEncoded("file://" + ham.toPercentEncoding("/"), QUrl::StrictMode);
+}
+
+}  // namespace
+
+QUrl dosyaAdresi(const fs::path& yol) {
+    if (yol.is_absolute()) return adresi(yol.native());  // most are: no copy of the path
+    std::error_code hata;
+    return adresi(fs::absolute(yol, hata).native());
 }
 
 std::optional<fs::path> yerelYol(const QUrl& adres) {

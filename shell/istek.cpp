@@ -105,8 +105,10 @@ KomutSatiri komutSatiriOku(const std::vector<std::string>& argumanlar, const fs:
         if (!okunan->empty() && okunan->back() != '\0')
             return hata(QStringLiteral("Standart girdideki yol listesi yarım: son yol NUL baytıyla bitmiyor."));
         // Every item is a path, whatever it looks like.
-        for (const fs::path& yol : nulIleAyrilmisYollar(*okunan))
-            istek.adresler.append(dosyaAdresi(Motor::ogeYolu(yol.is_absolute() ? yol : dizin / yol)));
+        const std::vector<fs::path> yollar = nulIleAyrilmisYollar(*okunan);
+        istek.adresler.reserve(istek.adresler.size() + static_cast<qsizetype>(yollar.size()));
+        for (const fs::path& yol : yollar)
+            istek.adresler.append(dosyaAdresi(yol.is_absolute() ? Motor::ogeYolu(yol) : Motor::ogeYolu(dizin / yol)));
         istekVar = true;
     }
     if (istekVar) sonuc.istek = istek;
