@@ -1,3 +1,4 @@
+#include "metin.h"
 #include "motor.h"
 
 #include <dirent.h>
@@ -8,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <string_view>
 
 namespace fs = std::filesystem;
 
@@ -49,7 +51,11 @@ namespace Motor {
 void Olcum::say(std::string_view ad, std::int64_t boyut) {
     if (ad == ".DS_Store" || ad.starts_with("._")) return;
     toplam += boyut;
-    if (sikismisUzantilar().contains(uzantisi(fs::path(ad)))) sikismis += boyut;
+    // The extension as uzantisi finds it, read from the name's bytes: every file of a tree passes
+    // here. A name that starts with its only dot has none.
+    const std::size_t nokta = ad.rfind('.');
+    if (nokta == std::string_view::npos || nokta == 0 || nokta + 1 == ad.size()) return;
+    if (sikismisUzantilar().contains(metin::kucukHarf(ad.substr(nokta + 1)))) sikismis += boyut;
 }
 
 Olcum olc(const std::vector<fs::path>& ogeler) {

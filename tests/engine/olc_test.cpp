@@ -22,6 +22,23 @@ TEST(Olc, CopSayilmazSikismisAyrilir) {
     EXPECT_EQ(Motor::olc({}), (Motor::Olcum{}));
 }
 
+// A name's extension, as the names of compressed formats are told apart: its last dot on, except
+// a leading dot; letters in any case.
+TEST(Olc, SikismisUzantisiAdinSonNoktasindan) {
+    const struct {
+        const char* ad;
+        std::int64_t sikismis;
+    } durumlar[] = {
+        {"a.ZIP", 5}, {"a.tar.gz", 5}, {"a.zip.txt", 0}, {".zip", 0}, {"..zip", 5}, {"zip", 0},
+        {"a.", 0},    {"a..", 0},      {"Ö.JPEG", 5},    {"x.İ", 0},  {"x.7z", 5},
+    };
+    for (const auto& d : durumlar) {
+        Motor::Olcum o;
+        o.say(d.ad, 5);
+        EXPECT_EQ(o, (Motor::Olcum{5, d.sikismis})) << d.ad;
+    }
+}
+
 TEST(Boyut, TurkceOndalikBirimler) {
     struct {
         std::int64_t bayt;
