@@ -7,9 +7,11 @@
 #include "motor.h"
 
 #include <algorithm>
+#include <bit>
 #include <string>
 #include <string_view>
 #include <unordered_set>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -60,6 +62,27 @@ void adlariEkle(Motor::Komut& k, const std::vector<std::string>& adlar) {
     ekle(k.argumanlar, disarida);
 }
 
+// Finds repeats among many strings without a node per string (a large selection passes here):
+// open addressing over views of them, in a table at least twice their number.
+class TekrarBulucu {
+public:
+    explicit TekrarBulucu(std::size_t sayi) : yuvalar_(std::bit_ceil(std::max<std::size_t>(2 * sayi, 16))) {}
+    // Whether `s` was seen before; remembers it when not. What `s` views must outlive the finder.
+    bool gorulduMu(std::string_view s) {
+        const std::size_t maske = yuvalar_.size() - 1;
+        for (std::size_t i = std::hash<std::string_view>{}(s)&maske;; i = (i + 1) & maske) {
+            if (yuvalar_[i].data() == nullptr) {  // an empty slot: a view of a string never is
+                yuvalar_[i] = s;
+                return false;
+            }
+            if (yuvalar_[i] == s) return true;
+        }
+    }
+
+private:
+    std::vector<std::string_view> yuvalar_;
+};
+
 // The folder part and the name part of a normal path, as parent_path() and filename() give them
 // (the folder of "/x" is "/").
 std::string_view ustKlasor(std::string_view yol) {
@@ -88,13 +111,13 @@ Yerlesim yerlesim(const std::vector<fs::path>& ogeler) {
     // Reserved, so the views of the kept paths below stay valid. Normal paths are equal exactly
     // when their bytes are.
     y.ogeler.reserve(ogeler.size());
-    std::unordered_set<std::string_view> gorulen(ogeler.size());
+    TekrarBulucu gorulen(ogeler.size());
     for (const auto& oge : ogeler) {
         std::error_code hata;
         fs::path temiz = oge.is_absolute() ? ogeYolu(oge) : ogeYolu(fs::absolute(oge, hata));
         if (hata) temiz = ogeYolu(oge);
         y.ogeler.push_back(std::move(temiz));
-        if (!gorulen.insert(y.ogeler.back().native()).second) y.ogeler.pop_back();  // 7zz refuses a repeat
+        if (gorulen.gorulduMu(y.ogeler.back().native())) y.ogeler.pop_back();  // 7zz refuses a repeat
     }
     if (y.ogeler.empty()) return y;
     // Looked at as bytes: a large selection passes here, and its paths are normal.

@@ -161,6 +161,13 @@ TEST(Komut, Yerlesim) {
         EXPECT_EQ(y.ogeler, d.ogeler);
         EXPECT_EQ(y.adlar, d.adlar);
     }
+    // Many, each twice: every one kept once, in the order first given.
+    std::vector<fs::path> verilen;
+    V adlar;
+    for (int i = 0; i < 5000; ++i) adlar.push_back("d" + std::to_string(i * 7919 % 5000));
+    for (int tur = 0; tur < 2; ++tur)
+        for (const auto& ad : adlar) verilen.push_back("/k/" + ad);
+    EXPECT_EQ(Motor::yerlesim(verilen).adlar, adlar);
 }
 
 // What the walk found shapes the command: special files stay out, and names to rewrite keep the
