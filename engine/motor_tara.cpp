@@ -154,13 +154,23 @@ Tarama tara(const Yerlesim& y) {
 
 std::string yeniYol(const Tarama& t, const std::string& yol) {
     if (t.yeniAdlar.empty()) return yol;
+    // Every entry of the archive passes here: the path so far grows in place, each part is
+    // copied once.
     std::string eski, yeni;
+    eski.reserve(yol.size());
+    yeni.reserve(yol.size() + 8);
     for (std::size_t bas = 0; bas <= yol.size();) {
-        std::size_t son = std::min(yol.find('/', bas), yol.size());
-        const std::string parca = yol.substr(bas, son - bas);
-        eski = bas == 0 ? parca : eski + "/" + parca;
+        const std::size_t son = std::min(yol.find('/', bas), yol.size());
+        if (bas > 0) {
+            eski += '/';
+            yeni += '/';
+        }
+        eski.append(yol, bas, son - bas);
         const auto bulunan = t.yeniAdlar.find(eski);
-        yeni += (bas == 0 ? "" : "/") + (bulunan != t.yeniAdlar.end() ? bulunan->second : parca);
+        if (bulunan != t.yeniAdlar.end())
+            yeni += bulunan->second;
+        else
+            yeni.append(yol, bas, son - bas);
         bas = son + 1;
     }
     return yeni;
