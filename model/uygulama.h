@@ -51,6 +51,10 @@ public:
     void temizle();
     // Whether any job waits or runs.
     bool calisanVar() const;
+    // Whether every job in the list ended well (true for an empty list).
+    bool hepsiBitti() const;
+    // Whether any job failed or was cancelled.
+    bool basarisizVar() const;
     bool calisiyor() const { return calisiyor_; }
 
     // The flow that runs one job: compression or extraction by its kind. Tests of the queue put

@@ -66,3 +66,12 @@ void Uygulama::temizle() {
 bool Uygulama::calisanVar() const {
     return std::any_of(isler_.begin(), isler_.end(), [](Is* is) { return !is->bitmisMi(); });
 }
+
+bool Uygulama::hepsiBitti() const {
+    return std::all_of(isler_.begin(), isler_.end(), [](Is* is) { return is->durum() == IsDurumu::bitti; });
+}
+
+bool Uygulama::basarisizVar() const {
+    return std::any_of(isler_.begin(), isler_.end(),
+                       [](Is* is) { return is->durum() == IsDurumu::hata || is->durum() == IsDurumu::iptal; });
+}

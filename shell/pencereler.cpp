@@ -141,11 +141,6 @@ QWidget* Pencereler::diyalogSahibi() const {
     return nullptr;
 }
 
-bool Pencereler::hepsiBitti() const {
-    const auto isler = model_.isler();
-    return std::all_of(isler.begin(), isler.end(), [](Is* is) { return is->durum() == IsDurumu::bitti; });
-}
-
 void Pencereler::icerikKaydet(Pencere anahtar, Icerik uretici) { icerikler_.insert(anahtar, std::move(uretici)); }
 
 void Pencereler::icineBakKaydet(IcerikPenceresi uretici) { icineBakUretici_ = std::move(uretici); }
@@ -184,14 +179,14 @@ void Pencereler::ilerlemeKapat() {
 
 void Pencereler::kuyrukBitti() {
     if (model_.isler().isEmpty() || model_.calisanVar()) return;
-    if (!hepsiBitti()) {
+    if (!model_.hepsiBitti()) {
         ilerlemeGoster();  // the user sees what failed; the window stays until closed
         return;
     }
     QTimer::singleShot(kuyrukSonuBekleme, Qt::PreciseTimer, this, [this] {
         // The queue may have moved on meanwhile: a new job keeps the window, and a failure that
         // came since must stay on screen.
-        if (model_.calisanVar() || !hepsiBitti()) return;
+        if (model_.calisanVar() || !model_.hepsiBitti()) return;
         if (QWidget* p = pencere(ilerleme)) p->hide();
         model_.temizle();
         cikilsinMi();

@@ -82,7 +82,6 @@ private:
     QWidget* getir(Pencere anahtar);
     void cikilsinMi();
     QWidget* diyalogSahibi() const;
-    bool hepsiBitti() const;
 
     Uygulama& model_;
     SagTik& sagTik_;

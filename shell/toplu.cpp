@@ -86,9 +86,7 @@ void Toplu::sonlanabilirse() {
     gorev::anaIpliktecalistir(this, [this] {
         if (durdurmaKodu_) return QCoreApplication::exit(*durdurmaKodu_);
         const auto isler = model_.isler();
-        const bool hepsi =
-            std::all_of(isler.begin(), isler.end(), [](Is* is) { return is->durum() == IsDurumu::bitti; });
         const bool eksik = std::any_of(isler.begin(), isler.end(), [](Is* is) { return is->eksik; });
-        QCoreApplication::exit(!hepsi ? biriBitmedi : eksik ? biriEksik : hepsiBitti);
+        QCoreApplication::exit(!model_.hepsiBitti() ? biriBitmedi : eksik ? biriEksik : hepsiBitti);
     });
 }

@@ -152,11 +152,7 @@ void IlerlemeGorunum::sekmeSirasiniKur() {
 }
 
 void IlerlemeGorunum::altBilgiyiYenile() {
-    const QList<Is*> isler = u_.isler();
-    const bool basarisizVar = std::any_of(isler.begin(), isler.end(), [](Is* is) {
-        return is->durum() == IsDurumu::hata || is->durum() == IsDurumu::iptal;
-    });
-    const bool goster = basarisizVar && !u_.calisanVar();
+    const bool goster = u_.basarisizVar() && !u_.calisanVar();
     altBilgi_->setVisible(goster);
     return_->setEnabled(goster);
     enter_->setEnabled(goster);

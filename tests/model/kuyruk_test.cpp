@@ -104,6 +104,40 @@ TEST_F(Kuyruk, TemizleSirayiKorurCalisanVar) {
     kapilar[a].ac();  // let the first flow end before its job object goes
 }
 
+// What the queue says of its list as a whole: the progress window and the batch run's exit code ask it.
+TEST(KuyrukSonucu, HepsiBittiVeBasarisizVar) {
+    using enum IsDurumu;
+    const struct {
+        std::vector<IsDurumu> durumlar;
+        bool hepsiBitti, basarisizVar;
+    } durumlar[] = {
+        {{}, true, false},
+        {{bitti, bitti}, true, false},
+        {{bitti, sirada}, false, false},
+        {{calisiyor, bitti}, false, false},
+        {{bitti, hata}, false, true},
+        {{iptal, bitti}, false, true},
+        {{hata, calisiyor}, false, true},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE("durum " + std::to_string(&d - durumlar));
+        GeciciKlasor k;
+        GozcuMasaustu masaustu;
+        Uygulama u{QString::fromStdString(k.yol().string()), masaustu};
+        u.setAkis([](Is* is) -> Gorev {
+            is->setDurum(IsDurumu::bitti);
+            co_return;
+        });
+        for (IsDurumu durum : d.durumlar) {
+            auto* is = new Is(IsTuru::sikistir, {"/a"}, {}, std::filesystem::path("/a.zip"));
+            u.kuyrugaEkle(is);  // its flow ends it at once; the case's state comes after
+            is->setDurum(durum);
+        }
+        EXPECT_EQ(u.hepsiBitti(), d.hepsiBitti);
+        EXPECT_EQ(u.basarisizVar(), d.basarisizVar);
+    }
+}
+
 // Clearing finished jobs while others wait or run: the queue still finds every waiting job, those
 // behind the cleared ones and those added afterwards, in order.
 TEST_F(Kuyruk, TemizledenSonraBekleyenlerSiraylaCalisir) {
