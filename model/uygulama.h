@@ -78,6 +78,9 @@ public:
     // Archives are extracted, everything else is compressed in one job (all of it when
     // `zorlaSikistir`). Items that no longer exist are dropped.
     void ekle(const std::vector<std::filesystem::path>& ogeler, bool zorlaSikistir);
+    // The archives among the items are extracted, one job per archive (per volume set); the
+    // other items and those that no longer exist are left out.
+    void yalnizArsivleriCikar(const std::vector<std::filesystem::path>& ogeler);
     // The open panels behind the main window's buttons and the menu commands.
     void panelleSikistir(bool parolali);
     // The open panel of "İçine Bak…": the archives chosen (other files are left out).

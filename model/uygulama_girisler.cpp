@@ -45,6 +45,12 @@ void Uygulama::ekle(const std::vector<fs::path>& ogeler, bool zorlaSikistir) {
     if (!digerleri.empty()) sikistir(digerleri, std::nullopt, false);
 }
 
+void Uygulama::yalnizArsivleriCikar(const std::vector<fs::path>& ogeler) {
+    auto arsivler = varOlanlar(ogeler);
+    std::erase_if(arsivler, [](const fs::path& yol) { return !Motor::arsivMi(yol); });
+    arsivleriCikar(arsivler);
+}
+
 void Uygulama::panelleSikistir(bool parolali) {
     if (!sorucu_) return;
     auto secilen = sorucu_->dosyaPaneli(parolali ? QStringLiteral("Parolayla sıkıştırılacak dosyaları seçin")
@@ -100,10 +106,7 @@ void Uygulama::islemAdresi(const QUrl& adres) {
     if (tur == "sikistir") {
         sikistir(yollar, std::nullopt, false);
     } else if (tur == "cikar") {
-        std::vector<fs::path> arsivler;
-        std::copy_if(yollar.begin(), yollar.end(), std::back_inserter(arsivler),
-                     [](const fs::path& y) { return Motor::arsivMi(y); });
-        arsivleriCikar(arsivler);
+        yalnizArsivleriCikar(yollar);
     } else if (tur == "icinebak") {
         for (const fs::path& y : yollar)
             if (Motor::arsivMi(y)) emit icineBakIstendi(QString::fromStdString(y.string()));

@@ -115,10 +115,12 @@ void Temsilci::servis(const QList<QUrl>& adresler, bool zorlaSikistir) {
     isGeldi_ = true;
     std::vector<fs::path> dosyalar;
     for (const QUrl& adres : adresler)
-        if (auto yol = yerelYol(adres); yol && (zorlaSikistir || Motor::arsivMi(*yol)))
-            dosyalar.push_back(std::move(*yol));
+        if (auto yol = yerelYol(adres)) dosyalar.push_back(std::move(*yol));
     gorev::anaIpliktecalistir(this, [this, dosyalar = std::move(dosyalar), zorlaSikistir] {
-        if (!dosyalar.empty()) model_.ekle(dosyalar, zorlaSikistir);
+        if (zorlaSikistir)
+            model_.ekle(dosyalar, true);
+        else
+            model_.yalnizArsivleriCikar(dosyalar);
         istekIslendi();
     });
 }

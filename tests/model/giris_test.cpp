@@ -59,6 +59,11 @@ TEST_F(Girisler, BirakmaKurallari) {
     u.ekle({*this / "foto.7z.002", *this / "foto.7z.001"}, false);
     EXPECT_EQ(kuyruk(u), std::vector<std::string>{"cikar:foto.7z.002"});
     u.temizle();
+    // The file managers' "extract" service: the archives only, never a compression of the rest.
+    u.yalnizArsivleriCikar({*this / "Klasör", *this / "not.txt", *this / "a.zip", *this / "yok.zip",
+                            *this / "foto.7z.002", *this / "foto.7z.001"});
+    EXPECT_EQ(kuyruk(u), (std::vector<std::string>{"cikar:a.zip", "cikar:foto.7z.002"}));
+    u.temizle();
     u.ekle({*this / "yok1", *this / "yok2"}, false);
     EXPECT_TRUE(kuyruk(u).empty());
 }
