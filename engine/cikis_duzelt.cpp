@@ -51,8 +51,7 @@ void bagiDegistir(int klasor, const std::string& ad, const std::string& hedef) {
 // "x_2.txt" → ("x.txt", 2), as 7zz names the N-th rename of x.txt: "_N" before the last
 // extension, where a leading dot starts no extension.
 bool yenidenAdMi(const std::string& ad, std::string& asil, unsigned long& sira) {
-    const auto nokta = ad.rfind('.');
-    const std::size_t govdeSonu = nokta == std::string::npos || nokta == 0 ? ad.size() : nokta;
+    const std::size_t govdeSonu = Motor::uzantiNoktasi(ad);
     const auto alt = ad.rfind('_', govdeSonu);
     if (alt == std::string::npos || alt == 0 || alt + 1 >= govdeSonu || govdeSonu - alt > 10) return false;
     for (std::size_t i = alt + 1; i < govdeSonu; ++i)
@@ -146,11 +145,11 @@ void tekrarlananlariAdlandir(const fs::path& klasor, std::vector<TekrarAdayi> ad
         const fs::path yer = klasor / a.klasor;
         std::error_code yok;
         const bool klasorMu = fs::is_directory(fs::symlink_status(yer / a.ad, yok));
-        const std::string kok = klasorMu ? a.asil : Motor::uzantisizAd(a.asil);
-        const std::string uzanti = kok.size() < a.asil.size() ? a.asil.substr(kok.size()) : "";
+        const auto [kok, uzanti] = klasorMu ? Motor::KokVeUzanti{a.asil, {}} : Motor::kokVeUzanti(a.asil);
+        const std::string ek = uzanti.empty() ? "" : "." + uzanti;
         for (long n = 2;; ++n) {
             try {
-                if (Motor::uzerineYazmadanTasi(yer / a.ad, yer / (kok + " " + std::to_string(n) + uzanti))) break;
+                if (Motor::uzerineYazmadanTasi(yer / a.ad, yer / (kok + " " + std::to_string(n) + ek))) break;
             } catch (const fs::filesystem_error&) {
                 break;  // it keeps 7zz's name: nothing is lost, only the name differs
             }

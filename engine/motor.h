@@ -48,10 +48,20 @@ std::filesystem::path ogeYolu(const std::filesystem::path&);
 // --- Names, kinds and volumes (by name only; existence tests where stated) ---------------
 const std::set<std::string>& arsivUzantilari();
 const std::set<std::string>& sikismisUzantilar();
+// Where a name's extension starts, as 7zz reads names too: the index of its last dot, or the
+// name's length when it has none or only a leading one (".bashrc"). "a.tar.gz" → 5, "a." → 1.
+std::size_t uzantiNoktasi(std::string_view ad);
+// The last component split at that dot, letter case kept: "Rapor.PDF" → {"Rapor", "PDF"},
+// "a.tar.gz" → {"a.tar", "gz"}. A name ending in that dot has no extension either: ".bashrc",
+// "Makefile" and "a." stay whole in `kok`. Joined again, kok + "." + uzanti (or kok alone when
+// uzanti is empty) gives the name back.
+struct KokVeUzanti {
+    std::string kok, uzanti;
+};
+KokVeUzanti kokVeUzanti(const std::filesystem::path&);
 // The lower-cased extension of the last component without its dot ("" when none).
 std::string uzantisi(const std::filesystem::path&);
-// The last component without its extension, letter case kept ("rapor.PDF" → "rapor";
-// ".bashrc", "Makefile" and "a." stay whole).
+// The last component without its extension (kokVeUzanti's kok).
 std::string uzantisizAd(const std::filesystem::path&);
 bool arsivMi(const std::filesystem::path&);
 bool tarSikistirilmis(const std::filesystem::path&);

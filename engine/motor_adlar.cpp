@@ -89,16 +89,21 @@ fs::path ogeYolu(const fs::path& p) {
     return temiz.has_filename() ? temiz : temiz.parent_path();
 }
 
-std::string uzantisizAd(const fs::path& p) {
-    const std::string ad = p.filename().string();
-    const auto uz = p.filename().extension().string();
-    return uz.size() > 1 ? ad.substr(0, ad.size() - uz.size()) : ad;
+std::size_t uzantiNoktasi(std::string_view ad) {
+    const auto nokta = ad.rfind('.');
+    return nokta == std::string_view::npos || nokta == 0 ? ad.size() : nokta;
 }
 
-std::string uzantisi(const fs::path& p) {
-    auto uz = p.filename().extension().string();
-    return uz.size() > 1 ? metin::kucukHarf(uz.substr(1)) : std::string();
+KokVeUzanti kokVeUzanti(const fs::path& p) {
+    std::string ad = p.filename().string();
+    const std::size_t nokta = uzantiNoktasi(ad);
+    if (nokta + 1 >= ad.size()) return {std::move(ad), {}};
+    return {ad.substr(0, nokta), ad.substr(nokta + 1)};
 }
+
+std::string uzantisizAd(const fs::path& p) { return kokVeUzanti(p).kok; }
+
+std::string uzantisi(const fs::path& p) { return metin::kucukHarf(kokVeUzanti(p).uzanti); }
 
 bool arsivMi(const fs::path& p) {
     return arsivUzantilari().contains(uzantisi(p)) ||

@@ -167,12 +167,13 @@ fs::path cikar(const fs::path& arsiv, const fs::path& klasor, const std::optiona
         throw MotorHatasi::hata(secilenler.empty() ? "Arşiv boş." : "Seçilen öğeler arşivde bulunamadı.");
     if (icerik.size() == 1 && secilenler.empty()) {
         const fs::path& tek = icerik.front();
-        const std::string ad = tek.filename().string();
         // A folder keeps its whole name ("Proje.eski" → "Proje.eski 2"). An entry that cannot be
         // examined counts as a file; moving it then reports what is wrong.
         std::error_code yok;
-        const std::string kok = fs::is_directory(fs::symlink_status(tek, yok)) ? ad : uzantisizAd(tek);
-        return yerlestir(tek, klasor, kok, kok.size() < ad.size() ? ad.substr(kok.size() + 1) : "");
+        const auto [kok, uzanti] = fs::is_directory(fs::symlink_status(tek, yok))
+                                       ? KokVeUzanti{tek.filename().string(), {}}
+                                       : kokVeUzanti(tek);
+        return yerlestir(tek, klasor, kok, uzanti);
     }
     fs::path hedef = yerlestir(kaynak, klasor, temelAd(ilk), "");
     std::error_code yoksay;  // a stray Finder file inside the result is harmless

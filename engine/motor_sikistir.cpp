@@ -88,8 +88,7 @@ std::vector<fs::path> adlariYaz(const fs::path& yol, const Motor::Tarama& t, con
 // Gives the finished archive's files their final names, `hedef` or its volumes, without writing
 // over anything: when a name was taken meanwhile, the archive takes the next free one (" 2", …).
 std::vector<fs::path> sonAdlariVer(const std::vector<fs::path>& dosyalar, const fs::path& hedef, bool parcali) {
-    const std::string uz = Motor::uzantisi(hedef), ad = hedef.filename().string();
-    const std::string kok = uz.empty() ? ad : ad.substr(0, ad.size() - uz.size() - 1);
+    const std::string kok = Motor::uzantisizAd(hedef), uz = Motor::uzantisi(hedef);
     for (fs::path aday = hedef;; aday = Motor::benzersiz(hedef.parent_path(), kok, uz, parcali)) {
         std::vector<fs::path> yeni;
         for (const auto& d : dosyalar) {

@@ -92,8 +92,7 @@ std::optional<fs::path> Uygulama::kayitYeriSor(const std::vector<fs::path>& ogel
     if (std::any_of(ogeler.begin(), ogeler.end(),
                     [&](const fs::path& oge) { return tasima::ayniMi(secilenYol, oge); })) {
         // One of the sources: the archive cannot replace what it is made of; it goes beside it.
-        const std::string ad = secilenYol.filename().string();
-        return Motor::benzersiz(secilenYol.parent_path(), ad.substr(0, ad.size() - uz.size() - 1), uz, parcali);
+        return Motor::benzersiz(secilenYol.parent_path(), Motor::uzantisizAd(secilenYol), uz, parcali);
     }
     std::error_code hata;
     // The panel has already asked whether to replace it; the Trash keeps the old one.
@@ -149,8 +148,9 @@ Gorev Uygulama::calistirSikistir(Is* is) {
 
     if (Motor::adDoluMu(*is->hedef, parcali)) {
         // The name was free when the job was queued; an earlier job (or anyone) took it since.
-        const std::string uz = bicimUzantisi(ayar.bicim), ad = is->hedef->filename().string();
-        const std::string kok = Motor::uzantisi(*is->hedef) == uz ? ad.substr(0, ad.size() - uz.size() - 1) : ad;
+        const std::string uz = bicimUzantisi(ayar.bicim);
+        const std::string kok =
+            Motor::uzantisi(*is->hedef) == uz ? Motor::uzantisizAd(*is->hedef) : is->hedef->filename().string();
         is->hedef = Motor::benzersiz(is->hedef->parent_path(), kok, uz, parcali);
     }
     const auto hedef = *is->hedef;
@@ -265,8 +265,7 @@ Uygulama::EylemSonucu Uygulama::tasi(const std::vector<fs::path>& ogeler, const 
     std::vector<fs::path> kalanlar;  // what a complete copy left at its source, shown from the item's folder
     for (const auto& oge : ogeler) {
         const fs::path temiz = Motor::ogeYolu(oge);
-        const std::string adi = temiz.filename().string(), kok = Motor::uzantisizAd(temiz);
-        const std::string uz = kok.size() < adi.size() ? adi.substr(kok.size() + 1) : "";
+        const auto [kok, uz] = Motor::kokVeUzanti(temiz);
         const tasima::Sonuc sonuc = tasima::tasi(temiz, Motor::benzersiz(klasor, kok, uz, false));
         tasinamayan = tasinamayan || sonuc.durum == tasima::Sonuc::Durum::tasinamadi;
         for (const auto& kalan : sonuc.kalanlar) kalanlar.push_back(kalan.lexically_relative(temiz.parent_path()));

@@ -41,6 +41,44 @@ TEST(Adlar, TemelAd) {
     for (const auto& d : durumlar) EXPECT_EQ(Motor::temelAd(fs::path("/a") / d.ad), d.beklenen) << d.ad;
 }
 
+// Every caller that renames or names after a file splits its name here; the rows are the names
+// they meet: dotfiles, double extensions, a trailing dot, a folder given with its separator.
+TEST(Adlar, KokVeUzanti) {
+    struct {
+        const char* yol;
+        std::size_t nokta;  // uzantiNoktasi of the last component
+        const char* kok;
+        const char* uzanti;
+        const char* kucukUzanti;
+    } durumlar[] = {
+        {"/a/rapor.pdf", 5, "rapor", "pdf", "pdf"},
+        {"/a/Rapor.PDF", 5, "Rapor", "PDF", "pdf"},
+        {"/a/a.tar.gz", 5, "a.tar", "gz", "gz"},
+        {"/a/Ödev.Zip", 5, "Ödev", "Zip", "zip"},
+        {"/a/.bashrc", 7, ".bashrc", "", ""},
+        {"/a/.a.b", 2, ".a", "b", "b"},
+        {"/a/..a", 1, ".", "a", "a"},
+        {"/a/noext", 5, "noext", "", ""},
+        {"/a/Makefile", 8, "Makefile", "", ""},
+        {"/a/a.", 1, "a.", "", ""},
+        {"/a/x..", 2, "x..", "", ""},
+        {"/a/.", 1, ".", "", ""},
+        {"/a/..", 1, "..", "", ""},
+        {"/a/Proje.eski", 5, "Proje", "eski", "eski"},
+        {"/a/Proje.eski/", 0, "", "", ""},
+        {"rapor.pdf", 5, "rapor", "pdf", "pdf"},
+    };
+    for (const auto& d : durumlar) {
+        const fs::path yol(d.yol);
+        EXPECT_EQ(Motor::uzantiNoktasi(yol.filename().string()), d.nokta) << d.yol;
+        const auto [kok, uzanti] = Motor::kokVeUzanti(yol);
+        EXPECT_EQ(kok, d.kok) << d.yol;
+        EXPECT_EQ(uzanti, d.uzanti) << d.yol;
+        EXPECT_EQ(Motor::uzantisizAd(yol), d.kok) << d.yol;
+        EXPECT_EQ(Motor::uzantisi(yol), d.kucukUzanti) << d.yol;
+    }
+}
+
 TEST(Adlar, OgeYoluNormalVeSonAyiracsiz) {
     struct {
         const char* yol;
