@@ -1,6 +1,7 @@
 // Compressed tars stream through a pipe of two 7zz: the same tree as the two passes, no ".tar"
 // on the disk, and the two passes still for what the stream cannot unpack.
 #include "motor.h"
+#include "motor_yardimci.h"
 #include "yardimci.h"
 
 #include <gtest/gtest.h>
@@ -96,16 +97,6 @@ private:
     bool tarGoruldu_ = false;
 };
 
-std::string hataMesaji(const fs::path& arsiv, const fs::path& klasor, std::optional<std::string> parola = {}) {
-    Surec s;
-    try {
-        Motor::cikar(arsiv, klasor, parola, s, {});
-    } catch (const MotorHatasi& h) {
-        return h.aciklama();
-    }
-    return "açıldı";
-}
-
 bool cocukKalmadi() { return ::waitpid(-1, nullptr, WNOHANG) == -1 && errno == ECHILD; }
 
 }  // namespace
@@ -193,7 +184,7 @@ TEST(CikarAkis, TarOlmayanIcerikIkiGecisle) {
     EXPECT_EQ(agac(k / "h"), std::set<std::string>{"notlar.txt"});
 
     kabuk("tar -czf " + tirnakla(k / "bos.tar.gz") + " -T /dev/null");
-    EXPECT_EQ(hataMesaji(k / "bos.tar.gz", k / "b"), "Arşiv boş.");
+    EXPECT_EQ(cikarmaHatasi(k / "bos.tar.gz", k / "b"), "Arşiv boş.");
     EXPECT_TRUE(agac(k / "b").empty());
 }
 
@@ -204,7 +195,7 @@ TEST(CikarAkis, KesikArsivBozukDerHicbirSeyBirakmaz) {
     kabuk("tar -czf " + tirnakla(k / "tam.tar.gz") + " -C " + tirnakla(k / "kaynak") + " a.bin b.txt");
     auto bayt = yardimci::oku(k / "tam.tar.gz");
     yaz(k / "kesik.tar.gz", bayt.substr(0, bayt.size() / 2));
-    EXPECT_EQ(hataMesaji(k / "kesik.tar.gz", k / "h"),
+    EXPECT_EQ(cikarmaHatasi(k / "kesik.tar.gz", k / "h"),
               "Arşiv bozuk (veri denetimi başarısız). Dosyayı yeniden indirmeyi deneyin.");
     EXPECT_TRUE(agac(k / "h").empty());
 }

@@ -1,4 +1,5 @@
 #include "motor.h"
+#include "motor_yardimci.h"
 #include "yardimci.h"
 
 #include <gtest/gtest.h>
@@ -29,16 +30,6 @@ void python(const std::string& betik, const fs::path& yol) {
 fs::path yedi(const fs::path& hedef, std::vector<fs::path> ogeler, SikistirmaAyari ayar = {ArsivBicimi::yedi}) {
     Surec s;
     return Motor::sikistir(ogeler, hedef, ayar, s, {}).front();
-}
-
-std::string hataMesaji(const fs::path& arsiv, const fs::path& klasor) {
-    Surec s;
-    try {
-        Motor::cikar(arsiv, klasor, std::nullopt, s, {});
-    } catch (const MotorHatasi& h) {
-        return h.aciklama();
-    }
-    return "açıldı";
 }
 
 }  // namespace
@@ -76,10 +67,10 @@ TEST(Cikar, CokParcaliSetTemelAdliKlasoreIkinciParcadan) {
     // Without its first volume (opened from the second) or its last one the set cannot be opened.
     const std::string eksik = "Arşiv eksik görünüyor: çok parçalı arşivlerde bütün parçalar aynı klasörde olmalı.";
     fs::rename(parcalar[0], k / "kenarda");
-    EXPECT_EQ(hataMesaji(parcalar[1], k / "eksik"), eksik);
+    EXPECT_EQ(cikarmaHatasi(parcalar[1], k / "eksik"), eksik);
     fs::rename(k / "kenarda", parcalar[0]);
     fs::remove(parcalar[1]);
-    EXPECT_EQ(hataMesaji(parcalar[0], k / "eksik"), eksik);
+    EXPECT_EQ(cikarmaHatasi(parcalar[0], k / "eksik"), eksik);
     EXPECT_TRUE(agac(k / "eksik").empty());
 }
 
@@ -116,7 +107,7 @@ TEST(Cikar, YalnizcaMacCopuBosSayilir) {
         "    z.writestr('.DS_Store', 'x')\n"
         "    z.writestr('__MACOSX/._a.txt', 'y')\n",
         k / "cop.zip");
-    EXPECT_EQ(hataMesaji(k / "cop.zip", k / "h"), "Arşiv boş.");
+    EXPECT_EQ(cikarmaHatasi(k / "cop.zip", k / "h"), "Arşiv boş.");
     EXPECT_TRUE(agac(k / "h").empty());
 }
 
@@ -126,21 +117,22 @@ TEST(Cikar, HedefYoksaYapilirYazilamazsaUyarir) {
     auto arsiv = yedi(k / "a.7z", {k / "a.txt"});
     Surec s;
     EXPECT_EQ(Motor::cikar(arsiv, k / "yeni" / "derin", std::nullopt, s, {}), k / "yeni" / "derin" / "a.txt");
-    EXPECT_EQ(hataMesaji(arsiv, k / "a.txt" / "alt"),
+    EXPECT_EQ(cikarmaHatasi(arsiv, k / "a.txt" / "alt"),
               "Bu konuma yazma izni yok. Ayarlardan başka bir açma yeri seçin.");
 }
 
 TEST(Cikar, BozukArsivHicbirSeyBirakmaz) {
     GeciciKlasor k;
     yaz(k / "bozuk.zip", std::string(5000, '\x07'));
-    EXPECT_EQ(hataMesaji(k / "bozuk.zip", k / "h"), "Bu dosya tanınan bir arşiv değil ya da bozuk.");
+    EXPECT_EQ(cikarmaHatasi(k / "bozuk.zip", k / "h"), "Bu dosya tanınan bir arşiv değil ya da bozuk.");
     // A real archive with its data damaged.
     yaz(k / "a.bin", yardimci::rastgele(200'000));
     auto arsiv = yedi(k / "a.zip", {k / "a.bin"}, {ArsivBicimi::zip, Seviye::paketle});
     auto bayt = yardimci::oku(arsiv);
     for (std::size_t i = 1000; i < 1100; ++i) bayt[i] = static_cast<char>(~bayt[i]);
     yaz(arsiv, bayt);
-    EXPECT_EQ(hataMesaji(arsiv, k / "h"), "Arşiv bozuk (veri denetimi başarısız). Dosyayı yeniden indirmeyi deneyin.");
+    EXPECT_EQ(cikarmaHatasi(arsiv, k / "h"),
+              "Arşiv bozuk (veri denetimi başarısız). Dosyayı yeniden indirmeyi deneyin.");
     EXPECT_TRUE(agac(k / "h").empty());
 }
 
@@ -175,7 +167,7 @@ TEST(Cikar, DosyaAdimiHatasiTurkce) {
     auto arsiv = yedi(k / "uzun.7z", {k / "kaynak" / uzun});
     Surec s;
     EXPECT_EQ(Motor::cikar(arsiv, k / "h", std::nullopt, s, {}), k / "h" / uzun);
-    EXPECT_EQ(hataMesaji(arsiv, k / "h"), "Dosya adı çok uzun.");
+    EXPECT_EQ(cikarmaHatasi(arsiv, k / "h"), "Dosya adı çok uzun.");
     EXPECT_EQ(agac(k / "h"), std::set<std::string>{uzun});
 }
 
@@ -251,11 +243,11 @@ TEST(CikarGuvenlik, DoluDisk) {
     } ayir{k / "disk"};
     yaz(k / "a.bin", yardimci::rastgele(3'000'000));
     auto arsiv = yedi(k / "a.7z", {k / "a.bin"}, {ArsivBicimi::yedi, Seviye::paketle});
-    EXPECT_EQ(hataMesaji(arsiv, k / "disk"), "Diskte yeterli boş alan yok.");
+    EXPECT_EQ(cikarmaHatasi(arsiv, k / "disk"), "Diskte yeterli boş alan yok.");
     EXPECT_TRUE(agac(k / "disk").empty());
     // Unpacked from a stream, a compressed tar fails the same way.
     ASSERT_EQ(yardimci::kabuk("tar -czf '" + (k / "a.tar.gz").string() + "' -C '" + k.yol().string() + "' a.bin"), 0);
-    EXPECT_EQ(hataMesaji(k / "a.tar.gz", k / "disk"), "Diskte yeterli boş alan yok.");
+    EXPECT_EQ(cikarmaHatasi(k / "a.tar.gz", k / "disk"), "Diskte yeterli boş alan yok.");
     EXPECT_TRUE(agac(k / "disk").empty());
     Surec s;
     try {

@@ -2,6 +2,7 @@
 // by its path inside the archive, never 7zz's English and never our hidden work folder, with
 // nothing left in the target folder.
 #include "motor.h"
+#include "motor_yardimci.h"
 #include "yardimci.h"
 
 #include <gtest/gtest.h>
@@ -35,16 +36,6 @@ void tarYap(const fs::path& tar, const std::string& girdiler) {
     ASSERT_EQ(yardimci::kabuk("python3 '" + betik.string() + "' '" + tar.string() + "' '" + liste.string() + "'"), 0);
     fs::remove(betik);
     fs::remove(liste);
-}
-
-std::string cikarmaHatasi(const fs::path& arsiv, const fs::path& klasor) {
-    Surec s;
-    try {
-        Motor::cikar(arsiv, klasor, std::nullopt, s, {});
-    } catch (const MotorHatasi& h) {
-        return h.aciklama();
-    }
-    return "açıldı";
 }
 
 }  // namespace
