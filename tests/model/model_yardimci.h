@@ -54,12 +54,15 @@ struct SahteSorucu : Sorucu {
     }
 
 private:
+    // The next scripted answer; an unscripted question is declined. The answer is taken out of
+    // its optional before the pop, so that no optional is moved from a deque.
     template <typename T>
-    static T sira(std::deque<T>& d) {
-        if (d.empty()) return T{};  // an unscripted question is declined
-        T t = std::move(d.front());
+    static std::optional<T> sira(std::deque<std::optional<T>>& d) {
+        if (d.empty()) return std::nullopt;
+        std::optional<T> cevap;
+        if (d.front()) cevap.emplace(std::move(*d.front()));
         d.pop_front();
-        return t;
+        return cevap;
     }
 };
 

@@ -241,7 +241,9 @@ TEST_F(TekOrnek, YarimKalanBuyukMesajlarBellegiDoldurmaz) {
     }
     // All of it but what the socket buffers has been read by now: at most one whole message is
     // held, with the allocator's slack.
-    if (bellekOlculur) EXPECT_LT(durumKiB(pid, "VmHWM") - tepeOnce, 300L << 10) << "KiB buffered at most";
+    if (bellekOlculur) {
+        EXPECT_LT(durumKiB(pid, "VmHWM") - tepeOnce, 300L << 10) << "KiB buffered at most";
+    }
 
     // A real launch still gets through, and the instance still runs.
     yaz(k / "a.txt", "a");

@@ -162,8 +162,11 @@ TEST_F(Ilerleme, KaldirilanIsSatiriniKaybederSonSatirdaCizgiYok) {
     EXPECT_EQ(cizgiler(), 1);
     // The last row ends at the column's bottom: no hairline below it.
     const QRect son = g->satirlar()[1]->geometry();
-    for (QWidget* w : g->liste()->widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (w->height() == 1 && !w->isHidden()) EXPECT_LT(w->geometry().top(), son.top());
+    for (QWidget* w : g->liste()->widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w->height() == 1 && !w->isHidden()) {
+            EXPECT_LT(w->geometry().top(), son.top());
+        }
+    }
 }
 
 TEST_F(Ilerleme, AltBilgiYalnizKuyrukDurduktanSonraBasarisizIsVarken) {
