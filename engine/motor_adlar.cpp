@@ -118,16 +118,16 @@ bool tarSikistirilmis(const fs::path& p) {
 std::optional<fs::path> ilkParcaAdi(const fs::path& parca) {
     const std::string ad = adi(parca);
     std::optional<std::string> aday;
-    if (auto e = desen::ara(R"(\.\d{3}$)", ad)) {
-        aday = ad.substr(0, e->bas) + ".001";
-    } else if (auto e = desen::ara(R"(\.part(\d+)\.rar$)", ad, true)) {
-        auto eslesen = ad.substr(e->bas, e->son - e->bas);
+    if (auto sayili = desen::ara(R"(\.\d{3}$)", ad)) {
+        aday = ad.substr(0, sayili->bas) + ".001";
+    } else if (auto yeniRar = desen::ara(R"(\.part(\d+)\.rar$)", ad, true)) {
+        auto eslesen = ad.substr(yeniRar->bas, yeniRar->son - yeniRar->bas);
         auto rakam = std::count_if(eslesen.begin(), eslesen.end(), [](char c) { return c >= '0' && c <= '9'; });
-        aday = ad.substr(0, e->bas) + ".part" + std::string(std::max<long>(rakam - 1, 0), '0') + "1.rar";
-    } else if (auto e = desen::ara(R"(\.r\d{2}$)", ad, true)) {
-        aday = ad.substr(0, e->bas) + ".rar";
-    } else if (auto e = desen::ara(R"(\.z\d{2}$)", ad, true)) {
-        aday = ad.substr(0, e->bas) + ".zip";
+        aday = ad.substr(0, yeniRar->bas) + ".part" + std::string(std::max<long>(rakam - 1, 0), '0') + "1.rar";
+    } else if (auto eskiRar = desen::ara(R"(\.r\d{2}$)", ad, true)) {
+        aday = ad.substr(0, eskiRar->bas) + ".rar";
+    } else if (auto eskiZip = desen::ara(R"(\.z\d{2}$)", ad, true)) {
+        aday = ad.substr(0, eskiZip->bas) + ".zip";
     }
     if (!aday) return std::nullopt;
     return parca.parent_path() / *aday;

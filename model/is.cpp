@@ -4,9 +4,9 @@
 #include <system_error>
 #include <utility>
 
-Is::Is(IsTuru tur, std::vector<std::filesystem::path> ogeler, SikistirmaAyari ayar,
-       std::optional<std::filesystem::path> hedef, QObject* ebeveyn)
-    : QObject(ebeveyn), tur(tur), ogeler(std::move(ogeler)), ayar(std::move(ayar)), hedef(std::move(hedef)) {}
+Is::Is(IsTuru turu, std::vector<std::filesystem::path> ogeleri, SikistirmaAyari ayari,
+       std::optional<std::filesystem::path> hedefi, QObject* ebeveyn)
+    : QObject(ebeveyn), tur(turu), ogeler(std::move(ogeleri)), ayar(std::move(ayari)), hedef(std::move(hedefi)) {}
 
 QString Is::baslik() const {
     auto ad = [](const std::filesystem::path& p) {

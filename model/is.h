@@ -29,8 +29,8 @@ class Is : public QObject {
     Q_PROPERTY(QString sonuc READ sonuc NOTIFY sonucDegisti)
 
 public:
-    Is(IsTuru tur, std::vector<std::filesystem::path> ogeler, SikistirmaAyari ayar,
-       std::optional<std::filesystem::path> hedef, QObject* ebeveyn = nullptr);
+    Is(IsTuru turu, std::vector<std::filesystem::path> ogeleri, SikistirmaAyari ayari,
+       std::optional<std::filesystem::path> hedefi, QObject* ebeveyn = nullptr);
 
     // Fixed after construction.
     const IsTuru tur;

@@ -25,8 +25,8 @@ QMargins kenarlar(const QWidget* pencere) {
 std::optional<QPoint> sigdir(const QRect& alan, QPoint istenen, QSize cerceve) {
     if (alan.isEmpty()) return std::nullopt;
     // The far edge first, then the near one: where both cannot hold, the near one wins.
-    auto eksen = [](int istenen, int bas, int uzunluk, int boy) {
-        return std::max(bas, std::min(istenen, bas + uzunluk - boy));
+    auto eksen = [](int konum, int bas, int uzunluk, int boy) {
+        return std::max(bas, std::min(konum, bas + uzunluk - boy));
     };
     return QPoint(eksen(istenen.x(), alan.x(), alan.width(), cerceve.width()),
                   eksen(istenen.y(), alan.y(), alan.height(), cerceve.height()));

@@ -96,8 +96,8 @@ TEST_F(Girisler, Paneller) {
 TEST_F(Girisler, IslemAdresiDenetimleri) {
     yaz(*this / "not.txt", "n");
     yaz(*this / "a.zip", "z");
-    const QString k = u.eklentiAnahtari();
-    ASSERT_EQ(k.size(), 128);
+    const QString anahtar = u.eklentiAnahtari();
+    ASSERT_EQ(anahtar.size(), 128);
     struct Durum {
         const char* ad;
         QUrl url;
@@ -106,28 +106,28 @@ TEST_F(Girisler, IslemAdresiDenetimleri) {
     const std::vector<fs::path> ikisi{*this / "not.txt", *this / "a.zip"};
     QUrl anahtarsiz("zerdodervel://islem?tur=sikistir&p=" + QString::fromStdString((*this / "not.txt").string()));
     QUrl bosDegerli("zerdodervel://islem?tur=sikistir&k&p=" + QString::fromStdString((*this / "not.txt").string()));
-    QUrl baskaSema = adres("sikistir", k, ikisi);
+    QUrl baskaSema = adres("sikistir", anahtar, ikisi);
     baskaSema.setScheme("zerdo");
     Durum durumlar[] = {
-        {"sıkıştır", adres("sikistir", k, ikisi), {"sikistir:not.txt,a.zip"}},
-        {"çıkar yalnızca arşivleri", adres("cikar", k, ikisi), {"cikar:a.zip"}},
-        {"çıkar metin dosyasıyla", adres("cikar", k, {*this / "not.txt"}), {}},
+        {"sıkıştır", adres("sikistir", anahtar, ikisi), {"sikistir:not.txt,a.zip"}},
+        {"çıkar yalnızca arşivleri", adres("cikar", anahtar, ikisi), {"cikar:a.zip"}},
+        {"çıkar metin dosyasıyla", adres("cikar", anahtar, {*this / "not.txt"}), {}},
         {"anahtar yok", anahtarsiz, {}},
         {"anahtar değersiz", bosDegerli, {}},
         {"anahtar boş", adres("sikistir", "", ikisi), {}},
-        {"anahtar yanlış", adres("sikistir", k.toLower(), ikisi), {}},
-        {"bilinmeyen tür", adres("sil", k, ikisi), {}},
+        {"anahtar yanlış", adres("sikistir", anahtar.toLower(), ikisi), {}},
+        {"bilinmeyen tür", adres("sil", anahtar, ikisi), {}},
         {"tür yok",
-         QUrl("zerdodervel://islem?k=" + k + "&p=" + QString::fromStdString((*this / "a.zip").string())),
+         QUrl("zerdodervel://islem?k=" + anahtar + "&p=" + QString::fromStdString((*this / "a.zip").string())),
          {}},
-        {"yol yok", adres("sikistir", k, {*this / "yok"}), {}},
+        {"yol yok", adres("sikistir", anahtar, {*this / "yok"}), {}},
         {"başka şema", baskaSema, {}},
         // Only absolute paths come from the extension; a NUL would cut the path short.
-        {"göreli yol", adres("sikistir", k, {"not.txt"}), {}},
-        {"göreli yol mutlakla birlikte", adres("sikistir", k, {*this / "a.zip", "not.txt"}), {}},
+        {"göreli yol", adres("sikistir", anahtar, {"not.txt"}), {}},
+        {"göreli yol mutlakla birlikte", adres("sikistir", anahtar, {*this / "a.zip", "not.txt"}), {}},
         {"NUL karakteri",
-         QUrl("zerdodervel://islem?tur=sikistir&k=" + k + "&p=" + QString::fromStdString((*this / "not.txt").string()) +
-              "%00.zip"),
+         QUrl("zerdodervel://islem?tur=sikistir&k=" + anahtar +
+              "&p=" + QString::fromStdString((*this / "not.txt").string()) + "%00.zip"),
          {}},
     };
     for (const auto& d : durumlar) {
@@ -152,12 +152,12 @@ TEST_F(Girisler, GoreliYollarMutlaklasir) {
 }
 
 TEST_F(Girisler, IslemAdresiOzelKarakterlerVeBesYuzSiniri) {
-    const QString k = u.eklentiAnahtari();
+    const QString anahtar = u.eklentiAnahtari();
     // "%FF" is the byte 0xFF of a name that is not UTF-8, not U+FFFD.
     for (const fs::path& garip : {*this / "a+b %41 & c#d=é ğüşİ.txt", *this / "eski\xfd\xfe" / "f\xff.txt"}) {
         SCOPED_TRACE(garip.string());
         yaz(garip, "g");
-        u.islemAdresi(adres("sikistir", k, {garip}));
+        u.islemAdresi(adres("sikistir", anahtar, {garip}));
         ASSERT_EQ(u.isler().size(), 1);
         EXPECT_EQ(u.isler()[0]->ogeler, std::vector<fs::path>{garip});
         EXPECT_EQ(u.isler()[0]->notMetni(), "");
@@ -173,20 +173,20 @@ TEST_F(Girisler, IslemAdresiOzelKarakterlerVeBesYuzSiniri) {
         yaz(arsivler.back(), "x");
     }
     const QString not600 = "İstekteki 600 öğeden yalnızca ilk 500 tanesi alındı.";
-    u.islemAdresi(adres("sikistir", k, yollar));
+    u.islemAdresi(adres("sikistir", anahtar, yollar));
     ASSERT_EQ(u.isler().size(), 1);
     EXPECT_EQ(u.isler()[0]->ogeler, std::vector<fs::path>(yollar.begin(), yollar.begin() + 500));
     EXPECT_EQ(u.isler()[0]->notMetni(), not600);
     EXPECT_TRUE(u.isler()[0]->eksik);
     u.temizle();
-    u.islemAdresi(adres("cikar", k, arsivler));
+    u.islemAdresi(adres("cikar", anahtar, arsivler));
     ASSERT_EQ(u.isler().size(), 500);
     EXPECT_EQ(u.isler().back()->ogeler, std::vector<fs::path>{arsivler[499]});
     EXPECT_EQ(u.isler().back()->notMetni(), not600);
     EXPECT_EQ(u.isler().front()->notMetni(), "");
     u.temizle();
     // Exactly 500 is the whole request.
-    u.islemAdresi(adres("sikistir", k, std::vector<fs::path>(yollar.begin(), yollar.begin() + 500)));
+    u.islemAdresi(adres("sikistir", anahtar, std::vector<fs::path>(yollar.begin(), yollar.begin() + 500)));
     ASSERT_EQ(u.isler().size(), 1);
     EXPECT_EQ(u.isler()[0]->notMetni(), "");
     EXPECT_FALSE(u.isler()[0]->eksik);

@@ -46,7 +46,7 @@ struct CalismaKlasoru {
 struct OrtamDegiskeni {
     const char* ad;
     std::optional<std::string> eski;
-    OrtamDegiskeni(const char* ad, const std::optional<std::string>& yeni) : ad(ad) {
+    OrtamDegiskeni(const char* adi, const std::optional<std::string>& yeni) : ad(adi) {
         if (const char* d = std::getenv(ad)) eski = d;
         yeni ? ::setenv(ad, yeni->c_str(), 1) : ::unsetenv(ad);
     }
