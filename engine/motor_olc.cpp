@@ -52,9 +52,9 @@ void Olcum::say(std::string_view ad, std::int64_t boyut) {
     if (ad == ".DS_Store" || ad.starts_with("._")) return;
     toplam += boyut;
     // The extension as uzantisi finds it, read from the name's bytes: every file of a tree passes
-    // here. A name that starts with its only dot has none.
-    const std::size_t nokta = ad.rfind('.');
-    if (nokta == std::string_view::npos || nokta == 0 || nokta + 1 == ad.size()) return;
+    // here.
+    const std::size_t nokta = uzantiNoktasi(ad);
+    if (nokta + 1 >= ad.size()) return;
     if (sikismisUzantilar().contains(metin::kucukHarf(ad.substr(nokta + 1)))) sikismis += boyut;
 }
 
