@@ -175,10 +175,10 @@ bool zipAdlariniYaz(int kaynak, const std::function<std::string(const std::strin
     // that fit in a megabyte (a large entry's data is copied, never read here).
     const auto ileri = [&](std::size_t i) {
         constexpr std::uint64_t enCok = 1u << 20;
-        std::uint64_t son = 0;
+        std::uint64_t bitis = 0;
         for (std::size_t j = i; j < sirali.size() && sonrakininKonumu(j) - sirali[i]->yerelKonum <= enCok; ++j)
-            son = sonrakininKonumu(j);
-        return son;
+            bitis = sonrakininKonumu(j);
+        return bitis;
     };
     Pencere pencere(kaynak);
     std::uint64_t konum = onEk;
