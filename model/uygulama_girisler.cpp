@@ -124,15 +124,15 @@ QString Uygulama::eklentiAnahtari(const QString& grupDosyasi) {
     std::error_code hata;
     const auto tur = fs::symlink_status(grupDosyasi.toStdString(), hata).type();
     if (tur != fs::file_type::regular && tur != fs::file_type::not_found) return {};
-    QSettings grup(grupDosyasi, QSettings::IniFormat);
-    if (grup.status() != QSettings::NoError) return {};
-    const QVariant kayitli = grup.value("anahtar");
+    QSettings grupKaydi(grupDosyasi, QSettings::IniFormat);
+    if (grupKaydi.status() != QSettings::NoError) return {};
+    const QVariant kayitli = grupKaydi.value("anahtar");
     if (kayitli.typeId() == QMetaType::QString && kayitli.toString().size() >= 32) return kayitli.toString();
     QString yeni;
     for (int i = 0; i < 4; ++i) yeni += QUuid::createUuid().toString(QUuid::WithoutBraces).remove('-').toUpper();
-    grup.setValue("anahtar", yeni);
-    grup.sync();
-    if (grup.status() != QSettings::NoError) return {};
+    grupKaydi.setValue("anahtar", yeni);
+    grupKaydi.sync();
+    if (grupKaydi.status() != QSettings::NoError) return {};
     QFile::setPermissions(grupDosyasi, QFile::ReadOwner | QFile::WriteOwner);
     return yeni;
 }
