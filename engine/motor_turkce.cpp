@@ -5,8 +5,10 @@
 #include "metin.h"
 #include "motor.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
+#include <filesystem>
 #include <optional>
 #include <sstream>
 #include <string_view>
@@ -41,25 +43,33 @@ std::vector<std::string> satirlar(const std::string& metin) {
     return s;
 }
 
-// The characters (code points) of UTF-8 text from `bas`, `adet` of them at most.
-std::string karakterler(const std::string& s, std::size_t bas, std::size_t adet) {
-    std::size_t i = 0, sayi = 0, basBayt = s.size(), sonBayt = s.size();
-    for (; i < s.size(); ++i) {
-        if ((static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) continue;  // inside a character
-        if (sayi == bas) basBayt = i;
-        if (sayi == bas + adet) {
-            sonBayt = i;
-            break;
+// The text as shown, in the pieces a cut must keep whole: an escape of `metin::gorunur` ("\\", "\t",
+// "\x1B", "\u202E") or one character; each with its width in characters.
+struct Parca {
+    std::string_view metin;
+    std::size_t genislik;
+};
+
+std::vector<Parca> parcalar(std::string_view gorunen) {
+    std::vector<Parca> sonuc;
+    for (std::size_t i = 0; i < gorunen.size();) {
+        std::size_t boy = 1, genislik = 1;
+        if (gorunen[i] == '\\' && i + 1 < gorunen.size()) {
+            boy = genislik = gorunen[i + 1] == 'x' ? 4 : gorunen[i + 1] == 'u' ? 6 : 2;
+        } else {
+            while (i + boy < gorunen.size() && (static_cast<unsigned char>(gorunen[i + boy]) & 0xC0) == 0x80) ++boy;
         }
-        ++sayi;
+        boy = std::min(boy, gorunen.size() - i);
+        sonuc.push_back({gorunen.substr(i, boy), genislik});
+        i += boy;
     }
-    return basBayt < sonBayt ? s.substr(basBayt, sonBayt - basBayt) : std::string();
+    return sonuc;
 }
 
-std::size_t karakterSayisi(const std::string& s) {
-    std::size_t sayi = 0;
-    for (char c : s) sayi += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    return sayi;
+std::size_t toplamGenislik(const std::vector<Parca>& p) {
+    std::size_t toplam = 0;
+    for (const auto& parca : p) toplam += parca.genislik;
+    return toplam;
 }
 
 // A path from 7zz's report as the user may read it: inside our work folder only the part below
@@ -75,13 +85,22 @@ std::string kisaAd(std::string yol) {
     }
     if (yol.starts_with(".tar-ic/")) yol.erase(0, 8);
     while (yol.starts_with("./")) yol.erase(0, 2);
-    if (karakterSayisi(yol) > enUzunAd) {
-        if (auto bolu = yol.rfind('/'); bolu != std::string::npos && bolu + 1 < yol.size()) yol.erase(0, bolu + 1);
-    }
-    const std::size_t n = karakterSayisi(yol);
-    if (n > enUzunAd) yol = karakterler(yol, 0, enUzunAd - 16) + "…" + karakterler(yol, n - 15, 15);
     // The name's bytes reach a window: control characters and bytes that are no UTF-8 as escapes.
-    return metin::gorunur(yol);
+    // The length is that of the name as shown, escapes included, so that no long run of 7zz's
+    // text passes through however it is escaped.
+    std::string gorunen = metin::gorunur(yol);
+    if (toplamGenislik(parcalar(gorunen)) > enUzunAd) {
+        if (auto bolu = yol.rfind('/'); bolu != std::string::npos && bolu + 1 < yol.size())
+            gorunen = metin::gorunur(std::string_view(yol).substr(bolu + 1));
+    }
+    const std::vector<Parca> p = parcalar(gorunen);
+    if (toplamGenislik(p) <= enUzunAd) return gorunen;
+    std::string bas, son;
+    std::size_t i = 0, g = 0;
+    for (; i < p.size() && g + p[i].genislik <= enUzunAd - 16; g += p[i++].genislik) bas += p[i].metin;
+    std::size_t j = p.size();
+    for (g = 0; j > i && g + p[j - 1].genislik <= 15; g += p[--j].genislik) son.insert(0, p[j - 1].metin);
+    return bas + "…" + son;
 }
 
 // The first line whose lower-cased text holds `ifade`, as 7zz wrote it; empty when none does.

@@ -12,6 +12,12 @@ const std::string taninmiyor = "Bu dosya tanınan bir arşiv değil ya da bozuk.
 const std::string yarim =
     "Arşiv eksik inmiş ya da bozuk: dosya beklenenden önce bitiyor. Dosyayı yeniden indirmeyi deneyin.";
 const std::string izin = "Bu konuma yazma izni yok. Ayarlardan başka bir kayıt yeri seçin.";
+
+std::string tekrar(const std::string& s, int kez) {
+    std::string sonuc;
+    for (int i = 0; i < kez; ++i) sonuc += s;
+    return sonuc;
+}
 }  // namespace
 
 TEST(Turkce, IfadelerSirayla) {
@@ -97,6 +103,15 @@ TEST(Turkce, YediZipinGercekSatirlari) {
          false, "Arşivdeki bir bağlantı açılan klasörün dışını gösterdiği için açılmadı: dir/k\\x1B[2J\\x01ötü\\xFF."},
         {"çok uzun ad", "ERROR: Cannot open output file : errno=36 : File name too long : ./dir/" + uzunAd + "\n",
          false, "Dosya yazılamadı: " + std::string(44, 'b') + "…" + std::string(11, 'b') + ".txt. Dosya adı çok uzun."},
+        // Shortened as shown: escapes count at their width and are never cut, so no long run of
+        // 7zz's text passes through, however many characters its escapes take.
+        {"uzun ad, ters bölülerle",
+         "ERROR: Cannot open output file : errno=36 : File name too long : ./dir/" + std::string(70, '\\') + "\n",
+         false, "Dosya yazılamadı: " + std::string(44, '\\') + "…" + std::string(14, '\\') + ". Dosya adı çok uzun."},
+        {"uzun ad, UTF-8 olmayan baytlarla",
+         "ERROR: Cannot open output file : errno=36 : File name too long : ./dir/" + std::string(20, '\xff') +
+             "a.txt\n",
+         false, "Dosya yazılamadı: " + tekrar("\\xFF", 11) + "…\\xFF\\xFFa.txt. Dosya adı çok uzun."},
         {"çok derin yol", "ERROR: Cannot open output file : errno=36 : File name too long : ./" + derin + "\n", false,
          "Dosya yazılamadı: son.txt. Dosya adı çok uzun."},
         {"klasör değil", "ERROR: Cannot open output file : errno=20 : Not a directory : ./dir/kotu/x.txt\n", false,
