@@ -88,7 +88,10 @@ struct Sunucu {
     }
     ~Sunucu() {
         // The server goes on its own thread while its connection still exists; the connection after.
-        QMetaObject::invokeMethod(sahte, &QObject::deleteLater);
+        // Deleted before the thread is told to quit: a call merely queued could still be waiting
+        // when the thread's loop ends, and would then never run.
+        QMetaObject::invokeMethod(
+            sahte, [s = sahte] { delete s; }, Qt::BlockingQueuedConnection);
         ip.quit();
         ip.wait();
         QDBusConnection::disconnectFromBus("sahte-bildirim");
