@@ -39,6 +39,12 @@ QByteArray oku(const QString& yol) {
 
 }  // namespace
 
+// A value written as "@Variant(…)" is read by QDataStream, which reserves room for a list's whole
+// count before reading it: a forged count asks for gigabytes, which the system grants lazily or
+// refuses, and Qt carries on with an empty list either way. Here malloc refuses anything past
+// 256 MiB, as a system short of memory does, instead of ending the run.
+extern "C" const char* __asan_default_options() { return "allocator_may_return_null=1:max_allocation_size_mb=256"; }
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     static QCoreApplication uygulama(*argc, *argv);
     // In memory where the system offers it: the store syncs each key it writes to the disk,
