@@ -2,25 +2,50 @@
 // key, and becoming the default opener.
 #include "uygulama.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <QFile>
 #include <QSettings>
 #include <QUrlQuery>
 #include <QUuid>
 #include <algorithm>
 #include <set>
+#include <string>
+#include <string_view>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// The items that exist now, as the model keeps paths (absolute, normal), in their order.
+// The items that exist now, as the model keeps paths (absolute, normal), in their order. A large
+// selection comes from one folder: each name is looked up from that folder, opened once, which
+// spares the kernel walking the whole path of every item.
 std::vector<fs::path> varOlanlar(const std::vector<fs::path>& ogeler) {
     std::vector<fs::path> sonuc;
+    sonuc.reserve(ogeler.size());
+    std::string klasorYolu;
+    int klasor = -1;
     for (const auto& oge : ogeler) {
-        std::error_code hata;
-        const fs::path yol = mutlakYol(oge);
-        if (fs::exists(yol, hata)) sonuc.push_back(yol);
+        fs::path yol = mutlakYol(oge);
+        const std::string& s = yol.native();
+        const std::size_t ayirac = s.rfind('/');
+        bool var = false;
+        if (ayirac == std::string::npos || ayirac + 1 == s.size()) {
+            std::error_code hata;
+            var = fs::exists(yol, hata);
+        } else {
+            const std::string_view ust(s.data(), ayirac == 0 ? 1 : ayirac);
+            if (klasor < 0 || ust != klasorYolu) {
+                if (klasor >= 0) ::close(klasor);
+                klasorYolu = ust;
+                klasor = ::open(klasorYolu.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+            }
+            // As fs::exists: a link counts when what it points at exists.
+            var = klasor >= 0 && ::faccessat(klasor, s.c_str() + ayirac + 1, F_OK, 0) == 0;
+        }
+        if (var) sonuc.push_back(std::move(yol));
     }
+    if (klasor >= 0) ::close(klasor);
     return sonuc;
 }
 

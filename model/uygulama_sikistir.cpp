@@ -39,6 +39,7 @@ std::int64_t boyutlarToplami(const std::vector<fs::path>& dosyalar) {
 }  // namespace
 
 fs::path mutlakYol(const fs::path& yol) {
+    if (yol.is_absolute()) return Motor::ogeYolu(yol);  // most are: one copy, not two
     std::error_code hata;
     const fs::path mutlak = fs::absolute(yol, hata);
     return Motor::ogeYolu(hata ? yol : mutlak);

@@ -68,6 +68,20 @@ TEST_F(Girisler, BirakmaKurallari) {
     EXPECT_TRUE(kuyruk(u).empty());
 }
 
+// Only what exists now takes part, from however many folders, in the order given; a link counts
+// when what it points at exists.
+TEST_F(Girisler, YalnizcaVarOlanlarSirasiyla) {
+    yaz(*this / "a" / "1.txt", "1");
+    yaz(*this / "b" / "2.txt", "2");
+    yaz(*this / "a" / "3.txt", "3");
+    fs::create_symlink(*this / "a" / "1.txt", *this / "b" / "bag");
+    fs::create_symlink(*this / "a" / "yok", *this / "b" / "kopuk");
+    u.ekle({*this / "a" / "1.txt", *this / "b" / "2.txt", *this / "yokKlasor" / "x", *this / "a" / "3.txt",
+            *this / "b" / "kopuk", *this / "b" / "bag", *this / "a" / "yok", *this / "b" / ".." / "a"},
+           true);
+    EXPECT_EQ(kuyruk(u), std::vector<std::string>{"sikistir:1.txt,2.txt,3.txt,bag,a"});
+}
+
 TEST_F(Girisler, Paneller) {
     yaz(*this / "a.txt", "a");
     yaz(*this / "b.zip", "b");
