@@ -111,7 +111,7 @@ std::vector<fs::path> sikistir(const std::vector<fs::path>& ogeler, const fs::pa
                                Olcum* olcum) {
     const bool parcali = ayar.bolumMB > 0;
     const Yerlesim y = yerlesim(ogeler);
-    sikistirmaKomutu(y, Tarama{}, hedef, ayar);  // refuses a bad password before anything else
+    sikistirmaKomutu(Yerlesim{}, Tarama{}, hedef, ayar);  // refuses a bad password before anything else
     // The caller picked a free name; what is there now is someone else's and stays untouched.
     if (adDoluMu(hedef, parcali)) throw MotorHatasi::hata(olusturulamadi);
     const Tarama t = tara(y);
