@@ -42,8 +42,9 @@ bool parolaHatasiMi(const std::string& metin);
 // file…); others get a Turkish lead-in and the system's own untranslated words.
 std::string sistemHatasi(const std::error_code& hata);
 
-// An item as a path: lexically normal, without a trailing separator ("a/b/" → "a/b").
-std::filesystem::path ogeYolu(const std::filesystem::path&);
+// An item as a path: lexically normal, without a trailing separator ("a/b/" → "a/b"). A path
+// moved in comes back without a copy.
+std::filesystem::path ogeYolu(std::filesystem::path);
 
 // --- Names, kinds and volumes (by name only; existence tests where stated) ---------------
 const std::set<std::string>& arsivUzantilari();

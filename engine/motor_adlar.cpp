@@ -83,7 +83,7 @@ const std::set<std::string>& sikismisUzantilar() {
     return kume;
 }
 
-fs::path ogeYolu(const fs::path& p) {
+fs::path ogeYolu(fs::path p) {
     if (zatenTemiz(p.native())) return p;
     auto temiz = p.lexically_normal();
     return temiz.has_filename() ? temiz : temiz.parent_path();

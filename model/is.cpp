@@ -1,12 +1,18 @@
 #include "is.h"
 
+#include <memory>
 #include <new>
 #include <system_error>
 #include <utility>
 
 Is::Is(IsTuru turu, std::vector<std::filesystem::path> ogeleri, SikistirmaAyari ayari,
        std::optional<std::filesystem::path> hedefi, QObject* ebeveyn)
-    : QObject(ebeveyn), tur(turu), ogeler(std::move(ogeleri)), ayar(std::move(ayari)), hedef(std::move(hedefi)) {}
+    : QObject(ebeveyn),
+      tur(turu),
+      paylasilanOgeler(std::make_shared<const std::vector<std::filesystem::path>>(std::move(ogeleri))),
+      ogeler(*paylasilanOgeler),
+      ayar(std::move(ayari)),
+      hedef(std::move(hedefi)) {}
 
 QString Is::baslik() const {
     auto ad = [](const std::filesystem::path& p) {

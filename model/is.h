@@ -34,7 +34,10 @@ public:
 
     // Fixed after construction.
     const IsTuru tur;
-    const std::vector<std::filesystem::path> ogeler;
+    // The items, shared with the worker threads of the job's flow without a copy (a large
+    // selection is costly to copy); they may outlive the job.
+    const std::shared_ptr<const std::vector<std::filesystem::path>> paylasilanOgeler;
+    const std::vector<std::filesystem::path>& ogeler;
     const SikistirmaAyari ayar;
 
     // Not published; set by the creator and the flows.

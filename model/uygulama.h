@@ -67,8 +67,7 @@ public:
     // --- Requests that become jobs ---
     // One compression job for the items; asks for a password when `parolaSor` or the setting
     // says so. Declining a question creates no job.
-    void sikistir(const std::vector<std::filesystem::path>& ogeler, std::optional<ArsivBicimi> bicimZorla,
-                  bool parolaSor);
+    void sikistir(std::vector<std::filesystem::path> ogeler, std::optional<ArsivBicimi> bicimZorla, bool parolaSor);
     // One extraction job for the archive (any volume); `sor` forces the folder panel.
     void arsivCikar(const std::filesystem::path& arsiv, bool sor, std::optional<SonraEylem> sonra);
     // One extraction job for the given entries of the archive (paths as its listing gives them),
@@ -77,10 +76,10 @@ public:
                           const std::filesystem::path& klasor, const std::optional<std::string>& parola);
     // Archives are extracted, everything else is compressed in one job (all of it when
     // `zorlaSikistir`). Items that no longer exist are dropped.
-    void ekle(const std::vector<std::filesystem::path>& ogeler, bool zorlaSikistir);
+    void ekle(std::vector<std::filesystem::path> ogeler, bool zorlaSikistir);
     // The archives among the items are extracted, one job per archive (per volume set); the
     // other items and those that no longer exist are left out.
-    void yalnizArsivleriCikar(const std::vector<std::filesystem::path>& ogeler);
+    void yalnizArsivleriCikar(std::vector<std::filesystem::path> ogeler);
     // The open panels behind the main window's buttons and the menu commands.
     void panelleSikistir(bool parolali);
     // The open panel of "İçine Bak…": the archives chosen (other files are left out).
@@ -143,5 +142,5 @@ private:
 };
 
 // A path as the model keeps it: absolute (a relative one counts from the working folder, where
-// it was checked), lexically normal, without a trailing separator.
-std::filesystem::path mutlakYol(const std::filesystem::path& yol);
+// it was checked), lexically normal, without a trailing separator. A path moved in is not copied.
+std::filesystem::path mutlakYol(std::filesystem::path yol);

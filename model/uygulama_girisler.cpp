@@ -12,21 +12,22 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// The items that exist now, as the model keeps paths (absolute, normal), in their order. A large
-// selection comes from one folder: each name is looked up from that folder, opened once, which
-// spares the kernel walking the whole path of every item.
-std::vector<fs::path> varOlanlar(const std::vector<fs::path>& ogeler) {
-    std::vector<fs::path> sonuc;
-    sonuc.reserve(ogeler.size());
+// The items that exist now, as the model keeps paths (absolute, normal), in their order; made in
+// place, so a large selection is not copied. It comes from one folder: each name is looked up
+// from that folder, opened once, which spares the kernel walking the whole path of every item.
+std::vector<fs::path> varOlanlar(std::vector<fs::path> ogeler) {
+    std::size_t kalan = 0;
     std::string klasorYolu;
     int klasor = -1;
-    for (const auto& oge : ogeler) {
-        fs::path yol = mutlakYol(oge);
+    for (auto& oge : ogeler) {
+        fs::path yol = mutlakYol(std::move(oge));
         const std::string& s = yol.native();
         const std::size_t ayirac = s.rfind('/');
         bool var = false;
@@ -43,10 +44,11 @@ std::vector<fs::path> varOlanlar(const std::vector<fs::path>& ogeler) {
             // As fs::exists: a link counts when what it points at exists.
             var = klasor >= 0 && ::faccessat(klasor, s.c_str() + ayirac + 1, F_OK, 0) == 0;
         }
-        if (var) sonuc.push_back(std::move(yol));
+        if (var) ogeler[kalan++] = std::move(yol);
     }
     if (klasor >= 0) ::close(klasor);
-    return sonuc;
+    ogeler.resize(kalan);
+    return ogeler;
 }
 
 }  // namespace
@@ -57,21 +59,21 @@ void Uygulama::arsivleriCikar(const std::vector<fs::path>& arsivler) {
         if (gorulen.insert(Motor::ilkParca(arsiv)).second) arsivCikar(arsiv, false, std::nullopt);
 }
 
-void Uygulama::ekle(const std::vector<fs::path>& ogeler, bool zorlaSikistir) {
-    const auto kalan = varOlanlar(ogeler);
+void Uygulama::ekle(std::vector<fs::path> ogeler, bool zorlaSikistir) {
+    auto kalan = varOlanlar(std::move(ogeler));
     if (kalan.empty()) return;
     if (zorlaSikistir) {
-        sikistir(kalan, std::nullopt, false);
+        sikistir(std::move(kalan), std::nullopt, false);
         return;
     }
     std::vector<fs::path> arsivler, digerleri;
     for (const auto& oge : kalan) (Motor::arsivMi(oge) ? arsivler : digerleri).push_back(oge);
     arsivleriCikar(arsivler);
-    if (!digerleri.empty()) sikistir(digerleri, std::nullopt, false);
+    if (!digerleri.empty()) sikistir(std::move(digerleri), std::nullopt, false);
 }
 
-void Uygulama::yalnizArsivleriCikar(const std::vector<fs::path>& ogeler) {
-    auto arsivler = varOlanlar(ogeler);
+void Uygulama::yalnizArsivleriCikar(std::vector<fs::path> ogeler) {
+    auto arsivler = varOlanlar(std::move(ogeler));
     std::erase_if(arsivler, [](const fs::path& yol) { return !Motor::arsivMi(yol); });
     arsivleriCikar(arsivler);
 }
@@ -122,14 +124,14 @@ void Uygulama::islemAdresi(const QUrl& adres) {
         if (yol.contains('\0') || !yol.startsWith('/')) return;
         yollar.emplace_back(yol.toStdString());
     }
-    yollar = varOlanlar(yollar);
+    yollar = varOlanlar(std::move(yollar));
     const std::size_t istenen = yollar.size();
     if (yollar.size() > enCokAdresYolu) yollar.resize(enCokAdresYolu);
     if (yollar.empty()) return;
 
     const qsizetype once = isler_.size();
     if (tur == "sikistir") {
-        sikistir(yollar, std::nullopt, false);
+        sikistir(yollar, std::nullopt, false);  // at most enCokAdresYolu, and read again below
     } else if (tur == "cikar") {
         yalnizArsivleriCikar(yollar);
     } else if (tur == "icinebak") {

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <tuple>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -38,11 +39,11 @@ std::int64_t boyutlarToplami(const std::vector<fs::path>& dosyalar) {
 
 }  // namespace
 
-fs::path mutlakYol(const fs::path& yol) {
-    if (yol.is_absolute()) return Motor::ogeYolu(yol);  // most are: one copy, not two
+fs::path mutlakYol(fs::path yol) {
+    if (yol.is_absolute()) return Motor::ogeYolu(std::move(yol));  // most are: no copy at all
     std::error_code hata;
-    const fs::path mutlak = fs::absolute(yol, hata);
-    return Motor::ogeYolu(hata ? yol : mutlak);
+    fs::path mutlak = fs::absolute(yol, hata);
+    return Motor::ogeYolu(hata ? std::move(yol) : std::move(mutlak));
 }
 
 fs::path Uygulama::klasorYolu(const QString& ayar) {
@@ -101,10 +102,9 @@ std::optional<fs::path> Uygulama::kayitYeriSor(const std::vector<fs::path>& ogel
     return secilenYol;
 }
 
-void Uygulama::sikistir(const std::vector<fs::path>& verilen, std::optional<ArsivBicimi> bicimZorla, bool parolaSor) {
-    if (verilen.empty()) return;
-    std::vector<fs::path> ogeler;
-    std::transform(verilen.begin(), verilen.end(), std::back_inserter(ogeler), mutlakYol);
+void Uygulama::sikistir(std::vector<fs::path> ogeler, std::optional<ArsivBicimi> bicimZorla, bool parolaSor) {
+    if (ogeler.empty()) return;
+    for (auto& oge : ogeler) oge = mutlakYol(std::move(oge));
     const ArsivBicimi bicim = bicimZorla.value_or(KayitliAyarlar::bicim());
     QString parola;
     if (parolaSor || KayitliAyarlar::parolaSor()) {
@@ -140,9 +140,9 @@ Gorev Uygulama::calistirSikistir(Is* is) {
     is->setDurum(IsDurumu::calisiyor);
     is->setIlerleme(0);
     is->setMesaj(QStringLiteral("Sıkıştırılıyor…"));
-    // One copy for the flow and its worker threads: a large selection is costly to copy.
-    const auto ogelerKopyasi = std::make_shared<const std::vector<fs::path>>(is->ogeler);
-    const std::vector<fs::path>& ogeler = *ogelerKopyasi;
+    // The worker threads hold the items themselves: the job may be gone before they end.
+    const auto paylasilan = is->paylasilanOgeler;
+    const std::vector<fs::path>& ogeler = *paylasilan;
     const auto ayar = is->ayar;
     const bool parcali = ayar.bolumMB > 0;
     auto ilerleme = gorev::anaIpliktenIlerleme(is, [is](double f) { is->setIlerleme(f); });
@@ -165,7 +165,7 @@ Gorev Uygulama::calistirSikistir(Is* is) {
         auto sikistirma = gorev::arkaPlanda([=] {
             bool eksik = false;
             Motor::Olcum olculen;
-            auto yazilan = Motor::sikistir(*ogelerKopyasi, hedef, ayar, *surec, ilerleme, &eksik, &olculen);
+            auto yazilan = Motor::sikistir(*paylasilan, hedef, ayar, *surec, ilerleme, &eksik, &olculen);
             return std::tuple{std::move(yazilan), eksik, olculen};
         });
         std::tie(dosyalar, eksikVar, olcum) = co_await sikistirma;

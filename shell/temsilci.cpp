@@ -116,11 +116,11 @@ void Temsilci::servis(const QList<QUrl>& adresler, bool zorlaSikistir) {
     std::vector<fs::path> dosyalar;
     for (const QUrl& adres : adresler)
         if (auto yol = yerelYol(adres)) dosyalar.push_back(std::move(*yol));
-    gorev::anaIpliktecalistir(this, [this, dosyalar = std::move(dosyalar), zorlaSikistir] {
+    gorev::anaIpliktecalistir(this, [this, dosyalar = std::move(dosyalar), zorlaSikistir]() mutable {
         if (zorlaSikistir)
-            model_.ekle(dosyalar, true);
+            model_.ekle(std::move(dosyalar), true);
         else
-            model_.yalnizArsivleriCikar(dosyalar);
+            model_.yalnizArsivleriCikar(std::move(dosyalar));
         istekIslendi();
     });
 }
