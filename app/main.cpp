@@ -27,6 +27,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <variant>
 
 namespace {
@@ -45,7 +46,7 @@ std::unique_ptr<Sinyaller> sinyalleriYakala(Temsilci& temsilci) {
     });
 }
 
-int topluCalistir(int& argc, char** argv, const Istek& istek) {
+int topluCalistir(int& argc, char** argv, Istek istek) {
     Baslat::topluPlatformu();
     QApplication uygulama(argc, argv);
     EkransizMasaustu masaustu;
@@ -53,12 +54,12 @@ int topluCalistir(int& argc, char** argv, const Istek& istek) {
     Toplu toplu(model);
     Temsilci temsilci(model, toplu);
     const auto sinyaller = sinyalleriYakala(temsilci);
-    temsilci.istek(istek);
+    temsilci.istek(std::move(istek));
     temsilci.baslatildi();
     return uygulama.exec();
 }
 
-int masaustuCalistir(int& argc, char** argv, const std::optional<Istek>& istek) {
+int masaustuCalistir(int& argc, char** argv, std::optional<Istek> istek) {
     QApplication uygulama(argc, argv);
     // The desktop entry's name: Wayland compositors match our windows to it (icon, dock, name).
     QGuiApplication::setDesktopFileName(QStringLiteral(ZERDO_KIMLIK));
@@ -99,7 +100,7 @@ int masaustuCalistir(int& argc, char** argv, const std::optional<Istek>& istek) 
                           [&masaustu](const std::filesystem::path& yol) { masaustu.goster({yol}); },
                           [&pencereler] { pencereler.ilerlemeGoster(); }});
     temsilci.baslatiliyor();
-    if (istek) temsilci.istek(*istek);
+    if (istek) temsilci.istek(std::move(*istek));
     temsilci.baslatildi();
     const int durum = uygulama.exec();
     model.setSorucu(nullptr);
@@ -109,11 +110,12 @@ int masaustuCalistir(int& argc, char** argv, const std::optional<Istek>& istek) 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const auto karar = Baslat::karar(argc, argv);
+    auto karar = Baslat::karar(argc, argv);
     if (const int* durum = std::get_if<int>(&karar)) return *durum;
-    const auto& calisma = std::get<Baslat::Calisma>(karar);
+    auto& calisma = std::get<Baslat::Calisma>(karar);
     // Qt sees only the program's name: a file called "-style" is ours, not a Qt option.
     static int qtArgc = 1;
-    return calisma.ekranli ? masaustuCalistir(qtArgc, argv, calisma.istek)
-                           : topluCalistir(qtArgc, argv, *calisma.istek);
+    // The request is moved on: a large selection is not copied.
+    return calisma.ekranli ? masaustuCalistir(qtArgc, argv, std::move(calisma.istek))
+                           : topluCalistir(qtArgc, argv, std::move(*calisma.istek));
 }

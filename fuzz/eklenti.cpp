@@ -5,7 +5,6 @@
 
 #include "nautilus_eklentisi.h"
 // GIO before Qt: Qt's "signals" keyword would break GIO's headers.
-#include "dosya_adresi.h"
 #include "istek.h"
 #include "ozellik.h"
 
@@ -39,10 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* veri, std::size_t boy)
     OZELLIK(okunan.istek.has_value(), "listeden istek çıkmadı");
     OZELLIK(okunan.istek->tur == (sikistir ? Istek::Tur::sikistirServisi : Istek::Tur::cikarServisi),
             "servis geri okunamadı");
-    OZELLIK(static_cast<std::size_t>(okunan.istek->adresler.size()) == yollar.size(), "yol sayısı değişti");
-    for (std::size_t i = 0; i < yollar.size(); ++i) {
-        const auto yol = yerelYol(okunan.istek->adresler[static_cast<qsizetype>(i)]);
-        OZELLIK(yol && yol->string() == yollar[i], "yol bayt bayt geri okunamadı");
-    }
+    OZELLIK(okunan.istek->yollar.size() == yollar.size() && okunan.istek->adresler.isEmpty(), "yol sayısı değişti");
+    for (std::size_t i = 0; i < yollar.size(); ++i)
+        OZELLIK(okunan.istek->yollar[i].native() == yollar[i], "yol bayt bayt geri okunamadı");
     return 0;
 }

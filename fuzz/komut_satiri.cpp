@@ -4,10 +4,11 @@
 // - a line is refused, with a reason, when it holds an option we do not know, a service option
 //   that is not the first argument, or an unreadable or unfinished standard input; otherwise only
 //   for an item written as a URL that is none, or as a file URL that names no local path;
-// - an accepted line yields one URL per item given, in order, and nothing for an option: every
-//   file URL names the absolute, lexically normal path of its own item (against the working
-//   folder when relative), byte for byte, without NUL, or the one its item's file URL names; any
-//   other URL keeps the scheme its item was written with;
+// - an accepted line yields one path or URL per item given, each kind in the items' order, and
+//   nothing for an option: a path is the absolute, lexically normal path of its own item (against
+//   the working folder when relative), byte for byte, without NUL, or the one its item's file URL
+//   names; any other URL keeps the scheme its item was written with; the paths of standard input
+//   follow those of the command line;
 // - every absolute path, whatever its bytes, comes back from its file URL unchanged.
 
 #include "dosya_adresi.h"
@@ -42,24 +43,29 @@ const fs::path dizin = "/tmp/cagiran klasör";  // never touched: only names are
 
 std::string mutlak(const std::string& yol) { return normal(yol.front() == '/' ? fs::path(yol) : dizin / yol); }
 
-// The URL of one item is its file URL, or, for a "scheme:" item that names no file, that item.
-void ogeninAdresi(const QUrl& adres, const std::string& oge) {
-    OZELLIK(adres.isValid(), "geçersiz adres");
-    const std::optional<fs::path> yol = yerelYol(adres);
-    if (yol && yol->native() == mutlak(oge)) {
-        OZELLIK(yol->native().find('\0') == std::string::npos, "NUL içeren bir dosya yolu");
+// What one item became: its own path, or, for a "scheme:" item that names no file, the path its
+// file URL names or that URL. `yol` and `adres` are the places of the request's next unread path
+// and URL.
+void ogeninKarsiligi(const Istek& istek, std::size_t& yol, qsizetype& adres, const std::string& oge) {
+    if (yol < istek.yollar.size() && istek.yollar[yol].native() == mutlak(oge)) {
+        OZELLIK(istek.yollar[yol++].native().find('\0') == std::string::npos, "NUL içeren bir dosya yolu");
         return;
     }
-    // Not its file URL: then the item must have been a URL, kept as its scheme says.
+    // Not its own path: then the item must have been a URL, kept as its scheme says.
     const std::size_t iki = oge.find(':');
     OZELLIK(oge.front() != '/' && iki != std::string::npos && iki > 0, "öğe kendi dosya yolunu vermedi");
-    OZELLIK(QByteArray::fromStdString(oge.substr(0, iki)).toLower() == adres.scheme().toLatin1(),
-            "adresin şeması yazılandan başka");
-    if (yol) {
-        const std::string& y = yol->native();
+    const QByteArray sema = QByteArray::fromStdString(oge.substr(0, iki)).toLower();
+    if (sema == "file") {
+        OZELLIK(yol < istek.yollar.size(), "dosya adresinden yol çıkmadı");
+        const std::string& y = istek.yollar[yol++].native();
         OZELLIK(y.front() == '/' && y.find('\0') == std::string::npos, "göreli ya da NUL içeren bir dosya yolu");
         OZELLIK(y == normal(y), "dosya adresinin yolu olağan biçiminde değil");
+        return;
     }
+    OZELLIK(adres < istek.adresler.size(), "adres olarak yazılan öğeden adres çıkmadı");
+    const QUrl& a = istek.adresler[adres++];
+    OZELLIK(a.isValid(), "geçersiz adres");
+    OZELLIK(sema == a.scheme().toLatin1(), "adresin şeması yazılandan başka");
 }
 
 }  // namespace
@@ -128,15 +134,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* veri, std::size_t boy)
     if (okunan.hata.isEmpty()) {
         OZELLIK(okunan.istek.has_value() == (istekVar || !ogeler.empty()), "istek olup olmadığı yanlış");
         if (okunan.istek) {
-            const QList<QUrl>& adresler = okunan.istek->adresler;
-            OZELLIK(static_cast<std::size_t>(adresler.size()) == ogeler.size() + girdidekiler.size(),
-                    "verilen öğelerden başka sayıda adres");
-            for (std::size_t i = 0; i < ogeler.size(); ++i) ogeninAdresi(adresler[qsizetype(i)], ogeler[i]);
+            const Istek& istek = *okunan.istek;
+            OZELLIK(istek.yollar.size() + static_cast<std::size_t>(istek.adresler.size()) ==
+                        ogeler.size() + girdidekiler.size(),
+                    "verilen öğelerden başka sayıda yol ve adres");
+            std::size_t yol = 0;
+            qsizetype adres = 0;
+            for (const std::string& oge : ogeler) ogeninKarsiligi(istek, yol, adres, oge);
+            OZELLIK(adres == istek.adresler.size(), "öğelerden fazla adres");
             // Standard input holds paths only, whatever they look like.
-            for (std::size_t i = 0; i < girdidekiler.size(); ++i) {
-                const auto yol = yerelYol(adresler[qsizetype(ogeler.size() + i)]);
-                OZELLIK(yol && yol->native() == mutlak(girdidekiler[i]), "girdideki yol aynen alınmadı");
-            }
+            for (const std::string& girdideki : girdidekiler)
+                OZELLIK(yol < istek.yollar.size() && istek.yollar[yol++].native() == mutlak(girdideki),
+                        "girdideki yol aynen alınmadı");
         }
     }
 

@@ -1,8 +1,9 @@
 // The single-instance message: what a later launch sends the running instance. Two halves per
 // input. Properties: any bytes the reader accepts are a message its encoder writes again and the
-// reader reads back the same; and a request made of any kind and any valid URLs comes back from
-// the encoder through the reader as it was.
+// reader reads back the same; and a request made of any kind, any absolute paths and any valid
+// URLs comes back from the encoder through the reader as it was.
 
+#include "dosya_adresi.h"
 #include "istek.h"
 #include "ozellik.h"
 
@@ -11,16 +12,18 @@
 #include <QUrl>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 
-// The same request as the receiving instance sees it: its kind and its URLs as written. (QUrl's
-// own comparison also weighs how a URL was parsed, and two URLs that read back to the same text
-// may compare unequal.)
+// The same request as the receiving instance sees it: its kind, its paths byte for byte and its
+// URLs as written. (QUrl's own comparison also weighs how a URL was parsed, and two URLs that
+// read back to the same text may compare unequal.)
 bool ayni(const Istek& a, const Istek& b) {
-    if (a.tur != b.tur || a.adresler.size() != b.adresler.size()) return false;
+    if (a.tur != b.tur || a.yollar != b.yollar || a.adresler.size() != b.adresler.size()) return false;
     for (qsizetype i = 0; i < a.adresler.size(); ++i)
         if (a.adresler[i].toEncoded() != b.adresler[i].toEncoded()) return false;
     return true;
@@ -52,10 +55,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* veri, std::size_t boy)
     Istek istek;
     istek.tur = static_cast<Istek::Tur>(girdi.ConsumeIntegralInRange<int>(0, 2));
     while (girdi.remaining_bytes() > 0) {
-        const std::string metin = girdi.ConsumeRandomLengthString(512);
-        const QByteArray b(metin.data(), static_cast<qsizetype>(metin.size()));
-        const QUrl adres = girdi.ConsumeBool() ? QUrl::fromLocalFile(QString::fromUtf8(b)) : QUrl::fromEncoded(b);
-        if (adres.isValid()) istek.adresler.append(adres);
+        std::string metin = girdi.ConsumeRandomLengthString(512);
+        if (girdi.ConsumeBool()) {
+            // A local path: any bytes but NUL after the leading separator.
+            std::erase(metin, '\0');
+            istek.yollar.emplace_back("/" + metin);
+            continue;
+        }
+        const QUrl adres = QUrl::fromEncoded(QByteArray(metin.data(), static_cast<qsizetype>(metin.size())));
+        if (!adres.isValid()) continue;
+        // A URL that names a local path is that path, as every reader of a request takes it.
+        if (std::optional<std::filesystem::path> yol = yerelYol(adres))
+            istek.yollar.push_back(std::move(*yol));
+        else
+            istek.adresler.append(adres);
     }
     const auto geri = paketiCoz(paketle(istek));
     OZELLIK(geri && *geri && ayni(**geri, istek), "istek mesajdan aynı çıkmadı");

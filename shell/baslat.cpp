@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Baslat {
@@ -97,7 +98,7 @@ std::variant<int, Calisma> karar(int argc, char** argv) {
     const std::vector<std::string> argumanlar(argv + std::min(argc, 1), argv + argc);
     std::error_code yoksay;            // a working folder that is gone leaves only absolute paths usable
     std::optional<std::string> girdi;  // kept for the listing without a display, which reads paths itself
-    const KomutSatiri komut =
+    KomutSatiri komut =
         komutSatiriOku(argumanlar, std::filesystem::current_path(yoksay), [&girdi] { return girdi = girdiyiOku(); });
     if (!komut.hata.isEmpty()) {
         yaz(stderr, komut.hata + "\n\n" + kullanim());
@@ -112,7 +113,7 @@ std::variant<int, Calisma> karar(int argc, char** argv) {
         yaz(stdout, kullanim());
         return 0;
     }
-    return Calisma{ekranVar(), komut.istek};
+    return Calisma{ekranVar(), std::move(komut.istek)};  // a large selection is moved, not copied
 }
 
 void topluPlatformu() {

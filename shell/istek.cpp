@@ -8,6 +8,9 @@
 #include <QDataStream>
 #include <QIODevice>
 #include <algorithm>
+#include <iterator>
+#include <system_error>
+#include <utility>
 #include <variant>
 
 namespace fs = std::filesystem;
@@ -54,24 +57,27 @@ QUrl yazilanAdres(const std::string& metin) {
 // An argument as a message shows it: bytes that could drive a terminal come out as escapes.
 QString gosterilen(const std::string& arguman) { return QString::fromStdString(metin::gorunur(arguman)); }
 
-// One item of the command line as a URL, or why it cannot be one. A name such as
+// One item of the command line as a path or a URL, or why it can be neither. A name such as
 // "notlar:2024.txt" may be a file in the caller's folder; only when no such file exists does
 // "scheme:" make it a URL. A file URL is taken as the path it names, in the form of any other path.
-std::variant<QUrl, QString> adres(const std::string& arguman, const fs::path& dizin) {
-    const fs::path yol = Motor::ogeYolu(arguman.starts_with('/') ? fs::path(arguman) : dizin / arguman);
-    if (arguman.starts_with('/') || !semaIleMi(arguman) || varMi(yol)) return dosyaAdresi(yol);
+std::variant<fs::path, QUrl, QString> oge(const std::string& arguman, const fs::path& dizin) {
+    fs::path yol = Motor::ogeYolu(arguman.starts_with('/') ? fs::path(arguman) : dizin / arguman);
+    if (arguman.starts_with('/') || !semaIleMi(arguman) || varMi(yol)) return yol;
     const QUrl yazilan = yazilanAdres(arguman);
     if (!yazilan.isValid()) return QStringLiteral("Geçersiz adres: %1").arg(gosterilen(arguman));
     if (!yazilan.isLocalFile()) return yazilan;
-    const std::optional<fs::path> yerel = yerelYol(yazilan);
+    std::optional<fs::path> yerel = yerelYol(yazilan);
     if (!yerel) return QStringLiteral("Bu bilgisayarda bir yol göstermeyen dosya adresi: %1").arg(gosterilen(arguman));
-    return dosyaAdresi(Motor::ogeYolu(*yerel));
+    return Motor::ogeYolu(std::move(*yerel));
 }
 
 }  // namespace
 
-KomutSatiri komutSatiriOku(const std::vector<std::string>& argumanlar, const fs::path& dizin,
+KomutSatiri komutSatiriOku(const std::vector<std::string>& argumanlar, const fs::path& calisilan,
                            const std::function<std::optional<std::string>()>& girdi) {
+    // Every path of the request is absolute: it may be used from another process's folder.
+    std::error_code yoksay;
+    const fs::path dizin = calisilan.is_absolute() ? calisilan : fs::absolute(calisilan, yoksay);
     KomutSatiri sonuc;
     Istek istek;
     bool istekVar = false, secenekler = true, girdiden = false;
@@ -92,9 +98,12 @@ KomutSatiri komutSatiriOku(const std::vector<std::string>& argumanlar, const fs:
             return hata(QStringLiteral("Bilinmeyen seçenek: %1").arg(gosterilen(a)));
         } else if (!a.empty()) {
             // An empty argument would otherwise name the caller's folder itself.
-            const auto oge = adres(a, dizin);
-            if (const QString* neden = std::get_if<QString>(&oge)) return hata(*neden);
-            istek.adresler.append(std::get<QUrl>(oge));
+            auto okunan = oge(a, dizin);
+            if (const QString* neden = std::get_if<QString>(&okunan)) return hata(*neden);
+            if (fs::path* yol = std::get_if<fs::path>(&okunan))
+                istek.yollar.push_back(std::move(*yol));
+            else
+                istek.adresler.append(std::get<QUrl>(okunan));
             istekVar = true;
         }
     }
@@ -104,11 +113,15 @@ KomutSatiri komutSatiriOku(const std::vector<std::string>& argumanlar, const fs:
         // A list cut short (its writer ended midway) would be a request cut short: refused whole.
         if (!okunan->empty() && okunan->back() != '\0')
             return hata(QStringLiteral("Standart girdideki yol listesi yarım: son yol NUL baytıyla bitmiyor."));
-        // Every item is a path, whatever it looks like.
-        const std::vector<fs::path> yollar = nulIleAyrilmisYollar(*okunan);
-        istek.adresler.reserve(istek.adresler.size() + static_cast<qsizetype>(yollar.size()));
-        for (const fs::path& yol : yollar)
-            istek.adresler.append(dosyaAdresi(yol.is_absolute() ? Motor::ogeYolu(yol) : Motor::ogeYolu(dizin / yol)));
+        // Every item is a path, whatever it looks like; made absolute and normal in place, so a
+        // large selection is never copied.
+        std::vector<fs::path> yollar = nulIleAyrilmisYollar(*okunan);
+        for (fs::path& yol : yollar) yol = Motor::ogeYolu(yol.is_absolute() ? std::move(yol) : dizin / yol);
+        if (istek.yollar.empty())
+            istek.yollar = std::move(yollar);
+        else
+            istek.yollar.insert(istek.yollar.end(), std::make_move_iterator(yollar.begin()),
+                                std::make_move_iterator(yollar.end()));
         istekVar = true;
     }
     if (istekVar) sonuc.istek = istek;
@@ -150,12 +163,29 @@ QString kullanim() {
         "parolalı, 2 arşiv değil.\n");
 }
 
+Istek adreslerden(Istek::Tur tur, const QList<QUrl>& adresler) {
+    Istek istek{tur, {}, {}};
+    for (const QUrl& adres : adresler) {
+        if (std::optional<fs::path> yol = yerelYol(adres))
+            istek.yollar.push_back(std::move(*yol));
+        else
+            istek.adresler.append(adres);
+    }
+    return istek;
+}
+
 QByteArray paketle(const std::optional<Istek>& istek) {
     QByteArray paket;
     QDataStream s(&paket, QIODevice::WriteOnly);
     s.setVersion(QDataStream::Qt_6_4);
     s << paketImi << istek.has_value();
-    if (istek) s << static_cast<qint32>(istek->tur) << istek->adresler;
+    if (istek) {
+        QList<QUrl> adresler;
+        adresler.reserve(static_cast<qsizetype>(istek->yollar.size()) + istek->adresler.size());
+        for (const fs::path& yol : istek->yollar) adresler.append(dosyaAdresi(yol));
+        adresler += istek->adresler;
+        s << static_cast<qint32>(istek->tur) << adresler;
+    }
     return paket;
 }
 
@@ -169,11 +199,10 @@ std::optional<std::optional<Istek>> paketiCoz(const QByteArray& paket) {
     std::optional<Istek> sonuc;
     if (istekVar) {
         qint32 tur = -1;
-        Istek istek;
-        s >> tur >> istek.adresler;
+        QList<QUrl> adresler;
+        s >> tur >> adresler;
         if (tur < 0 || tur > static_cast<qint32>(Istek::Tur::icineBak)) return std::nullopt;
-        istek.tur = static_cast<Istek::Tur>(tur);
-        sonuc = istek;
+        sonuc = adreslerden(static_cast<Istek::Tur>(tur), adresler);
     }
     if (s.status() != QDataStream::Ok || !s.atEnd()) return std::nullopt;
     return sonuc;

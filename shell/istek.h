@@ -22,7 +22,10 @@ struct Istek {
         icineBak,         // --icine-bak: the archives' contents shown, nothing extracted
     };
     Tur tur = Tur::ac;
-    // In the order given: file URLs for paths, other URLs exactly as written.
+    // The local paths, in the order given, as the bytes they are (absolute and lexically normal
+    // when read from a command line). A path never becomes a URL on its way to a job.
+    std::vector<std::filesystem::path> yollar;
+    // The other URLs, in the order given, exactly as written.
     QList<QUrl> adresler;
 
     bool operator==(const Istek&) const = default;
@@ -51,7 +54,13 @@ std::vector<std::filesystem::path> nulIleAyrilmisYollar(std::string_view liste);
 // The accepted arguments, in Turkish, for --help-like situations and batch mode without a request.
 QString kullanim();
 
+// A request made of URLs as the desktop hands them over: file URLs that name a local path become
+// that path, byte for byte; every other URL stays as it is.
+Istek adreslerden(Istek::Tur tur, const QList<QUrl>& adresler);
+
 // A launch's request (or none, for a plain launch) as one message for the running instance, and
-// back. paketiCoz returns nothing for anything that is not such a message.
+// back. paketiCoz returns nothing for anything that is not such a message. The message carries
+// each path as its file URL, as every earlier version of the program sent and read it: a running
+// instance of either age understands a launch of the other.
 QByteArray paketle(const std::optional<Istek>& istek);
 std::optional<std::optional<Istek>> paketiCoz(const QByteArray& paket);

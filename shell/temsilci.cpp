@@ -1,7 +1,6 @@
 #include "temsilci.h"
 
 #include "cikis_sorusu.h"
-#include "dosya_adresi.h"
 #include "duyuru.h"
 #include "gorunus.h"
 #include "pencereler.h"
@@ -11,6 +10,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QTimer>
+#include <iterator>
 #include <utility>
 
 namespace fs = std::filesystem;
@@ -55,8 +55,8 @@ void Temsilci::baslatildi() {
         connect(&model_, &Uygulama::kuyrukBitti, this, &Temsilci::kuyrukBitti);
     }
     hazir_ = true;
-    const QList<QUrl> alinan = std::exchange(bekleyen_, {});
-    if (!alinan.isEmpty()) isle(alinan);
+    Istek alinan = std::exchange(bekleyen_, {});
+    if (!alinan.yollar.empty() || !alinan.adresler.isEmpty()) isle(std::move(alinan));
     if (toplu_) return;  // batch mode shows no notices
     // The feed starts once the first window is up.
     gorev::anaIpliktecalistir(this, [this] { duyuru_->baslat(); });
@@ -65,57 +65,46 @@ void Temsilci::baslatildi() {
     if (!isGeldi_) pencereler_->anaGoster();
 }
 
-void Temsilci::istek(const Istek& istek) {
+void Temsilci::istek(Istek istek) {
     switch (istek.tur) {
-    case Istek::Tur::ac: return ac(istek.adresler);
-    case Istek::Tur::sikistirServisi: return sikistirServisi(istek.adresler);
-    case Istek::Tur::cikarServisi: return cikarServisi(istek.adresler);
-    case Istek::Tur::icineBak: return icineBak(istek.adresler);
+    case Istek::Tur::ac: return acmaIstegi(std::move(istek));
+    case Istek::Tur::sikistirServisi: return servis(std::move(istek.yollar), true);
+    case Istek::Tur::cikarServisi: return servis(std::move(istek.yollar), false);
+    case Istek::Tur::icineBak: return icineBak(istek.yollar);
     }
 }
 
-void Temsilci::ac(const QList<QUrl>& adresler) {
+void Temsilci::ac(const QList<QUrl>& adresler) { acmaIstegi(adreslerden(Istek::Tur::ac, adresler)); }
+
+void Temsilci::acmaIstegi(Istek istek) {
     isGeldi_ = true;
-    if (hazir_)
-        isle(adresler);
-    else
-        bekleyen_ += adresler;
+    if (hazir_) return isle(std::move(istek));
+    bekleyen_.yollar.insert(bekleyen_.yollar.end(), std::make_move_iterator(istek.yollar.begin()),
+                            std::make_move_iterator(istek.yollar.end()));
+    bekleyen_.adresler += istek.adresler;
 }
 
-void Temsilci::isle(const QList<QUrl>& adresler) {
-    QList<QUrl> semalar;
-    std::vector<fs::path> dosyalar;
-    for (const QUrl& adres : adresler) {
-        if (adres.scheme() == QLatin1String("zerdodervel"))
-            semalar.append(adres);
-        else if (auto yol = yerelYol(adres))
-            dosyalar.push_back(*yol);
-        // Anything else is no request of ours.
-    }
+void Temsilci::isle(Istek istek) {
+    QList<QUrl> semalar;  // any other URL is no request of ours
+    for (const QUrl& adres : istek.adresler)
+        if (adres.scheme() == QLatin1String("zerdodervel")) semalar.append(adres);
     // Alt held while opening archives compresses them instead.
     const bool alt = QGuiApplication::queryKeyboardModifiers().testFlag(Qt::AltModifier);
-    gorev::anaIpliktecalistir(this, [this, semalar, dosyalar, alt] {
+    gorev::anaIpliktecalistir(this, [this, semalar, dosyalar = std::move(istek.yollar), alt]() mutable {
         for (const QUrl& adres : semalar) model_.islemAdresi(adres);
-        if (!dosyalar.empty()) model_.ekle(dosyalar, alt);
+        if (!dosyalar.empty()) model_.ekle(std::move(dosyalar), alt);
         istekIslendi();
     });
 }
 
-void Temsilci::icineBak(const QList<QUrl>& adresler) {
+void Temsilci::icineBak(const std::vector<fs::path>& yollar) {
     isGeldi_ = true;
-    for (const QUrl& adres : adresler)
-        if (auto yol = yerelYol(adres); yol && pencereler_) pencereler_->icineBak(mutlakYol(*yol));
+    if (pencereler_)
+        for (const fs::path& yol : yollar) pencereler_->icineBak(mutlakYol(yol));
 }
 
-void Temsilci::sikistirServisi(const QList<QUrl>& adresler) { servis(adresler, true); }
-
-void Temsilci::cikarServisi(const QList<QUrl>& adresler) { servis(adresler, false); }
-
-void Temsilci::servis(const QList<QUrl>& adresler, bool zorlaSikistir) {
+void Temsilci::servis(std::vector<fs::path> dosyalar, bool zorlaSikistir) {
     isGeldi_ = true;
-    std::vector<fs::path> dosyalar;
-    for (const QUrl& adres : adresler)
-        if (auto yol = yerelYol(adres)) dosyalar.push_back(std::move(*yol));
     gorev::anaIpliktecalistir(this, [this, dosyalar = std::move(dosyalar), zorlaSikistir]() mutable {
         if (zorlaSikistir)
             model_.ekle(std::move(dosyalar), true);

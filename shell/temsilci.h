@@ -8,6 +8,8 @@
 #include <QList>
 #include <QObject>
 #include <QUrl>
+#include <filesystem>
+#include <vector>
 
 class Duyuru;
 class Pencereler;
@@ -32,15 +34,13 @@ public:
     void baslatildi();
 
     // --- Requests from outside ---
-    // A request from the command line of this launch or of a later one.
-    void istek(const Istek& istek);
+    // A request from the command line of this launch or of a later one: to open (archives are
+    // extracted, the rest compressed, zerdodervel: URLs followed), one of the two services
+    // (everything compressed in one job, or the archives among the files extracted), or a
+    // contents window for each archive. Its paths are moved into the jobs, not copied.
+    void istek(Istek istek);
     // The desktop asks to open files and URLs, zerdodervel: and file URLs mixed.
     void ac(const QList<QUrl>& adresler);
-    // The two services: everything compressed in one job, or the archives among the files extracted.
-    void sikistirServisi(const QList<QUrl>& adresler);
-    void cikarServisi(const QList<QUrl>& adresler);
-    // A contents window for each archive; nothing is extracted.
-    void icineBak(const QList<QUrl>& adresler);
     // The user starts the application again while it runs.
     void yenidenAcildi();
 
@@ -55,8 +55,8 @@ public:
     // than a few seconds later. Returns whether the end has to wait.
     bool durdur(int kod);
 
-    // Requests that arrived before launch finished, in arrival order.
-    const QList<QUrl>& bekleyen() const { return bekleyen_; }
+    // What requests to open asked before launch finished, in arrival order.
+    const Istek& bekleyen() const { return bekleyen_; }
     // Launch has finished; requests are handled at once.
     bool hazir() const { return hazir_; }
     // A request came from outside; never goes back to false.
@@ -66,8 +66,10 @@ protected:
     bool eventFilter(QObject* nesne, QEvent* olay) override;
 
 private:
-    void isle(const QList<QUrl>& adresler);
-    void servis(const QList<QUrl>& adresler, bool zorlaSikistir);
+    void acmaIstegi(Istek istek);
+    void isle(Istek istek);
+    void icineBak(const std::vector<std::filesystem::path>& yollar);
+    void servis(std::vector<std::filesystem::path> yollar, bool zorlaSikistir);
     void istekIslendi();
     void kuyrukBitti();
     void sonPencereKapandi();
@@ -76,7 +78,7 @@ private:
     Toplu* const toplu_ = nullptr;            // batch mode only
     Pencereler* const pencereler_ = nullptr;  // the desktop only
     Duyuru* const duyuru_ = nullptr;          // the desktop only
-    QList<QUrl> bekleyen_;
+    Istek bekleyen_;
     bool hazir_ = false;
     bool isGeldi_ = false;
     bool soruluyor_ = false;  // the quit confirmation is on screen

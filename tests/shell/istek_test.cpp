@@ -6,21 +6,24 @@
 #include "yardimci.h"
 
 #include <gtest/gtest.h>
+#include <QDataStream>
+#include <QIODevice>
 
 using yardimci::GeciciKlasor;
 using yardimci::yaz;
 
+namespace fs = std::filesystem;
+
 namespace {
 
-QUrl dosya(const std::filesystem::path& p) { return dosyaAdresi(p); }
-
 using Argumanlar = std::vector<std::string>;
+using Yollar = std::vector<fs::path>;
 
 }  // namespace
 
 TEST(Istek, KomutSatiriOkunur) {
     GeciciKlasor k;
-    const std::filesystem::path dizin = k.yol();
+    const fs::path dizin = k.yol();
     yaz(k / "notlar:2024.txt", "var");  // a file whose name looks like a URL
     const QString sema = QStringLiteral("zerdodervel://islem?tur=cikar&k=ABC&p=%2Ftmp%2Fa%26b.zip");
     struct Durum {
@@ -34,41 +37,43 @@ TEST(Istek, KomutSatiriOkunur) {
         {"yalnız seçenek sonu", {"--"}, std::nullopt},
         {"göreli yol çağıranın klasörüne göre",
          {"a.txt", "alt/../b.zip"},
-         Istek{Istek::Tur::ac, {dosya(k / "a.txt"), dosya(k / "b.zip")}}},
-        {"mutlak yol ve sondaki ayraç", {"/tmp/x/"}, Istek{Istek::Tur::ac, {QUrl::fromLocalFile("/tmp/x")}}},
-        {"file: adresi",
-         {"file:///tmp/bo%C5%9Fluk%20var.zip"},
-         Istek{Istek::Tur::ac, {QUrl::fromLocalFile(QStringLiteral("/tmp/boşluk var.zip"))}}},
+         Istek{Istek::Tur::ac, {k / "a.txt", k / "b.zip"}, {}}},
+        {"mutlak yol ve sondaki ayraç", {"/tmp/x/"}, Istek{Istek::Tur::ac, {"/tmp/x"}, {}}},
+        {"file: adresi", {"file:///tmp/bo%C5%9Fluk%20var.zip"}, Istek{Istek::Tur::ac, {"/tmp/boşluk var.zip"}, {}}},
         {"file: adresinin yolu da olağan biçiminde",
          {"file://localhost/tmp/alt/../x/", "FILE:/tmp/y"},
-         Istek{Istek::Tur::ac, {QUrl::fromLocalFile("/tmp/x"), QUrl::fromLocalFile("/tmp/y")}}},
-        {"şema adresi olduğu gibi", {sema.toStdString()}, Istek{Istek::Tur::ac, {QUrl(sema)}}},
+         Istek{Istek::Tur::ac, {"/tmp/x", "/tmp/y"}, {}}},
+        {"şema adresi olduğu gibi", {sema.toStdString()}, Istek{Istek::Tur::ac, {}, {QUrl(sema)}}},
         {"başka şema da adres olarak geçer",
          {"https://ornek.example/a.zip"},
-         Istek{Istek::Tur::ac, {QUrl("https://ornek.example/a.zip")}}},
+         Istek{Istek::Tur::ac, {}, {QUrl("https://ornek.example/a.zip")}}},
+        {"yollar ve adresler karışık, her biri kendi sırasıyla",
+         {"b", sema.toStdString(), "/tmp/a", "https://ornek.example/a.zip"},
+         Istek{Istek::Tur::ac, {k / "b", "/tmp/a"}, {QUrl(sema), QUrl("https://ornek.example/a.zip")}}},
         {"adrese benzeyen var olan dosya dosyadır",
          {"notlar:2024.txt"},
-         Istek{Istek::Tur::ac, {dosya(k / "notlar:2024.txt")}}},
+         Istek{Istek::Tur::ac, {k / "notlar:2024.txt"}, {}}},
         {"sıkıştırma servisi",
          {"--servis-sikistir", "a.zip", "b"},
-         Istek{Istek::Tur::sikistirServisi, {dosya(k / "a.zip"), dosya(k / "b")}}},
-        {"çıkarma servisi, dosyasız", {"--servis-ac"}, Istek{Istek::Tur::cikarServisi, {}}},
+         Istek{Istek::Tur::sikistirServisi, {k / "a.zip", k / "b"}, {}}},
+        {"çıkarma servisi, dosyasız", {"--servis-ac"}, Istek{Istek::Tur::cikarServisi, {}, {}}},
         {"içine bak",
          {"--icine-bak", "a.zip", "--", "-b.7z"},
-         Istek{Istek::Tur::icineBak, {dosya(k / "a.zip"), dosya(k / "-b.7z")}}},
+         Istek{Istek::Tur::icineBak, {k / "a.zip", k / "-b.7z"}, {}}},
         {"seçenek sonundan sonra tire ile başlayan ad",
          {"--servis-ac", "--", "-x.zip", "--servis-ac"},
-         Istek{Istek::Tur::cikarServisi, {dosya(k / "-x.zip"), dosya(k / "--servis-ac")}}},
+         Istek{Istek::Tur::cikarServisi, {k / "-x.zip", k / "--servis-ac"}, {}}},
         // Names are bytes: one that is not UTF-8 stays itself, in a path or in a URL.
         {"UTF-8 olmayan göreli ad",
          {"f\xff.txt", "/tmp/eski\xfd/"},
-         Istek{Istek::Tur::ac, {dosya(k / "f\xff.txt"), dosya("/tmp/eski\xfd")}}},
+         Istek{Istek::Tur::ac, {k / "f\xff.txt", "/tmp/eski\xfd"}, {}}},
+        {"UTF-8 olmayan baytlı dosya adresi", {"file:///tmp/f%FF.txt"}, Istek{Istek::Tur::ac, {"/tmp/f\xff.txt"}, {}}},
         {"UTF-8 olmayan baytlı adres",
          {"zerdodervel://islem?p=/tmp/f\xff.txt&p=%FE"},
-         Istek{Istek::Tur::ac, {QUrl::fromEncoded("zerdodervel://islem?p=/tmp/f%FF.txt&p=%FE")}}},
+         Istek{Istek::Tur::ac, {}, {QUrl::fromEncoded("zerdodervel://islem?p=/tmp/f%FF.txt&p=%FE")}}},
         {"kalıba ve seçeneğe benzeyen adlar",
          {"--", "*", "?", "[a]", "-rf", "@x"},
-         Istek{Istek::Tur::ac, {dosya(k / "*"), dosya(k / "?"), dosya(k / "[a]"), dosya(k / "-rf"), dosya(k / "@x")}}},
+         Istek{Istek::Tur::ac, {k / "*", k / "?", k / "[a]", k / "-rf", k / "@x"}, {}}},
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.ad);
@@ -77,7 +82,11 @@ TEST(Istek, KomutSatiriOkunur) {
         ASSERT_EQ(okunan.istek.has_value(), d.beklenen.has_value());
         if (d.beklenen) {
             EXPECT_EQ(okunan.istek->tur, d.beklenen->tur);
-            EXPECT_EQ(okunan.istek->adresler, d.beklenen->adresler);
+            EXPECT_EQ(okunan.istek->yollar, d.beklenen->yollar);
+            // Byte for byte, as QUrl's own comparison is not.
+            ASSERT_EQ(okunan.istek->adresler.size(), d.beklenen->adresler.size());
+            for (qsizetype i = 0; i < d.beklenen->adresler.size(); ++i)
+                EXPECT_EQ(okunan.istek->adresler[i].toEncoded(), d.beklenen->adresler[i].toEncoded());
         }
     }
 }
@@ -128,15 +137,15 @@ TEST(Istek, GirdidenHerBoydaSecim) {
     const std::string uzun =
         "Çok uzun bir klasör adı, içinde boşluklar ve ğüşıöç harfleri olan " + std::string(150, 'k');
     std::string girdi;
-    std::vector<QUrl> beklenen;
+    Yollar beklenen;
     for (int i = 0; i < 100'000; ++i) {
         const std::string yol = "/ev/" + uzun + "/dosya " + std::to_string(i) + ".txt";
         girdi += yol + '\0';
-        beklenen.push_back(dosyaAdresi(yol));
+        beklenen.emplace_back(yol);
     }
     // Then names that look like options or URLs, one that is not UTF-8, an empty item.
     for (const char* ad : {"--servis-ac", "zerdodervel:x", "f\xff\n.txt", ""}) girdi += std::string(ad) + '\0';
-    for (const char* ad : {"--servis-ac", "zerdodervel:x", "f\xff\n.txt"}) beklenen.push_back(dosyaAdresi(k / ad));
+    for (const char* ad : {"--servis-ac", "zerdodervel:x", "f\xff\n.txt"}) beklenen.push_back(k / ad);
     int okuma = 0;
     const KomutSatiri okunan = komutSatiriOku({"--servis-sikistir", "/tmp/ilk", "--girdiden"}, k.yol(), [&] {
         ++okuma;
@@ -146,9 +155,10 @@ TEST(Istek, GirdidenHerBoydaSecim) {
     EXPECT_EQ(okuma, 1);
     ASSERT_TRUE(okunan.istek);
     EXPECT_EQ(okunan.istek->tur, Istek::Tur::sikistirServisi);
-    ASSERT_EQ(okunan.istek->adresler.size(), 100'004);
-    EXPECT_EQ(okunan.istek->adresler.front(), dosyaAdresi("/tmp/ilk"));
-    EXPECT_TRUE(std::equal(beklenen.begin(), beklenen.end(), okunan.istek->adresler.begin() + 1));
+    EXPECT_TRUE(okunan.istek->adresler.isEmpty());
+    ASSERT_EQ(okunan.istek->yollar.size(), 100'004);
+    EXPECT_EQ(okunan.istek->yollar.front(), "/tmp/ilk");
+    EXPECT_TRUE(std::equal(beklenen.begin(), beklenen.end(), okunan.istek->yollar.begin() + 1));
     // An empty input is an empty selection; without the option the input is never read.
     EXPECT_EQ(komutSatiriOku({"--girdiden"}, k.yol(), [] { return std::optional<std::string>(""); }).istek,
               std::optional(Istek{}));
@@ -169,11 +179,12 @@ TEST(Istek, GirdidenHerBoydaSecim) {
 TEST(Istek, PaketGidipGelir) {
     const std::vector<std::optional<Istek>> durumlar = {
         std::nullopt,
-        Istek{Istek::Tur::ac, {QUrl::fromLocalFile("/tmp/ş ğ.zip"), QUrl("zerdodervel://islem?tur=cikar&p=%2B")}},
+        Istek{Istek::Tur::ac, {"/tmp/ş ğ.zip"}, {QUrl("zerdodervel://islem?tur=cikar&p=%2B")}},
         Istek{Istek::Tur::sikistirServisi,
-              {dosyaAdresi("/tmp/f\xff.txt"), QUrl::fromEncoded("zerdodervel://islem?p=%FF")}},
-        Istek{Istek::Tur::cikarServisi, {}},
-        Istek{Istek::Tur::icineBak, {QUrl::fromLocalFile("/tmp/a.rar")}},
+              {"/tmp/f\xff.txt", "/tmp/%41 #?"},
+              {QUrl::fromEncoded("zerdodervel://islem?p=%FF")}},
+        Istek{Istek::Tur::cikarServisi, {}, {}},
+        Istek{Istek::Tur::icineBak, {"/tmp/a.rar"}, {}},
     };
     for (const auto& istek : durumlar) {
         const auto cozulen = paketiCoz(paketle(istek));
@@ -186,8 +197,34 @@ TEST(Istek, PaketGidipGelir) {
     }
 }
 
+// The message has the form every earlier version sends and reads: the kind and one list of URLs,
+// paths as file URLs. A running instance of either age understands a launch of the other.
+TEST(Istek, PaketEskiSurumlerleAyniBicimde) {
+    const auto eskiPaket = [](qint32 tur, const QList<QUrl>& adresler) {
+        QByteArray paket;
+        QDataStream s(&paket, QIODevice::WriteOnly);
+        s.setVersion(QDataStream::Qt_6_4);
+        s << QStringLiteral("zerdo-arsiv istek 1") << true << tur << adresler;
+        return paket;
+    };
+    const QUrl sema = QUrl::fromEncoded("zerdodervel://islem?tur=cikar&p=%FF");
+    const QUrl baskaSunucu = QUrl::fromEncoded("file://sunucu/tmp/b.zip");
+    // An older launch's message: its file URLs become the paths they name, byte for byte.
+    const auto cozulen = paketiCoz(eskiPaket(
+        1, {dosyaAdresi("/tmp/a b/f\xff.txt"), sema, QUrl::fromEncoded("file://localhost/tmp/%C5%9F"), baskaSunucu}));
+    ASSERT_TRUE(cozulen && *cozulen);
+    EXPECT_EQ((*cozulen)->tur, Istek::Tur::sikistirServisi);
+    EXPECT_EQ((*cozulen)->yollar, Yollar({"/tmp/a b/f\xff.txt", "/tmp/ş"}));
+    ASSERT_EQ((*cozulen)->adresler.size(), 2);
+    EXPECT_EQ((*cozulen)->adresler[0].toEncoded(), sema.toEncoded());
+    EXPECT_EQ((*cozulen)->adresler[1].toEncoded(), baskaSunucu.toEncoded());
+    // This version's message, as an older instance reads it: the same list an older launch sends.
+    const Istek istek{Istek::Tur::cikarServisi, {"/tmp/x\xfe.zip", "/tmp/y.7z"}, {sema}};
+    EXPECT_EQ(paketle(istek), eskiPaket(2, {dosyaAdresi("/tmp/x\xfe.zip"), dosyaAdresi("/tmp/y.7z"), sema}));
+}
+
 TEST(Istek, BozukPaketReddedilir) {
-    const QByteArray saglam = paketle(Istek{Istek::Tur::sikistirServisi, {QUrl::fromLocalFile("/tmp/a")}});
+    const QByteArray saglam = paketle(Istek{Istek::Tur::sikistirServisi, {"/tmp/a"}, {}});
     QByteArray baskaIm = saglam;
     baskaIm[9] = static_cast<char>(baskaIm[9] ^ 0x20);  // a letter of the leading mark in another case
     for (const QByteArray& bozuk :

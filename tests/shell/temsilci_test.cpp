@@ -58,7 +58,8 @@ TEST(Temsilci, BaslamadanGelenIstekBekletilirVeSonraBirKezSirayla) {
     t.baslatiliyor();
     t.ac({adres(a)});
     t.ac({adres(b)});
-    EXPECT_EQ(t.bekleyen(), QList<QUrl>({adres(a), adres(b)}));
+    EXPECT_EQ(t.bekleyen().yollar, std::vector<fs::path>({a, b}));
+    EXPECT_TRUE(t.bekleyen().adresler.isEmpty());
     EXPECT_FALSE(t.hazir());
     EXPECT_TRUE(t.isGeldi());
 
@@ -70,7 +71,7 @@ TEST(Temsilci, BaslamadanGelenIstekBekletilirVeSonraBirKezSirayla) {
     });
     t.baslatildi();
     EXPECT_TRUE(t.hazir());
-    EXPECT_TRUE(t.bekleyen().isEmpty());
+    EXPECT_TRUE(t.bekleyen().yollar.empty() && t.bekleyen().adresler.isEmpty());
     ASSERT_TRUE(bekle([&] { return kabuk.model.isler().size() == 2 && !kabuk.model.calisanVar(); }, 60000));
     EXPECT_EQ(isler(kabuk.model), QStringList({"çıkar a.zip", "çıkar b.zip"}));
     EXPECT_EQ(ilkIsteAnahtar.size(), 128);
@@ -156,10 +157,11 @@ TEST(Temsilci, ServislerDosyalariAlir) {
     for (const char* ad : {"a.txt", "b.zip", "c.7z.001"}) yaz(k / ad, "x");
     Temsilci t(kabuk.model, kabuk.pencereler, kabuk.duyuru);
     t.baslatiliyor();
-    t.sikistirServisi({adres(k / "b.zip"), QUrl("https://ornek.example/"), adres(k / "a.txt")});
+    t.istek(adreslerden(Istek::Tur::sikistirServisi,
+                        {adres(k / "b.zip"), QUrl("https://ornek.example/"), adres(k / "a.txt")}));
     t.baslatildi();
     EXPECT_TRUE(t.isGeldi());
-    t.cikarServisi({adres(k / "a.txt"), adres(k / "c.7z.001"), adres(k / "b.zip")});
+    t.istek(adreslerden(Istek::Tur::cikarServisi, {adres(k / "a.txt"), adres(k / "c.7z.001"), adres(k / "b.zip")}));
     ASSERT_TRUE(bekle([&] { return kabuk.model.isler().size() == 3; }));
     EXPECT_EQ(isler(kabuk.model), QStringList({"sıkıştır b.zip+a.txt", "çıkar c.7z.001", "çıkar b.zip"}));
     EXPECT_FALSE(kabuk.pencereler.anaAcildi());
@@ -171,7 +173,7 @@ TEST(Temsilci, IsCikmayanServisAnaPencereyiAcar) {
     yaz(k / "a.txt", "düz metin, arşiv değil");
     Temsilci t(kabuk.model, kabuk.pencereler, kabuk.duyuru);
     t.baslatiliyor();
-    t.cikarServisi({adres(k / "a.txt")});
+    t.istek(adreslerden(Istek::Tur::cikarServisi, {adres(k / "a.txt")}));
     t.baslatildi();
     EXPECT_TRUE(bekle([&] { return anaGorunur(kabuk.pencereler); }));
     EXPECT_TRUE(kabuk.model.isler().isEmpty());
@@ -341,10 +343,10 @@ TEST(Temsilci, IcineBakPencereAcarIsYapmaz) {
     });
     Temsilci t(kabuk.model, kabuk.pencereler, kabuk.duyuru);
     t.baslatiliyor();
-    t.istek(Istek{Istek::Tur::icineBak, {adres(a), adres(b), QUrl("https://ornek.example/")}});
+    t.istek(adreslerden(Istek::Tur::icineBak, {adres(a), adres(b), QUrl("https://ornek.example/")}));
     t.baslatildi();
     EXPECT_TRUE(t.isGeldi());
-    t.istek(Istek{Istek::Tur::icineBak, {adres(a)}});
+    t.istek(adreslerden(Istek::Tur::icineBak, {adres(a)}));
     EXPECT_EQ(yapilan, (std::vector<fs::path>{a, b}));
     QUrl url = islemAdresi("icinebak", {b}, kabuk.model.eklentiAnahtari());
     t.ac({url});
