@@ -65,19 +65,17 @@ TEST(Masaustu, GosterBeklemedenDosyaYoneticisineYoksaKlasoruAcar) {
     ASSERT_TRUE(olana([&] { return fs::exists(kayit); }));
     EXPECT_EQ(yardimci::oku(kayit), adres(k.yol()).toStdString());
 
+    // The file manager lives on a thread of its own; the bus hands it the calls there. Registered
+    // from this thread, so that no value has to come back from that one through Qt's event queue
+    // (whose lock ThreadSanitizer cannot see).
     SahteDosyaYoneticisi yonetici;
     QThread ip;
     yonetici.moveToThread(&ip);
     ip.start();
-    bool kayitli = false;
-    QMetaObject::invokeMethod(
-        &yonetici,
-        [&] {
-            auto bag = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "sahte-dy");
-            kayitli = bag.registerObject("/org/freedesktop/FileManager1", &yonetici, QDBusConnection::ExportAllSlots) &&
-                      bag.registerService("org.freedesktop.FileManager1");
-        },
-        Qt::BlockingQueuedConnection);
+    auto bag = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "sahte-dy");
+    const bool kayitli =
+        bag.registerObject("/org/freedesktop/FileManager1", &yonetici, QDBusConnection::ExportAllSlots) &&
+        bag.registerService("org.freedesktop.FileManager1");
     ASSERT_TRUE(kayitli);
     fs::remove(kayit);
     // Returns while the file manager has not answered; a name that is not UTF-8 goes as its bytes.
@@ -93,8 +91,12 @@ TEST(Masaustu, GosterBeklemedenDosyaYoneticisineYoksaKlasoruAcar) {
     }
     olana([] { return false; }, 500);  // the answer has arrived; no fallback may follow it
     EXPECT_FALSE(fs::exists(kayit));
-    QMetaObject::invokeMethod(
-        &yonetici, [] { QDBusConnection::disconnectFromBus("sahte-dy"); }, Qt::BlockingQueuedConnection);
+    // Off the bus before it is destroyed: the bus's own thread, which ends the connection later,
+    // must find nothing of the file manager's to undo (its signal connections included).
+    bag.unregisterService("org.freedesktop.FileManager1");
+    bag.unregisterObject("/org/freedesktop/FileManager1");
+    QObject::disconnect(&yonetici, nullptr, nullptr, nullptr);
+    QDBusConnection::disconnectFromBus("sahte-dy");
     ip.quit();
     ip.wait();
 }
