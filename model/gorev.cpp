@@ -1,4 +1,5 @@
 #include "gorev.h"
+#include "iplik_sirasi.h"
 
 namespace {
 // Frees itself when the coroutine ends.
@@ -20,6 +21,28 @@ Kopuk yurut(Gorev gorev, std::function<void()> bitti) {
     }
     bitti();
 }
+
+// A function on its way to the main thread. Qt builds the posted call around it in the sending
+// thread and runs or drops it in the main thread, ordered by a lock of Qt's own that
+// ThreadSanitizer cannot see: the copy Qt keeps marks the hand-over once it is built, and takes
+// it up before it is run or destroyed.
+class Gonderi {
+public:
+    explicit Gonderi(std::function<void()> is) : is_(std::move(is)) {}
+    Gonderi(Gonderi&& o) noexcept : is_(std::move(o.is_)) { ZERDO_SIRA_BIRAK(this); }
+    Gonderi(const Gonderi&) = delete;
+    Gonderi& operator=(const Gonderi&) = delete;
+    Gonderi& operator=(Gonderi&&) = delete;
+    ~Gonderi() { ZERDO_SIRA_AL(this); }
+
+    void operator()() {
+        ZERDO_SIRA_AL(this);
+        is_();
+    }
+
+private:
+    std::function<void()> is_;
+};
 }  // namespace
 
 namespace gorev {
@@ -31,7 +54,7 @@ QThreadPool& isciler() {
 }
 
 void anaIpliktecalistir(QObject* baglam, std::function<void()> bitti) {
-    QMetaObject::invokeMethod(baglam, std::move(bitti), Qt::QueuedConnection);
+    QMetaObject::invokeMethod(baglam, Gonderi(std::move(bitti)), Qt::QueuedConnection);
 }
 
 std::function<void(double)> anaIpliktenIlerleme(QObject* baglam, std::function<void(double)> ayarla) {

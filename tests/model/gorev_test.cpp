@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 #include <QThread>
+#include <QThreadPool>
 #include <algorithm>
 
 #include <atomic>
+#include <memory>
+#include <numeric>
 #include <stdexcept>
+#include <string>
 
 TEST(Gorev, ArkaPlandaSonucuVeHatayiAnaIpligeGetirir) {
     QThread* ana = QThread::currentThread();
@@ -102,4 +106,33 @@ TEST(Gorev, IlerlemeSiraylaAnaIpligeGelir) {
     delete baglam;  // reports for a destroyed job are dropped
     QCoreApplication::processEvents();
     EXPECT_EQ(gelen.size(), 100u);
+}
+
+// Functions handed to the main thread by several workers at once while the main thread serves
+// them: each runs there once, in its worker's order, and sees what its worker wrote for it.
+TEST(Gorev, AnaIpligeGidenIsVerisiyleSirayla) {
+    QObject baglam;
+    constexpr int isciSayisi = 3;
+    constexpr int adet = 2000;
+    std::vector<std::vector<int>> gelen(isciSayisi);
+    int toplam = 0;
+    QThreadPool havuz;
+    havuz.setMaxThreadCount(isciSayisi);
+    for (int k = 0; k < isciSayisi; ++k) {
+        havuz.start([&, k] {
+            for (int i = 0; i < adet; ++i) {
+                auto veri = std::make_shared<std::string>(std::to_string(i));
+                gorev::anaIpliktecalistir(&baglam, [veri, &gelen, &toplam, k] {
+                    gelen[k].push_back(std::stoi(*veri));
+                    ++toplam;
+                });
+                QThread::usleep(10);
+            }
+        });
+    }
+    ASSERT_TRUE(bekle([&] { return toplam == isciSayisi * adet; }, 120000));
+    havuz.waitForDone();
+    std::vector<int> sira(adet);
+    std::iota(sira.begin(), sira.end(), 0);
+    for (const auto& g : gelen) EXPECT_EQ(g, sira);
 }
