@@ -124,7 +124,7 @@ KomutSatiri komutSatiriOku(const std::vector<std::string>& argumanlar, const fs:
                                 std::make_move_iterator(yollar.end()));
         istekVar = true;
     }
-    if (istekVar) sonuc.istek = istek;
+    if (istekVar) sonuc.istek = std::move(istek);
     return sonuc;
 }
 
