@@ -2,8 +2,8 @@
 // key, and becoming the default opener.
 #include "uygulama.h"
 
-#include <fcntl.h>
-#include <unistd.h>
+#include "var_olanlar.h"
+
 #include <QFile>
 #include <QSettings>
 #include <QUrlQuery>
@@ -11,47 +11,10 @@
 #include <algorithm>
 #include <set>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
-
-namespace {
-
-// The items that exist now, as the model keeps paths (absolute, normal), in their order; made in
-// place, so a large selection is not copied. It comes from one folder: each name is looked up
-// from that folder, opened once, which spares the kernel walking the whole path of every item.
-std::vector<fs::path> varOlanlar(std::vector<fs::path> ogeler) {
-    std::size_t kalan = 0;
-    std::string klasorYolu;
-    int klasor = -1;
-    for (auto& oge : ogeler) {
-        fs::path yol = mutlakYol(std::move(oge));
-        const std::string& s = yol.native();
-        const std::size_t ayirac = s.rfind('/');
-        bool var = false;
-        if (ayirac == std::string::npos || ayirac + 1 == s.size()) {
-            std::error_code hata;
-            var = fs::exists(yol, hata);
-        } else {
-            const std::string_view ust(s.data(), ayirac == 0 ? 1 : ayirac);
-            if (klasor < 0 || ust != klasorYolu) {
-                if (klasor >= 0) ::close(klasor);
-                klasorYolu = ust;
-                klasor = ::open(klasorYolu.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-            }
-            // As fs::exists: a link counts when what it points at exists.
-            var = klasor >= 0 && ::faccessat(klasor, s.c_str() + ayirac + 1, F_OK, 0) == 0;
-        }
-        if (var) ogeler[kalan++] = std::move(yol);
-    }
-    if (klasor >= 0) ::close(klasor);
-    ogeler.resize(kalan);
-    return ogeler;
-}
-
-}  // namespace
 
 void Uygulama::arsivleriCikar(const std::vector<fs::path>& arsivler) {
     std::set<fs::path> gorulen;  // one job per set, for the first of its volumes in the list

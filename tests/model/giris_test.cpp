@@ -1,11 +1,16 @@
 #include "model_yardimci.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QUrlQuery>
+#include <string>
+#include <system_error>
 #include <tuple>
+#include <vector>
 
 namespace fs = std::filesystem;
 using yardimci::yaz;
@@ -80,6 +85,82 @@ TEST_F(Girisler, YalnizcaVarOlanlarSirasiyla) {
             *this / "b" / "kopuk", *this / "b" / "bag", *this / "a" / "yok", *this / "b" / ".." / "a"},
            true);
     EXPECT_EQ(kuyruk(u), std::vector<std::string>{"sikistir:1.txt,2.txt,3.txt,bag,a"});
+}
+
+// A large selection from one folder is checked against the folder's listing, read once; what
+// takes part must be exactly what a lookup of each item finds: missing names, broken links, links
+// to files, folders and missing folders, a loop, a FIFO and a folder among them, with items of
+// other folders before, among and after them, and a folder whose listing is far longer than
+// the items asked about.
+TEST_F(Girisler, BuyukSecimdeYalnizcaVarOlanlarSirasiyla) {
+    fs::create_directories(*this / "cok" / "alt");
+    fs::create_directories(*this / "kalabalik");
+    fs::create_directories(*this / "baska");
+    for (int i = 0; i < 400; ++i) yaz(*this / "cok" / ("f" + std::to_string(i) + ".txt"), "x");
+    for (int i = 0; i < 3000; ++i) yaz(*this / "kalabalik" / ("k" + std::to_string(i)), "");
+    yaz(*this / "baska" / "b.txt", "b");
+    fs::create_symlink(*this / "cok" / "f1.txt", *this / "cok" / "bag");
+    fs::create_symlink(*this / "cok" / "yok", *this / "cok" / "kopuk");
+    fs::create_symlink(*this / "cok" / "alt", *this / "cok" / "klasoreBag");
+    fs::create_symlink(*this / "yokKlasor", *this / "cok" / "yokKlasoreBag");
+    fs::create_symlink("dongu", *this / "cok" / "dongu");
+    ASSERT_EQ(::mkfifo((*this / "cok" / "fifo").c_str(), 0600), 0);
+    struct Durum {
+        const char* ad;
+        std::vector<fs::path> ogeler;
+    };
+    std::vector<fs::path> cok, kalabalik;
+    for (int i = 0; i < 300; ++i) {
+        cok.push_back(*this / "cok" / ("f" + std::to_string(i % 2 ? i : 400 + i) + ".txt"));
+        kalabalik.push_back(*this / "kalabalik" / ("k" + std::to_string(i % 3 ? i * 7 : 5000 + i)));
+    }
+    for (const char* ad : {"bag", "kopuk", "klasoreBag", "yokKlasoreBag", "dongu", "fifo", "alt", "f0.txt/"})
+        cok.push_back(*this / "cok" / ad);
+    std::vector<fs::path> karisik{*this / "baska" / "b.txt"};
+    karisik.insert(karisik.end(), cok.begin(), cok.begin() + 150);
+    karisik.push_back(*this / "baska" / "yok.txt");
+    karisik.insert(karisik.end(), cok.begin() + 150, cok.end());
+    karisik.push_back(*this / "baska" / ".." / "baska" / "b.txt");
+    const std::vector<Durum> durumlar = {
+        {"tek klasör", cok},
+        {"başka klasörlerin öğeleri arada", karisik},
+        {"öğelerden çok daha uzun bir klasör", kalabalik},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        std::vector<fs::path> beklenen;
+        for (const auto& oge : d.ogeler) {
+            std::error_code hata;
+            if (fs::exists(mutlakYol(oge), hata)) beklenen.push_back(mutlakYol(oge));
+        }
+        ASSERT_LT(beklenen.size(), d.ogeler.size());
+        u.ekle(d.ogeler, true);
+        ASSERT_EQ(u.isler().size(), 1);
+        EXPECT_EQ(u.isler()[0]->ogeler, beklenen);
+        u.temizle();
+    }
+}
+
+// A folder that may be read but not searched: its listing shows names that no lookup finds, so
+// none of them exists for the request, however many are asked about. Root searches everything:
+// this runs as an ordinary user (the model_tests_yetkisiz entry).
+TEST(Yetkisiz, AranamayanKlasordekilerYok) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root her klasörde arar; bu deneme model_tests_yetkisiz girdisinde yetkisiz kullanıcıyla koşar";
+    Ortam o;
+    o.u.setAkis([](Is* is) -> Gorev {
+        is->setDurum(IsDurumu::bitti);
+        co_return;
+    });
+    std::vector<fs::path> ogeler;
+    for (int i = 0; i < 300; ++i) {
+        yaz(o / "gizli" / ("g" + std::to_string(i)), "g");
+        ogeler.push_back(o / "gizli" / ("g" + std::to_string(i)));
+    }
+    fs::permissions(o / "gizli", fs::perms::owner_read);
+    o.u.ekle(ogeler, true);
+    EXPECT_TRUE(o.u.isler().isEmpty());
+    fs::permissions(o / "gizli", fs::perms::owner_all);  // so that the folder can be removed
 }
 
 TEST_F(Girisler, Paneller) {
