@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QStandardPaths>
 #include <QString>
@@ -48,7 +49,8 @@ std::unique_ptr<Sinyaller> sinyalleriYakala(Temsilci& temsilci) {
 
 int topluCalistir(int& argc, char** argv, Istek istek) {
     Baslat::topluPlatformu();
-    QApplication uygulama(argc, argv);
+    // Nothing is drawn in batch mode: no display platform, no fonts, no widgets to load.
+    QCoreApplication uygulama(argc, argv);
     EkransizMasaustu masaustu;
     Uygulama model(ayarKlasoru(), masaustu);
     Toplu toplu(model);

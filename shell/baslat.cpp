@@ -76,7 +76,7 @@ std::vector<std::filesystem::path> icineBakilacaklar(int argc, char** argv, cons
 }
 
 // Whether every platform that QT_QPA_PLATFORM names ("xcb", "wayland;xcb", "xcb:display=…")
-// needs the display server that is missing: Qt would abort on starting.
+// needs the display server that is missing.
 bool ekranliPlatform(const QString& platformlar) {
     const auto adlar = platformlar.split(QLatin1Char(';'), Qt::SkipEmptyParts);
     return !adlar.isEmpty() && std::all_of(adlar.begin(), adlar.end(), [](const QString& p) {
@@ -118,12 +118,10 @@ std::variant<int, Calisma> karar(int argc, char** argv) {
 
 void topluPlatformu() {
     const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
-    const bool ekranli = ekranliPlatform(platform);
-    if (ekranli)
+    if (ekranliPlatform(platform))
         yaz(stderr, QStringLiteral("Zerdo Arşiv: QT_QPA_PLATFORM=%1 bir ekran istiyor, ekran yok; toplu kipte "
                                    "çalışılıyor.\n")
                         .arg(platform));
-    if (platform.isEmpty() || ekranli) qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
 }  // namespace Baslat

@@ -25,8 +25,8 @@ bool ozTestIstendi(int argc, const char* const* argv);
 // status, or the run to build. Removes what a crash left half-written before any run is built.
 std::variant<int, Calisma> karar(int argc, char** argv);
 
-// Batch mode's Qt platform: the user's choice wins unless it needs the missing display (then one
-// line on standard error says so). Called before the QApplication exists.
+// Batch mode loads no Qt platform; one line on standard error says so when the user's
+// QT_QPA_PLATFORM names only platforms that need the missing display.
 void topluPlatformu();
 
 }  // namespace Baslat

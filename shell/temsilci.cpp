@@ -88,8 +88,9 @@ void Temsilci::isle(Istek istek) {
     QList<QUrl> semalar;  // any other URL is no request of ours
     for (const QUrl& adres : istek.adresler)
         if (adres.scheme() == QLatin1String("zerdodervel")) semalar.append(adres);
-    // Alt held while opening archives compresses them instead.
-    const bool alt = QGuiApplication::queryKeyboardModifiers().testFlag(Qt::AltModifier);
+    // Alt held while opening archives compresses them instead. Batch mode has no keyboard (and
+    // no QGuiApplication to ask).
+    const bool alt = !toplu_ && QGuiApplication::queryKeyboardModifiers().testFlag(Qt::AltModifier);
     gorev::anaIpliktecalistir(this, [this, semalar, dosyalar = std::move(istek.yollar), alt]() mutable {
         for (const QUrl& adres : semalar) model_.islemAdresi(adres);
         if (!dosyalar.empty()) model_.ekle(std::move(dosyalar), alt);

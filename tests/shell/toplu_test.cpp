@@ -190,15 +190,16 @@ TEST_F(Toplu, EksikSonucNotuylaYazilirVeTemizBasariSayilmaz) {
 }
 
 // A platform that needs a display, named where there is none: batch mode with a one-line notice,
-// not an abort. A list that ends in a platform needing none is left to Qt.
+// not an abort. Batch mode loads no platform at all, so one that is not even installed is no
+// obstacle either.
 TEST_F(Toplu, EkranIsteyenPlatformEkransizTopluKipteCalisir) {
     struct Durum {
         const char* platform;
         bool uyari;
     };
     int i = 0;
-    for (const Durum& d :
-         {Durum{"xcb", true}, Durum{"wayland", true}, Durum{"wayland-egl;xcb", true}, Durum{"xcb;offscreen", false}}) {
+    for (const Durum& d : {Durum{"xcb", true}, Durum{"wayland", true}, Durum{"wayland-egl;xcb", true},
+                           Durum{"xcb;offscreen", false}, Durum{"kurulu-olmayan", false}}) {
         SCOPED_TRACE(d.platform);
         const fs::path klasor = k / std::to_string(i++);
         yaz(klasor / "a.txt", "a");
