@@ -2,6 +2,8 @@
 // Private: the record of one piece of work in progress that leaves something under a temporary
 // name (an archive being written, an extraction's work folder), so that a later start can remove
 // it if the work never ended. Records live in the folder Motor::yarimKaydet named, one file each.
+// A process keeps its record files open and locked between pieces of work (then they name
+// nothing) and removes them when it exits: many small jobs cost no file made and removed each.
 
 #include "surec.h"
 
@@ -18,7 +20,7 @@ public:
     YarimKayit(Surec& surec, Tur tur, const std::filesystem::path& yol);
     YarimKayit(const YarimKayit&) = delete;
     YarimKayit& operator=(const YarimKayit&) = delete;
-    // Removes the record: the work has ended, and what it left is gone or has its final name.
+    // Clears the record: the work has ended, and what it left is gone or has its final name.
     ~YarimKayit();
 
 private:

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cstdlib>
 #include <functional>
 #include <set>
 #include <string>
@@ -62,6 +63,50 @@ TEST(YarimKayit, OlmusIsinKalanlariSilinirBaskasiDurur) {
                                                                 yasayan.filename().string()}));
         EXPECT_EQ(yardimci::agac(durum).size(), 1u);  // the running work's record only
     }
-    EXPECT_TRUE(yardimci::agac(durum).empty());  // work that ends takes its record along
+    Motor::yarimKaydet(std::nullopt);
+}
+
+// Work that has ended is named by no record: the process keeps its record for the next work, and
+// a crash removes only what unfinished work left, also when the record held a longer path before.
+// A process that exits takes its records along.
+TEST(YarimKayit, BitenIsinKaydiHicbirSeyAdlandirmaz) {
+    GeciciKlasor k;
+    const fs::path durum = k / "durum", hedef = k / "hedef";
+    fs::create_directories(hedef);
+    Motor::yarimKaydet(durum);
+    const fs::path biten = hedef / "uzun bir klasör adı" / "daha da uzun bir klasör adı" / geciciAd("");
+    const fs::path yarim = hedef / geciciAd("");
+    // Ends its work, keeps what it made (as if under its final name), and dies without tidying.
+    const auto bitir = [&] {
+        Surec s(std::nullopt);
+        const YarimKayit a(s, YarimKayit::Tur::klasor, biten);
+        yaz(biten / "a.txt", "bitti");
+    };
+    cocukta([&] {
+        bitir();
+        ::_exit(0);
+    });
+    Motor::yarimKalanlariTemizle(durum);
+    EXPECT_TRUE(fs::exists(biten / "a.txt"));
+    EXPECT_TRUE(yardimci::agac(durum).empty());
+    // The same, then dies in the middle of the next work, recorded in the same record.
+    cocukta([&] {
+        bitir();
+        Surec s(std::nullopt);
+        const YarimKayit b(s, YarimKayit::Tur::klasor, yarim);
+        if (yardimci::agac(durum).size() != 1) ::_exit(2);
+        yaz(yarim / "b.txt", "yarım");
+        ::_exit(0);
+    });
+    Motor::yarimKalanlariTemizle(durum);
+    EXPECT_FALSE(fs::exists(yarim));
+    EXPECT_TRUE(fs::exists(biten / "a.txt"));
+    EXPECT_TRUE(yardimci::agac(durum).empty());
+    // An exit, not a crash.
+    cocukta([&] {
+        bitir();
+        std::exit(yardimci::agac(durum).size() == 1 ? 0 : 2);
+    });
+    EXPECT_TRUE(yardimci::agac(durum).empty());
     Motor::yarimKaydet(std::nullopt);
 }
