@@ -92,7 +92,10 @@ public:
     // (inotify) instead of a timer trying again and again.
     bool al(int ms) {
         if (fd_.fd() < 0) return false;
-        // Watched before the first try: a holder that closes between the try and the wait still wakes it.
+        // Nearly always free: no watch then, since closing an inotify instance that had one waits
+        // for the kernel's notification marks to be torn down, 10-20 ms before the first window.
+        if (::flock(fd_.fd(), LOCK_EX | LOCK_NB) == 0) return true;
+        // Watched before the next try: a holder that closes between the try and the wait still wakes it.
         Tutamac izleyici(::inotify_init1(IN_CLOEXEC | IN_NONBLOCK));
         if (izleyici.fd() >= 0 && ::inotify_add_watch(izleyici.fd(), yol_.constData(), IN_CLOSE) < 0)
             ::close(izleyici.birak());
