@@ -5,8 +5,10 @@
 #include <sys/stat.h>
 #include <QSettings>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -349,11 +351,16 @@ TEST_F(Toplu, OldurulenIsinYarimArsiviSonrakiBaslangictaSilinir) {
     ::kill(static_cast<pid_t>(p->processId()), SIGKILL);
     for (int pid : motor) ::kill(pid, SIGKILL);
     UygulamaOrtami::bitir(*p);
-    // A dead process has let go of its files, reaped or not.
+    // A dead process has let go of its files, reaped or not; but a zombie leader whose other
+    // threads are still exiting (7zz compresses on several) still holds them, and its locks.
     const auto bitti = [](int pid) {
-        std::ifstream f("/proc/" + std::to_string(pid) + "/stat");
+        const std::string yer = "/proc/" + std::to_string(pid);
+        std::ifstream f(yer + "/stat");
         std::string satir;
-        return !std::getline(f, satir) || satir.substr(satir.rfind(')') + 2, 1) == "Z";
+        if (!std::getline(f, satir)) return true;
+        std::error_code yok;
+        const auto iplikler = std::distance(fs::directory_iterator(yer + "/task", yok), fs::directory_iterator());
+        return satir.substr(satir.rfind(')') + 2, 1) == "Z" && iplikler <= 1;
     };
     for (int pid : motor) ASSERT_TRUE(bekle([&] { return bitti(pid); }, 60000)) << "7zz " << pid;
     EXPECT_FALSE(fs::exists(k / "buyuk.7z"));
