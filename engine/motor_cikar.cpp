@@ -153,11 +153,15 @@ fs::path cikar(const fs::path& arsiv, const fs::path& klasor, const std::optiona
     if (!akis || !akisla(ilk, is.yol, surec, ilerleme, secilenler)) {
         // A compressed tar's selection names the inner tar's entries: its first pass takes all.
         gecis(ilk, is.yol, parola, surec, ilerleme, 0, tar ? 0.5 : 1, tar ? std::vector<std::string>{} : secilenler);
-        auto icerik = girdiler(is.yol);
-        std::error_code yok;  // an entry that cannot be examined is no tar to unpack
-        if (tar && icerik.size() == 1 && uzantisi(icerik.front()) == "tar" &&
-            fs::is_regular_file(fs::symlink_status(icerik.front(), yok)))
-            kaynak = tariCikar(icerik.front(), parola, surec, ilerleme, secilenler);
+        // Only a compressed tar's first pass may have left a tar to unpack (the folder is listed
+        // below for the placing anyway).
+        if (tar) {
+            auto icerik = girdiler(is.yol);
+            std::error_code yok;  // an entry that cannot be examined is no tar to unpack
+            if (icerik.size() == 1 && uzantisi(icerik.front()) == "tar" &&
+                fs::is_regular_file(fs::symlink_status(icerik.front(), yok)))
+                kaynak = tariCikar(icerik.front(), parola, surec, ilerleme, secilenler);
+        }
     }
     if (auto adaylar = cikisiDuzelt(kaynak); !adaylar.empty())
         tekrarlananlariAdlandir(kaynak, std::move(adaylar), arsivdekiler(ilk, tar, parola, surec));
