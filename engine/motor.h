@@ -45,6 +45,8 @@ std::string sistemHatasi(const std::error_code& hata);
 // An item as a path: lexically normal, without a trailing separator ("a/b/" → "a/b"). A path
 // moved in comes back without a copy.
 std::filesystem::path ogeYolu(std::filesystem::path);
+// Whether the path's bytes are already what ogeYolu makes of them.
+bool ogeYoluMu(std::string_view yol);
 
 // --- Names, kinds and volumes (by name only; existence tests where stated) ---------------
 const std::set<std::string>& arsivUzantilari();
@@ -119,7 +121,7 @@ struct Komut {
 // folder that holds them all. A source given twice counts once.
 struct Yerlesim {
     std::optional<std::filesystem::path> dizin;
-    std::vector<std::filesystem::path> ogeler;  // the sources, absolute and normal, repeats dropped
+    std::vector<std::string> ogeler;  // the sources' paths, absolute and normal, repeats dropped
     std::vector<std::string> adlar;             // one per source, as 7zz gets it
 };
 Yerlesim yerlesim(const std::vector<std::filesystem::path>& ogeler);

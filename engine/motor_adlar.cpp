@@ -48,20 +48,6 @@ bool varMi(const fs::path& p) {
     return ::lstat(p.c_str(), &st) == 0;
 }
 
-// Whether `yol` is already what ogeYolu makes of it: no empty, "." or ".." part and no trailing
-// separator. Most paths are (every one of a large selection passes here several times), and
-// this look at the bytes spares splitting them into parts.
-bool zatenTemiz(const std::string& yol) {
-    if (yol.empty() || (yol.size() > 1 && yol.back() == '/')) return false;
-    for (std::size_t bas = yol.front() == '/' ? 1 : 0; bas <= yol.size();) {
-        const std::size_t son = std::min(yol.find('/', bas), yol.size());
-        const std::string_view parca(yol.data() + bas, son - bas);
-        if ((parca.empty() && yol.size() > 1) || parca == "." || parca == "..") return false;
-        bas = son + 1;
-    }
-    return true;
-}
-
 }  // namespace
 
 namespace Motor {
@@ -83,8 +69,22 @@ const std::set<std::string>& sikismisUzantilar() {
     return kume;
 }
 
+// No empty, "." or ".." part and no trailing separator. Most paths are (every one of a large
+// selection passes here several times), and this look at the bytes spares splitting them into
+// parts.
+bool ogeYoluMu(std::string_view yol) {
+    if (yol.empty() || (yol.size() > 1 && yol.back() == '/')) return false;
+    for (std::size_t bas = yol.front() == '/' ? 1 : 0; bas <= yol.size();) {
+        const std::size_t son = std::min(yol.find('/', bas), yol.size());
+        const std::string_view parca = yol.substr(bas, son - bas);
+        if ((parca.empty() && yol.size() > 1) || parca == "." || parca == "..") return false;
+        bas = son + 1;
+    }
+    return true;
+}
+
 fs::path ogeYolu(fs::path p) {
-    if (zatenTemiz(p.native())) return p;
+    if (ogeYoluMu(p.native())) return p;
     auto temiz = p.lexically_normal();
     return temiz.has_filename() ? temiz : temiz.parent_path();
 }

@@ -113,41 +113,44 @@ Yerlesim yerlesim(const std::vector<fs::path>& ogeler) {
     y.ogeler.reserve(ogeler.size());
     TekrarBulucu gorulen(ogeler.size());
     for (const auto& oge : ogeler) {
-        std::error_code hata;
-        fs::path temiz = oge.is_absolute() ? ogeYolu(oge) : ogeYolu(fs::absolute(oge, hata));
-        if (hata) temiz = ogeYolu(oge);
-        y.ogeler.push_back(std::move(temiz));
-        if (gorulen.gorulduMu(y.ogeler.back().native())) y.ogeler.pop_back();  // 7zz refuses a repeat
+        if (oge.is_absolute() && ogeYoluMu(oge.native())) {
+            y.ogeler.push_back(oge.native());  // most are: their bytes copied once
+        } else {
+            std::error_code hata;
+            const fs::path mutlak = oge.is_absolute() ? oge : fs::absolute(oge, hata);
+            y.ogeler.push_back(ogeYolu(hata ? oge : mutlak).native());
+        }
+        if (gorulen.gorulduMu(y.ogeler.back())) y.ogeler.pop_back();  // 7zz refuses a repeat
     }
     if (y.ogeler.empty()) return y;
     // Looked at as bytes: a large selection passes here, and its paths are normal.
-    const std::string_view ilkKlasor = ustKlasor(y.ogeler.front().native());
-    const bool tekKlasor = std::all_of(y.ogeler.begin(), y.ogeler.end(),
-                                       [&](const fs::path& p) { return ustKlasor(p.native()) == ilkKlasor; });
+    const std::string_view ilkKlasor = ustKlasor(y.ogeler.front());
+    const bool tekKlasor =
+        std::all_of(y.ogeler.begin(), y.ogeler.end(), [&](const std::string& p) { return ustKlasor(p) == ilkKlasor; });
     if (tekKlasor) {
         y.dizin = fs::path(ilkKlasor);
         y.adlar.reserve(y.ogeler.size());
-        for (const auto& p : y.ogeler) y.adlar.emplace_back(adKismi(p.native()));
+        for (const auto& p : y.ogeler) y.adlar.emplace_back(adKismi(p));
         return y;
     }
     std::unordered_set<std::string> adlar;
     bool cakisma = false;
-    for (const auto& p : y.ogeler) cakisma = !adlar.insert(metin::nfc(p.filename().string())).second || cakisma;
+    for (const auto& p : y.ogeler) cakisma = !adlar.insert(metin::nfc(adKismi(p))).second || cakisma;
     if (!cakisma) {
-        for (const auto& p : y.ogeler) y.adlar.push_back(p.string());
+        y.adlar = y.ogeler;
         return y;
     }
     // The deepest folder that holds every source: each then sits under its path from there.
-    fs::path ortak = y.ogeler.front().parent_path();
+    fs::path ortak = fs::path(y.ogeler.front()).parent_path();
     for (const auto& p : y.ogeler) {
-        const fs::path klasor = p.parent_path();
+        const fs::path klasor = fs::path(p).parent_path();
         fs::path yeni;
         for (auto a = ortak.begin(), b = klasor.begin(); a != ortak.end() && b != klasor.end() && *a == *b; ++a, ++b)
             yeni /= *a;
         ortak = yeni;
     }
     y.dizin = ortak;
-    for (const auto& p : y.ogeler) y.adlar.push_back(p.lexically_relative(ortak).string());
+    for (const auto& p : y.ogeler) y.adlar.push_back(fs::path(p).lexically_relative(ortak).string());
     return y;
 }
 

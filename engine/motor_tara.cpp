@@ -127,9 +127,9 @@ Tarama tara(const Yerlesim& y) {
             continue;
         }
         if (S_ISREG(st.st_mode)) {
-            t.olcum.say(sonParca(y.ogeler[i].native()), static_cast<std::int64_t>(st.st_size));
+            t.olcum.say(sonParca(y.ogeler[i]), static_cast<std::int64_t>(st.st_size));
         } else if (S_ISLNK(st.st_mode)) {
-            const Olcum o = olc({y.ogeler[i]});  // what it points at, as the sizes have always been told
+            const Olcum o = olc({fs::path(y.ogeler[i])});  // what it points at, as the sizes have always been told
             t.olcum.toplam += o.toplam;
             t.olcum.sikismis += o.sikismis;
         }

@@ -135,12 +135,12 @@ TEST(Komut, Yerlesim) {
         const char* ad;
         std::vector<fs::path> verilen;
         std::optional<fs::path> dizin;
-        std::vector<fs::path> ogeler;
+        V ogeler;
         V adlar;
     } durumlar[] = {
         {"tekrarlar bir kez", {"/k/a", "/k/b", "/k/./a", "/k/a/"}, fs::path("/k"), {"/k/a", "/k/b"}, {"a", "b"}},
         {"kökteki dosya", {"/x"}, fs::path("/"), {"/x"}, {"x"}},
-        {"göreli yol", {"a/../b"}, burasi, {burasi / "b"}, {"b"}},
+        {"göreli yol", {"a/../b"}, burasi, {(burasi / "b").string()}, {"b"}},
         {"bir klasörde NFC'de aynı adlar",
          {"/k/" + sey, "/k/" + seyNfd},
          fs::path("/k"),
