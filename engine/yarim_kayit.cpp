@@ -137,10 +137,10 @@ std::optional<AcikKayit> kayitAl() {
             AcikKayit kayit = std::move(*it);
             bostakiler.erase(std::next(it).base());
             // Its file may have been removed meanwhile (the folder deleted): a record nobody
-            // finds protects nothing.
+            // finds protects nothing. Its name is no longer ours to remove.
             struct stat st {};
             if (::fstat(kayit.fd, &st) == 0 && st.st_nlink > 0) return kayit;
-            kapat(kayit);
+            ::close(kayit.fd);
             break;
         }
     }

@@ -102,6 +102,18 @@ TEST(YarimKayit, BitenIsinKaydiHicbirSeyAdlandirmaz) {
     EXPECT_FALSE(fs::exists(yarim));
     EXPECT_TRUE(fs::exists(biten / "a.txt"));
     EXPECT_TRUE(yardimci::agac(durum).empty());
+    // The same, but the records' folder is deleted between the two works: the next is recorded anew.
+    cocukta([&] {
+        bitir();
+        fs::remove_all(durum);
+        Surec s(std::nullopt);
+        const YarimKayit b(s, YarimKayit::Tur::klasor, yarim);
+        yaz(yarim / "b.txt", "yarım");
+        ::_exit(0);
+    });
+    Motor::yarimKalanlariTemizle(durum);
+    EXPECT_FALSE(fs::exists(yarim));
+    EXPECT_TRUE(yardimci::agac(durum).empty());
     // An exit, not a crash.
     cocukta([&] {
         bitir();
