@@ -7,17 +7,33 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
 #include <string_view>
+#include <system_error>
+#include <thread>
 #include <unordered_map>
+#include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
 
 bool ozelMi(mode_t mod) { return S_ISFIFO(mod) || S_ISSOCK(mod) || S_ISCHR(mod) || S_ISBLK(mod); }
+
+// From this many sources on, their entries are looked at from two threads: nothing else of ours
+// runs before 7zz starts, and a large selection's lookups are most of that wait.
+constexpr std::size_t ikiIplikEsigi = 8192;
+
+// A source's own entry (a link itself, never what it points at), or its absence.
+struct Kayit {
+    bool var = false;
+    mode_t mod = 0;
+    std::int64_t boy = 0;
+};
 
 std::string altYol(const std::string& klasor, const std::string& ad) { return klasor.empty() ? ad : klasor + "/" + ad; }
 
@@ -116,19 +132,39 @@ Tarama tara(const Yerlesim& y) {
     // the way when they sit under paths) matter only when one of their names is to be renamed.
     bool adlandirilacak = false;
     for (std::size_t i = 0; i < y.adlar.size() && !adlandirilacak; ++i) adlandirilacak = parcasiDegisirMi(arsivAdi(i));
+    std::vector<Kayit> kayitlar(y.ogeler.size());
+    const auto bak = [&](std::size_t bas, std::size_t son) {
+        for (std::size_t i = bas; i < son; ++i) {
+            struct stat st {};
+            kayitlar[i].var = (dizin >= 0 ? ::fstatat(dizin, y.adlar[i].c_str(), &st, AT_SYMLINK_NOFOLLOW)
+                                          : ::lstat(y.ogeler[i].c_str(), &st)) == 0;
+            kayitlar[i].mod = st.st_mode;
+            kayitlar[i].boy = static_cast<std::int64_t>(st.st_size);
+        }
+    };
+    const std::size_t yari = kayitlar.size() >= ikiIplikEsigi ? kayitlar.size() / 2 : kayitlar.size();
+    if (yari < kayitlar.size()) {
+        try {
+            std::thread ikinci(bak, yari, kayitlar.size());
+            bak(0, yari);
+            ikinci.join();
+        } catch (const std::system_error&) {  // no second thread to be had: this one does it all
+            bak(0, kayitlar.size());
+        }
+    } else {
+        bak(0, kayitlar.size());
+    }
     std::map<std::string, std::set<std::string>> ustler;
     std::vector<std::pair<std::size_t, std::string>> klasorler;
     for (std::size_t i = 0; i < y.ogeler.size(); ++i) {
-        struct stat st {};
-        const int durum = dizin >= 0 ? ::fstatat(dizin, y.adlar[i].c_str(), &st, AT_SYMLINK_NOFOLLOW)
-                                     : ::lstat(y.ogeler[i].c_str(), &st);
-        if (durum != 0 || ozelMi(st.st_mode)) {
+        const Kayit& st = kayitlar[i];
+        if (!st.var || ozelMi(st.mod)) {
             t.atlanan.push_back(i);
             continue;
         }
-        if (S_ISREG(st.st_mode)) {
-            t.olcum.say(sonParca(y.ogeler[i]), static_cast<std::int64_t>(st.st_size));
-        } else if (S_ISLNK(st.st_mode)) {
+        if (S_ISREG(st.mod)) {
+            t.olcum.say(sonParca(y.ogeler[i]), st.boy);
+        } else if (S_ISLNK(st.mod)) {
             const Olcum o = olc({fs::path(y.ogeler[i])});  // what it points at, as the sizes have always been told
             t.olcum.toplam += o.toplam;
             t.olcum.sikismis += o.sikismis;
@@ -140,7 +176,7 @@ Tarama tara(const Yerlesim& y) {
                 ust = altYol(ust, parca.string());
             }
         }
-        if (S_ISDIR(st.st_mode)) klasorler.emplace_back(i, arsivAdi(i));
+        if (S_ISDIR(st.mod)) klasorler.emplace_back(i, arsivAdi(i));
     }
     if (dizin >= 0) ::close(dizin);
     for (const auto& [ust, adlar] : ustler) adlariKarar(ust, {adlar.begin(), adlar.end()}, t);

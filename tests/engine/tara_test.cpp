@@ -100,3 +100,37 @@ TEST(Tara, BoyutlariOlcIleAyni) {
         EXPECT_EQ(Motor::olc(d.ogeler), d.beklenen) << d.ogeler.front();
     }
 }
+
+// A selection large enough to be looked at from two threads gives what each source's own entry
+// says, in its place: missing and special sources left out by their indexes, sizes counted as a
+// separate measurement counts them, a folder walked and a link measured through. From one folder
+// (looked up from it) and from two (each along its path).
+TEST(Tara, BuyukSecimKaynaklariYerliYerinde) {
+    GeciciKlasor k;
+    yaz(k / "d" / "alt" / "ic.txt", std::string(11, 'i'));
+    ASSERT_EQ(::mkfifo((k / "d" / "fifo").c_str(), 0644), 0);
+    fs::create_symlink(k / "d" / "alt" / "ic.txt", k / "d" / "bag");
+    yaz(k / "e" / "tek.txt", std::string(5, 't'));
+    std::vector<fs::path> tekKlasor;
+    for (int i = 0; i < 9000; ++i) {
+        const fs::path yol = k / "d" / ("f" + std::to_string(i));
+        if (i % 7 != 3) yaz(yol, std::string(static_cast<std::size_t>(i % 50), 'x'));
+        tekKlasor.push_back(yol);
+    }
+    for (const char* ad : {"fifo", "bag", "alt"}) tekKlasor.insert(tekKlasor.begin() + 4500, k / "d" / ad);
+    std::vector<fs::path> ikiKlasor = tekKlasor;
+    ikiKlasor.push_back(k / "e" / "tek.txt");
+    for (const auto& ogeler : {tekKlasor, ikiKlasor}) {
+        const Motor::Yerlesim y = Motor::yerlesim(ogeler);
+        ASSERT_EQ(y.dizin.has_value(), ogeler.size() == tekKlasor.size());
+        std::vector<std::size_t> atlanan;
+        for (std::size_t i = 0; i < ogeler.size(); ++i) {
+            struct stat st {};
+            if (::lstat(ogeler[i].c_str(), &st) != 0 || S_ISFIFO(st.st_mode)) atlanan.push_back(i);
+        }
+        const Motor::Tarama t = Motor::tara(y);
+        EXPECT_EQ(t.atlanan, atlanan);
+        EXPECT_EQ(t.olcum, Motor::olc(ogeler));
+        EXPECT_GT(t.olcum.toplam, 9000 * 20);
+    }
+}
