@@ -1,7 +1,8 @@
-// Free names ("kok", "kok 2", …) in a folder. A folder's names are listed once (the first time a
-// naming there finds its plain name taken) and then kept current by the kernel's change
-// notifications (inotify), so that putting thousands of results into one folder costs one
-// listing, not one per result: the time stays linear in their number.
+// Free names ("kok", "kok 2", …) in a folder. The first naming there that finds its plain name
+// taken lists the folder for itself; a second one soon after lists it once more and from then on
+// keeps it current by the kernel's change notifications (inotify), so that putting thousands of
+// results into one folder costs two listings, not one per result: the time stays linear in their
+// number.
 // Whatever the notebook believes, the caller's `dene` has the last word: it never overwrites.
 #include "motor.h"
 
@@ -28,6 +29,8 @@ constexpr std::size_t enFazlaKlasor = 8;
 constexpr auto bosKalma = std::chrono::seconds(30);
 // A folder with more names than this is listed for the one naming only, never kept.
 constexpr std::size_t enFazlaAd = 500000;
+// Folders listed once and remembered, so that a second naming there starts following them.
+constexpr std::size_t enFazlaBakilan = 64;
 // Series remembered per folder before the oldest are forgotten.
 constexpr std::size_t enFazlaSeri = 256;
 
@@ -105,7 +108,7 @@ public:
             if (::lstat(ilk.c_str(), &st) != 0 && errno == ENOENT && dene(ilk)) return ilk;
         }
         Klasor gecici;
-        Klasor* k = bul(klasor);
+        Klasor* k = tekrarMi(klasor) ? bul(klasor) : nullptr;
         if (!k) {
             // Not watched: a listing for this naming only (an unreadable folder lists nothing and
             // `dene` alone decides).
@@ -128,6 +131,25 @@ public:
     }
 
 private:
+    // Whether `yol` is worth following: already followed, or named into before, not long ago. A
+    // single clash is settled by one listing, as following it would cost more: closing an inotify
+    // instance that has watched a folder waits for the kernel (10-20 ms, at every exit).
+    bool tekrarMi(const fs::path& yol) {
+        if (klasorler_.contains(yol.string())) return true;
+        const auto simdi = Saat::now();
+        if (auto it = bakilanlar_.find(yol.string()); it != bakilanlar_.end()) {
+            const bool yakin = simdi - it->second <= bosKalma;
+            bakilanlar_.erase(it);
+            if (yakin) return true;
+        }
+        if (bakilanlar_.size() >= enFazlaBakilan) {
+            std::erase_if(bakilanlar_, [&](const auto& b) { return simdi - b.second > bosKalma; });
+            if (bakilanlar_.size() >= enFazlaBakilan) bakilanlar_.clear();
+        }
+        bakilanlar_.emplace(yol.string(), simdi);
+        return false;
+    }
+
     // The watched folder at `yol`, current as of now; nothing when it cannot be watched.
     Klasor* bul(const fs::path& yol) {
         if (bildirim_ < 0) return nullptr;
@@ -228,6 +250,7 @@ private:
     const int bildirim_;
     std::unordered_map<std::string, Klasor> klasorler_;  // by path
     std::unordered_map<int, std::string> izlemeler_;     // watch → path
+    std::unordered_map<std::string, Saat::time_point> bakilanlar_;  // listed once, not followed: when
 };
 
 }  // namespace

@@ -2,6 +2,9 @@
 #include "yardimci.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -249,6 +252,42 @@ TEST(Adlar, IlkBosAdKlasorunDegisiklikleriniIzler) {
     for (int i = 0; i < 17000; ++i) yaz(d / ("dolgu " + std::to_string(i)), "");
     fs::remove(d / "rapor 2.pdf");
     EXPECT_EQ(siradaki(d), "rapor 2.pdf");
+}
+
+namespace {
+
+// Whether any inotify instance of this process watches the folder at `yol` (its fdinfo lists each
+// watch with the inode in hexadecimal).
+bool izleniyor(const fs::path& yol) {
+    struct stat st {};
+    if (::stat(yol.c_str(), &st) != 0) return false;
+    std::ostringstream dugum;
+    dugum << " ino:" << std::hex << st.st_ino << " ";
+    for (const auto& g : fs::directory_iterator("/proc/self/fd")) {
+        std::error_code hata;
+        if (fs::read_symlink(g.path(), hata) != "anon_inode:inotify") continue;
+        std::ifstream bilgi("/proc/self/fdinfo/" + g.path().filename().string());
+        for (std::string satir; std::getline(bilgi, satir);)
+            if (satir.starts_with("inotify ") && (satir + " ").find(dugum.str()) != std::string::npos) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// One clash in a folder is settled by one listing, without a watch: closing an inotify instance
+// that watches something waits for the kernel, at every exit. A folder named into again is
+// followed from then on.
+TEST(Adlar, TekCakismaKlasoruIzlemez) {
+    GeciciKlasor k;
+    yaz(k / "rapor.pdf", "x");
+    EXPECT_EQ(Motor::benzersiz(k.yol(), "rapor", "pdf", false), k / "rapor 2.pdf");
+    EXPECT_FALSE(izleniyor(k.yol()));
+    yaz(k / "rapor 2.pdf", "x");
+    EXPECT_EQ(Motor::benzersiz(k.yol(), "rapor", "pdf", false), k / "rapor 3.pdf");
+    EXPECT_TRUE(izleniyor(k.yol()));
+    yaz(k / "rapor 3.pdf", "x");
+    EXPECT_EQ(Motor::benzersiz(k.yol(), "rapor", "pdf", false), k / "rapor 4.pdf");
 }
 
 TEST(Adlar, ParcalarYalnizcaUcRakamliSirali) {
