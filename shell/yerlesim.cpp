@@ -12,6 +12,9 @@ namespace Yerlesim {
 
 namespace {
 
+// How many times a return to the place from before the first correction is undone.
+constexpr int geriAlmaSiniri = 3;
+
 // The frame around the window: its own once drawn, before that the one around our other windows.
 QMargins kenarlar(const QWidget* pencere) {
     QMargins kenar = pencere->windowHandle() ? pencere->windowHandle()->frameMargins() : QMargins();
@@ -63,6 +66,7 @@ EkrandaTut::EkrandaTut(QWidget* pencere) : QObject(pencere), pencere_(pencere) {
 void EkrandaTut::yerlestirildi(QPoint hedef) {
     yer_ = hedef;
     gosterildi_ = false;
+    oncekiYer_.reset();
     koy(pencere_, hedef);
 }
 
@@ -72,13 +76,31 @@ bool EkrandaTut::eventFilter(QObject* nesne, QEvent* olay) {
     if (tur == QEvent::Expose && pencere->isExposed() && !gosterildi_) {
         // Shown, and the window manager has said where and with what frame.
         gosterildi_ = true;
-        if (yer_ && pencere->frameGeometry().topLeft() != *yer_) koy(pencere_, *yer_);
+        if (yer_ && pencere->frameGeometry().topLeft() != *yer_) {
+            oncekiYer_ = pencere->frameGeometry().topLeft();
+            geriAlmaHakki_ = geriAlmaSiniri;
+            koy(pencere_, *yer_);
+        }
     } else if ((tur == QEvent::Resize || tur == QEvent::Move) && gosterildi_ && pencere->isVisible()) {
         const QRect cerceve = pencere->frameGeometry();
         const auto sigan = sigdir(ekranAlani(), cerceve.topLeft(), cerceve.size());
         if (!sigan) return QObject::eventFilter(nesne, olay);
-        if (*sigan == cerceve.topLeft()) {
-            if (tur == QEvent::Move) yer_ = cerceve.topLeft();
+        if (yer_ && oncekiYer_ && cerceve.topLeft() == *oncekiYer_ && geriAlmaHakki_ > 0) {
+            // The window manager's word on the place from before the correction, arriving after it
+            // (seen under load): Qt takes it for the window's place and asks for it again with the
+            // next resize. Put back, a few times at most, so as never to fight a window manager
+            // that keeps the window there. Through the native window: the widget can still hold
+            // the place asked for last, and would take the same request for no change.
+            --geriAlmaHakki_;
+            if (const auto geri = sigdir(ekranAlani(), *yer_, cerceve.size())) {
+                const QMargins kenar = pencere->frameMargins();
+                pencere_->windowHandle()->setPosition(*geri + QPoint(kenar.left(), kenar.top()));
+            }
+        } else if (*sigan == cerceve.topLeft()) {
+            if (tur == QEvent::Move && cerceve.topLeft() != yer_) {
+                yer_ = cerceve.topLeft();
+                oncekiYer_.reset();  // moved elsewhere, by the user or the window manager
+            }
         } else if (pencere->position().isNull() && yer_) {
             // Qt's stand-in place from before the window manager's word came back late (a window
             // at (0, 0) with its title bar above the screen): back to where it was last seen.

@@ -38,7 +38,9 @@ void ortala(QWidget* pencere);
 // manager's word on where it went, Qt takes the window to be at (0, 0), and a resize in that moment
 // asks for (0, 0) (rows arriving with the first jobs do just that), and that stand-in place can
 // come back even after the window manager's word; so once the window is first shown the place is
-// asked for again, now with the frame known, and a later move to the stand-in place is undone.
+// asked for again, now with the frame known, and a later move to the stand-in place is undone, as
+// is, a few times, a return to where the frame stood before that (the window manager's earlier word
+// arriving late).
 // Growing taller later moves it up no more than needed; the user's own moves stay. Made with the window as its parent, it installs
 // itself on the window's native window.
 class EkrandaTut : public QObject {
@@ -52,8 +54,10 @@ protected:
 
 private:
     QWidget* const pencere_;
-    std::optional<QPoint> yer_;  // where its frame was put, then where it was last seen whole on the screen
-    bool gosterildi_ = false;    // its position on the screen is known
+    std::optional<QPoint> yer_;        // where its frame was put, then where it was last seen whole on the screen
+    bool gosterildi_ = false;          // its position on the screen is known
+    std::optional<QPoint> oncekiYer_;  // where its frame stood when shown, if it was then put right
+    int geriAlmaHakki_ = 0;            // how many more times a return to that place is undone
 };
 
 }  // namespace Yerlesim
