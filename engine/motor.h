@@ -139,7 +139,7 @@ struct Olcum {
 // link. Paths are the entries' names in the archive ("Proje/alt/x.txt").
 struct Tarama {
     // Sources left out: gone, or a FIFO, a socket or a device (7zz would block on them or store
-    // them as empty files). Indexes into Yerlesim::ogeler.
+    // them as empty files). Indexes into Yerlesim::ogeler, in increasing order.
     std::vector<std::size_t> atlanan;
     std::vector<std::string> haric;  // entries below the sources left out for the same reasons
     // The entries whose own name is not in NFC, with the NFC name they get in the archive. A name

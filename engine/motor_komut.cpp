@@ -209,9 +209,15 @@ Komut sikistirmaKomutu(const Yerlesim& y, const Tarama& t, const fs::path& hedef
     k.argumanlar.push_back(arsivYolu(hedef));
 
     k.dizin = y.dizin;
+    // The walk lists the sources it leaves out in their order: one pass over both.
     std::vector<std::string> adlar;
-    for (std::size_t i = 0; i < y.adlar.size(); ++i)
-        if (std::find(t.atlanan.begin(), t.atlanan.end(), i) == t.atlanan.end()) adlar.push_back(y.adlar[i]);
+    auto atlanan = t.atlanan.begin();
+    for (std::size_t i = 0; i < y.adlar.size(); ++i) {
+        if (atlanan != t.atlanan.end() && *atlanan == i)
+            ++atlanan;
+        else
+            adlar.push_back(y.adlar[i]);
+    }
     adlariEkle(k, adlar);
     return k;
 }

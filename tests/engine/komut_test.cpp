@@ -190,6 +190,11 @@ TEST(Komut, TaramaylaSikistirma) {
     auto z = Motor::sikistirmaKomutu(y, t, "/o/A.zip", zip);
     EXPECT_EQ(std::count(z.argumanlar.begin(), z.argumanlar.end(), "-mhc=off"), 0);
     EXPECT_EQ(std::count(z.argumanlar.begin(), z.argumanlar.end(), "-v2m"), 0);
+    // Sources left out first, side by side and last.
+    Motor::Tarama bes;
+    bes.atlanan = {0, 2, 3, 5};
+    const auto b = Motor::yerlesim({"/k/a", "/k/b", "/k/c", "/k/d", "/k/e", "/k/f"});
+    EXPECT_EQ(Motor::sikistirmaKomutu(b, bes, "/o/A.zip", zip).listeler, V{"b\ne\n"});
     // Without names to rewrite, the settings stand as they are.
     t.yeniAdlar.clear();
     auto d = Motor::sikistirmaKomutu(y, t, "/o/A.7z", yedi);
