@@ -51,6 +51,9 @@ std::vector<long> ozellik(Display* x, Window w, const char* ad, Atom tur) {
     return sonuc;
 }
 
+// What openbox's startup command prints once openbox is ready.
+constexpr const char* hazir = "zerdo-openbox-hazir";
+
 // A window may go between listing it and asking about it; Xlib's default handler would end the test.
 int yoksay(Display*, XErrorEvent*) { return 0; }
 
@@ -87,19 +90,28 @@ XOturumu::XOturumu() {
     std::vector<char*> ortamGosterge;
     for (std::string& s : ortam) ortamGosterge.push_back(s.data());
     ortamGosterge.push_back(nullptr);
+    // openbox claims the screen early in its start, but a window mapped before its event loop runs
+    // can wait there unseen until some later event wakes it. Its startup command runs after its last
+    // start-up step, just before the loop: that command's line on openbox's stdout says it is ready.
+    if (::pipe2(boru, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
     posix_spawn_file_actions_init(&eylemler);
-    ::posix_spawn_file_actions_addopen(&eylemler, 1, "/dev/null", O_WRONLY, 0);
+    ::posix_spawn_file_actions_adddup2(&eylemler, boru[1], 1);
     ::posix_spawn_file_actions_addopen(&eylemler, 2, "/dev/null", O_WRONLY, 0);
-    yonetici_ = baslat({"openbox", "--sm-disable"}, ortamGosterge.data(), &eylemler);
+    yonetici_ =
+        baslat({"openbox", "--sm-disable", "--startup", "echo " + std::string(hazir)}, ortamGosterge.data(), &eylemler);
     ::posix_spawn_file_actions_destroy(&eylemler);
-    if (yonetici_ < 0 ||
-        !bekle([this] { return !ozellik(x_, DefaultRootWindow(x_), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).empty(); }))
-        throw std::runtime_error("openbox başlamadı");
+    ::close(boru[1]);
+    // Kept open while openbox runs, so nothing it might print there ever fails.
+    yoneticiCiktisi_ = boru[0];
+    std::string satir;
+    while (satir != hazir && ::read(yoneticiCiktisi_, &c, 1) == 1) satir = c == '\n' ? "" : satir + c;
+    if (satir != hazir) throw std::runtime_error("openbox başlamadı");
 }
 
 XOturumu::~XOturumu() {
     if (x_) XCloseDisplay(x_);
     bitir(yonetici_);
+    if (yoneticiCiktisi_ >= 0) ::close(yoneticiCiktisi_);
     bitir(xvfb_);
 }
 

@@ -21,7 +21,7 @@ public:
         long alt() const { return y + yukseklik; }
     };
 
-    // Starts Xvfb (1280 × 800) and openbox, and returns once the window manager runs. Throws
+    // Starts Xvfb (1280 × 800) and openbox, and returns once the window manager's event loop runs. Throws
     // std::runtime_error when either cannot start.
     XOturumu();
     ~XOturumu();
@@ -52,6 +52,7 @@ public:
 
 private:
     pid_t xvfb_ = -1, yonetici_ = -1;
+    int yoneticiCiktisi_ = -1;  // openbox's stdout
     std::string ad_;
     _XDisplay* x_ = nullptr;
 };
