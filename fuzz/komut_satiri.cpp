@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <system_error>
 #include <string>
 #include <vector>
 
@@ -43,17 +44,30 @@ const fs::path dizin = "/tmp/cagiran klasör";  // never touched: only names are
 
 std::string mutlak(const std::string& yol) { return normal(yol.front() == '/' ? fs::path(yol) : dizin / yol); }
 
-// What one item became: its own path, or, for a "scheme:" item that names no file, the path its
-// file URL names or that URL. `yol` and `adres` are the places of the request's next unread path
-// and URL.
+// Whether an item is written as a URL: not absolute, and a scheme before its first ":" (RFC 3986:
+// a letter, then letters, digits, "+", "-" or "."), naming no file that exists. Decided here, not
+// by what the request holds: two items, one a URL and one a path, may spell the same path.
+bool adresOlarakYazilmis(const std::string& oge) {
+    const auto harf = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    const std::size_t iki = oge.find(':');
+    if (oge.front() == '/' || iki == std::string::npos || iki == 0 || !harf(oge[0])) return false;
+    for (std::size_t i = 1; i < iki; ++i)
+        if (!harf(oge[i]) && !(oge[i] >= '0' && oge[i] <= '9') && oge[i] != '+' && oge[i] != '-' && oge[i] != '.')
+            return false;
+    std::error_code yok;
+    return !fs::exists(fs::symlink_status(mutlak(oge), yok));
+}
+
+// What one item became: its own path, or, for an item written as a URL, the path its file URL
+// names or that URL. `yol` and `adres` are the places of the request's next unread path and URL.
 void ogeninKarsiligi(const Istek& istek, std::size_t& yol, qsizetype& adres, const std::string& oge) {
-    if (yol < istek.yollar.size() && istek.yollar[yol].native() == mutlak(oge)) {
+    if (!adresOlarakYazilmis(oge)) {
+        OZELLIK(yol < istek.yollar.size() && istek.yollar[yol].native() == mutlak(oge), "öğe kendi dosya yolunu vermedi");
         OZELLIK(istek.yollar[yol++].native().find('\0') == std::string::npos, "NUL içeren bir dosya yolu");
         return;
     }
-    // Not its own path: then the item must have been a URL, kept as its scheme says.
+    // A URL, kept as its scheme says.
     const std::size_t iki = oge.find(':');
-    OZELLIK(oge.front() != '/' && iki != std::string::npos && iki > 0, "öğe kendi dosya yolunu vermedi");
     const QByteArray sema = QByteArray::fromStdString(oge.substr(0, iki)).toLower();
     if (sema == "file") {
         OZELLIK(yol < istek.yollar.size(), "dosya adresinden yol çıkmadı");
