@@ -5,9 +5,7 @@
 #include "motor.h"
 
 #include <unistd.h>
-#include <QFile>
 #include <QString>
-#include <QUrl>
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -66,7 +64,8 @@ std::vector<std::filesystem::path> icineBakilacaklar(int argc, char** argv, cons
         } else if (secenekler && a == "--girdiden") {
             continue;
         } else if (a.starts_with("file:")) {
-            yollar.emplace_back(QFile::encodeName(QUrl(QString::fromUtf8(a)).toLocalFile()).toStdString());
+            // The command line was read already: a file URL here names a local path.
+            if (auto yol = yazilanDosyaAdresi(std::string(a))) yollar.push_back(std::move(*yol));
         } else if (!a.empty()) {
             yollar.emplace_back(a);
         }

@@ -128,6 +128,8 @@ KomutSatiri komutSatiriOku(const std::vector<std::string>& argumanlar, const fs:
     return sonuc;
 }
 
+std::optional<fs::path> yazilanDosyaAdresi(const std::string& yazilan) { return yerelYol(yazilanAdres(yazilan)); }
+
 std::vector<fs::path> nulIleAyrilmisYollar(std::string_view liste) {
     std::vector<fs::path> yollar;
     for (std::size_t bas = 0; bas < liste.size();) {

@@ -47,6 +47,10 @@ struct KomutSatiri {
 KomutSatiri komutSatiriOku(const std::vector<std::string>& argumanlar, const std::filesystem::path& dizin,
                            const std::function<std::optional<std::string>()>& girdi = {});
 
+// The local path that a file URL written on a command line names, byte for byte (bytes beyond ASCII
+// written as themselves count as their escapes); nothing when it names none.
+std::optional<std::filesystem::path> yazilanDosyaAdresi(const std::string& yazilan);
+
 // The paths of a list in which each path ends with a NUL byte (as `find -print0` writes them and
 // "--girdiden" reads them), in order; empty items name nothing and are skipped.
 std::vector<std::filesystem::path> nulIleAyrilmisYollar(std::string_view liste);

@@ -1,4 +1,5 @@
 // Batch mode end to end: the real executable without a display, on the real 7zz.
+#include "dosya_adresi.h"
 #include "uygulama_yardimci.h"
 
 #include <gtest/gtest.h>
@@ -277,6 +278,7 @@ TEST_F(Toplu, IcineBakHerOgeyiBirSatiraYazar) {
     Motor::sikistir({k / "kaynak" / "Klasör Ğ", k / "kaynak" / "renk\x1B[31m.txt", k / "kaynak" / "bad\xFF.bin"},
                     k / "Arşiv.7z", {ArsivBicimi::yedi}, s, {});
     fs::remove_all(k / "kaynak");
+    fs::copy_file(k / "Arşiv.7z", k / "ad\xFF.7z");
     const auto oncesi = yardimci::agac(k.yol());
 
     const auto c = o.calistir({"--icine-bak", "Arşiv.7z"}, k.yol());
@@ -292,6 +294,10 @@ TEST_F(Toplu, IcineBakHerOgeyiBirSatiraYazar) {
     const auto g = o.calistirBaytlarla({"--icine-bak", "--girdiden"}, k.yol(), std::string("Arşiv.7z") + '\0');
     EXPECT_EQ(g.durum, 0) << g.hata.toStdString();
     EXPECT_EQ(g.cikti, c.cikti);
+    // A name that is no UTF-8, given as a file URL, as desktops write them.
+    const auto u = o.calistirBaytlarla({"--icine-bak", dosyaAdresi(k / "ad\xFF.7z").toEncoded().toStdString()}, k.yol(), "");
+    EXPECT_EQ(u.durum, 0) << u.hata.toStdString();
+    EXPECT_EQ(u.cikti, c.cikti);
     EXPECT_EQ(yardimci::agac(k.yol()), oncesi);
 }
 
