@@ -74,8 +74,6 @@ void Temsilci::istek(Istek istek) {
     }
 }
 
-void Temsilci::ac(const QList<QUrl>& adresler) { acmaIstegi(adreslerden(Istek::Tur::ac, adresler)); }
-
 void Temsilci::acmaIstegi(Istek istek) {
     isGeldi_ = true;
     if (hazir_) return isle(std::move(istek));

@@ -5,9 +5,7 @@
 
 #include "istek.h"
 
-#include <QList>
 #include <QObject>
-#include <QUrl>
 #include <filesystem>
 #include <vector>
 
@@ -39,8 +37,6 @@ public:
     // (everything compressed in one job, or the archives among the files extracted), or a
     // contents window for each archive. Its paths are moved into the jobs, not copied.
     void istek(Istek istek);
-    // The desktop asks to open files and URLs, zerdodervel: and file URLs mixed.
-    void ac(const QList<QUrl>& adresler);
     // The user starts the application again while it runs.
     void yenidenAcildi();
 

@@ -48,6 +48,9 @@ QUrl islemAdresi(const QString& tur, const std::vector<fs::path>& yollar, const 
     return QUrl(a);
 }
 
+// The desktop asks to open files and URLs, zerdodervel: and file URLs mixed.
+void ac(Temsilci& t, const QList<QUrl>& adresler) { t.istek(adreslerden(Istek::Tur::ac, adresler)); }
+
 }  // namespace
 
 TEST(Temsilci, BaslamadanGelenIstekBekletilirVeSonraBirKezSirayla) {
@@ -56,8 +59,8 @@ TEST(Temsilci, BaslamadanGelenIstekBekletilirVeSonraBirKezSirayla) {
     const auto a = arsivYap(k / "a.zip"), b = arsivYap(k / "b.zip");
     Temsilci t(kabuk.model, kabuk.pencereler, kabuk.duyuru);
     t.baslatiliyor();
-    t.ac({adres(a)});
-    t.ac({adres(b)});
+    ac(t, {adres(a)});
+    ac(t, {adres(b)});
     EXPECT_EQ(t.bekleyen().yollar, std::vector<fs::path>({a, b}));
     EXPECT_TRUE(t.bekleyen().adresler.isEmpty());
     EXPECT_FALSE(t.hazir());
@@ -94,7 +97,7 @@ TEST(Temsilci, DuzBaslatmaAnaPencereyiHemenAcar) {
     ElleAkislar akislar{kabuk.model};
     GeciciKlasor k;
     yaz(k / "a.txt", "a");
-    t.ac({adres(k / "a.txt")});
+    ac(t, {adres(k / "a.txt")});
     ASSERT_TRUE(bekle([&] { return kabuk.model.isler().size() == 1; }));
     EXPECT_TRUE(anaGorunur(kabuk.pencereler));
 }
@@ -106,7 +109,7 @@ TEST(Temsilci, IsCikmayanIstekAnaPencereyiAcar) {
     Temsilci t(kabuk.model, kabuk.pencereler, kabuk.duyuru);
     t.baslatiliyor();
     // A forged key, a foreign scheme, a file that is gone.
-    t.ac({islemAdresi("sikistir", {k / "a.txt"}, "YANLIS"), QUrl("https://ornek.example/a.zip"), adres(k / "yok.txt")});
+    ac(t, {islemAdresi("sikistir", {k / "a.txt"}, "YANLIS"), QUrl("https://ornek.example/a.zip"), adres(k / "yok.txt")});
     t.baslatildi();
     EXPECT_FALSE(kabuk.pencereler.pencere(Pencere::ana)) << "not before the request has been looked at";
     EXPECT_TRUE(bekle([&] { return anaGorunur(kabuk.pencereler); }));
@@ -126,7 +129,7 @@ TEST(Temsilci, AltBasiliykenAcilanArsivSikistirilir) {
     for (const bool alt : {false, true}) {
         SCOPED_TRACE(alt ? "Alt basılı" : "Alt basılı değil");
         if (alt) QTest::keyPress(pencere, Qt::Key_Alt, Qt::AltModifier);
-        t.ac({adres(k / "yedek.zip")});
+        ac(t, {adres(k / "yedek.zip")});
         if (alt) QTest::keyRelease(pencere, Qt::Key_Alt, Qt::AltModifier);  // read when the request came
         ASSERT_TRUE(bekle([&] { return kabuk.model.isler().size() == (alt ? 2 : 1); }));
     }
@@ -142,7 +145,7 @@ TEST(Temsilci, KarisikListeSirasiniKorur) {
     Temsilci t(kabuk.model, kabuk.pencereler, kabuk.duyuru);
     t.baslatiliyor();
     t.baslatildi();
-    t.ac({adres(k / "c.txt"), islemAdresi("cikar", {k / "x.zip"}, anahtar), adres(k / "b.zip"),
+    ac(t, {adres(k / "c.txt"), islemAdresi("cikar", {k / "x.zip"}, anahtar), adres(k / "b.zip"),
           QUrl("mailto:zerdo@ornek.example"), islemAdresi("sikistir", {k / "d.txt"}, anahtar), adres(k / "a.txt")});
     ASSERT_TRUE(bekle([&] { return kabuk.model.isler().size() == 4; }));
     // The URLs in their order, then the files: their archives, then the rest in one job.
@@ -233,7 +236,7 @@ struct Cikis : ::testing::Test {
         kabuk.model.setBicim(ArsivBicimi::yedi);
         kabuk.model.setSeviye(Seviye::enIyi);
         t.baslatiliyor();
-        t.ac({adres(k / "buyuk.bin")});
+        ac(t, {adres(k / "buyuk.bin")});
         t.baslatildi();
     }
     // Asks to quit from the menu's shortcut, and answers the confirmation with `dugme`.
@@ -306,7 +309,7 @@ struct CikisDogrulamada : Cikis {
                                                "if [ \"$1\" = t ]; then exec sleep 600; fi\nexec /usr/bin/7zz \"$@\"");
         ::setenv("ZERDO_7ZZ", motor.c_str(), 1);
         t.baslatiliyor();
-        t.ac({adres(k / "kaynak" / "a.txt")});
+        ac(t, {adres(k / "kaynak" / "a.txt")});
         t.baslatildi();
     }
 };
@@ -349,7 +352,7 @@ TEST(Temsilci, IcineBakPencereAcarIsYapmaz) {
     t.istek(adreslerden(Istek::Tur::icineBak, {adres(a)}));
     EXPECT_EQ(yapilan, (std::vector<fs::path>{a, b}));
     QUrl url = islemAdresi("icinebak", {b}, kabuk.model.eklentiAnahtari());
-    t.ac({url});
+    ac(t, {url});
     bool islendi = false;  // posted after the request's own task
     QMetaObject::invokeMethod(
         qApp, [&] { islendi = true; }, Qt::QueuedConnection);
