@@ -2,63 +2,57 @@
 
 #include <unicode/regex.h>
 #include <unicode/utext.h>
-#include <map>
+#include <atomic>
+#include <cstdint>
 #include <memory>
-#include <mutex>
-#include <string>
+#include <vector>
 
 namespace desen {
 
 namespace {
 
-// Compiling a pattern costs far more than a search, and the same few patterns are searched for
-// every name: each is compiled once per process. An icu::RegexPattern is immutable and may be
-// used by many threads at once; each search makes its own matcher.
-class Kaliplar {
-public:
-    // The compiled pattern, or null when ICU refuses it (remembered too).
-    const icu::RegexPattern* bul(const char* kalip, bool harfDuyarsiz) {
-        std::lock_guard kilit(kilit_);
-        auto& tablo = tablolar_[harfDuyarsiz ? 1 : 0];
-        auto yer = tablo.find(std::string_view(kalip));
-        if (yer == tablo.end()) yer = tablo.emplace(kalip, derle(kalip, harfDuyarsiz)).first;
-        return yer->second.get();
-    }
-
-private:
-    static std::unique_ptr<icu::RegexPattern> derle(const char* kalip, bool harfDuyarsiz) {
-        UErrorCode durum = U_ZERO_ERROR;
-        UParseError konum;
-        UText* ut = utext_openUTF8(nullptr, kalip, -1, &durum);
-        std::unique_ptr<icu::RegexPattern> sonuc(
-            icu::RegexPattern::compile(ut, harfDuyarsiz ? UREGEX_CASE_INSENSITIVE : 0, konum, durum));
-        utext_close(ut);
-        if (U_FAILURE(durum)) sonuc.reset();
-        return sonuc;
-    }
-
-    std::mutex kilit_;
-    // Guarded by kilit_; entries are never removed, so a pattern handed out stays valid.
-    std::map<std::string, std::unique_ptr<icu::RegexPattern>, std::less<>> tablolar_[2];
-};
-
-Kaliplar& kaliplar() {
-    // Never destroyed: a search on another thread may still run while statics are torn down.
-    static Kaliplar& k = *new Kaliplar;
-    return k;
+const icu::RegexPattern* derle(const char* kalip, bool harfDuyarsiz) {
+    UErrorCode durum = U_ZERO_ERROR;
+    UParseError konum;
+    UText ut = UTEXT_INITIALIZER;
+    utext_openUTF8(&ut, kalip, -1, &durum);
+    std::unique_ptr<icu::RegexPattern> sonuc(
+        icu::RegexPattern::compile(&ut, harfDuyarsiz ? UREGEX_CASE_INSENSITIVE : 0, konum, durum));
+    utext_close(&ut);
+    return U_SUCCESS(durum) ? sonuc.release() : nullptr;
 }
+
+std::atomic<std::size_t> kalipSayisi{0};
+
+// A matcher holds one search's state, so threads never share one; an icu::RegexPattern is
+// immutable and serves them all. Each thread keeps its matcher per pattern (by the pattern's
+// place) for its later searches: making one allocates it and its backtracking stack.
+thread_local std::vector<std::unique_ptr<icu::RegexMatcher>> eslestiriciler;
 
 }  // namespace
 
-std::optional<Eslesme> ara(const char* kalip, std::string_view metin, bool harfDuyarsiz) {
-    const icu::RegexPattern* derlenmis = kaliplar().bul(kalip, harfDuyarsiz);
-    if (!derlenmis) return std::nullopt;
+Kalip::Kalip(const char* kalip, bool harfDuyarsiz)
+    : derlenmis_(derle(kalip, harfDuyarsiz)), sira_(kalipSayisi.fetch_add(1, std::memory_order_relaxed)) {}
+
+std::optional<Eslesme> Kalip::ara(std::string_view metin) const {
+    if (!derlenmis_) return std::nullopt;
+    auto& tablo = eslestiriciler;
+    if (tablo.size() <= sira_) tablo.resize(sira_ + 1);
+    auto& eslestirici = tablo[sira_];
     UErrorCode durum = U_ZERO_ERROR;
-    std::unique_ptr<icu::RegexMatcher> eslestirici(derlenmis->matcher(durum));
+    if (!eslestirici) {
+        eslestirici.reset(derlenmis_->matcher(durum));
+        if (U_FAILURE(durum)) {
+            eslestirici.reset();
+            return std::nullopt;
+        }
+    }
+    UText ut = UTEXT_INITIALIZER;
+    utext_openUTF8(&ut, metin.data(), static_cast<int64_t>(metin.size()), &durum);
     if (U_FAILURE(durum)) return std::nullopt;
-    UText* ut = utext_openUTF8(nullptr, metin.data(), static_cast<int64_t>(metin.size()), &durum);
-    if (U_FAILURE(durum)) return std::nullopt;
-    eslestirici->reset(ut);
+    // The matcher takes a shallow copy of `ut`: it reads metin's bytes until its next reset, and
+    // touches them no more after this search.
+    eslestirici->reset(&ut);
     std::optional<Eslesme> sonuc;
     if (eslestirici->find(durum) && U_SUCCESS(durum)) {
         // With UTF-8 text, the positions are byte offsets into it.
@@ -66,8 +60,9 @@ std::optional<Eslesme> ara(const char* kalip, std::string_view metin, bool harfD
         int64_t son = eslestirici->end64(durum);
         if (U_SUCCESS(durum)) sonuc = Eslesme{static_cast<std::size_t>(bas), static_cast<std::size_t>(son)};
     }
-    eslestirici.reset();  // the matcher refers to the text: it goes first
-    utext_close(ut);
+    // A failed search may leave its matcher in error for good: the next search makes a new one.
+    if (U_FAILURE(durum)) eslestirici.reset();
+    utext_close(&ut);
     return sonuc;
 }
 

@@ -1,17 +1,38 @@
 #pragma once
 // Private: ICU regular expressions on UTF-8 text, so patterns mean exactly what ICU says
-// (\d is any decimal digit, case-insensitive matching is Unicode-aware). Thread-safe; each
-// pattern is compiled once per process.
+// (\d is any decimal digit, case-insensitive matching is Unicode-aware).
+
+#include <unicode/uversion.h>
 
 #include <cstddef>
 #include <optional>
 #include <string_view>
+
+U_NAMESPACE_BEGIN
+class RegexPattern;
+U_NAMESPACE_END
 
 namespace desen {
 struct Eslesme {
     std::size_t bas;  // byte offsets into the searched text
     std::size_t son;
 };
-// The first match of `kalip` in `metin`, or nothing.
-std::optional<Eslesme> ara(const char* kalip, std::string_view metin, bool harfDuyarsiz = false);
+
+// One pattern, compiled once when made; meant to be made once per process (a function's static)
+// and searched many times. Thread-safe: any number of threads may search with it at once.
+class Kalip {
+public:
+    explicit Kalip(const char* kalip, bool harfDuyarsiz = false);
+    Kalip(const Kalip&) = delete;
+    Kalip& operator=(const Kalip&) = delete;
+
+    // The first match in `metin`, or nothing (always nothing when ICU refused the pattern).
+    std::optional<Eslesme> ara(std::string_view metin) const;
+
+private:
+    // Fixed after construction. Never freed: a search on another thread may still run while
+    // statics are torn down, and each thread's matcher refers to it.
+    const icu::RegexPattern* derlenmis_;
+    std::size_t sira_;  // this pattern's place in each thread's table of matchers
+};
 }  // namespace desen

@@ -105,28 +105,32 @@ std::string uzantisizAd(const fs::path& p) { return kokVeUzanti(p).kok; }
 
 std::string uzantisi(const fs::path& p) { return metin::kucukHarf(kokVeUzanti(p).uzanti); }
 
+// Each name pattern below is a function's static: compiled on its first use, once per process.
+
 bool arsivMi(const fs::path& p) {
-    return arsivUzantilari().contains(uzantisi(p)) ||
-           desen::ara(R"(\.(\d{3}|r\d{2}|z\d{2})$)", metin::kucukHarf(adi(p))).has_value();
+    static const desen::Kalip parca(R"(\.(\d{3}|r\d{2}|z\d{2})$)");
+    return arsivUzantilari().contains(uzantisi(p)) || parca.ara(metin::kucukHarf(adi(p))).has_value();
 }
 
 bool tarSikistirilmis(const fs::path& p) {
-    return desen::ara(R"(\.(tgz|tbz2?|txz|tlz|tzst|taz|tar\.(gz|bz2|xz|lzma|zst|z))$)", metin::kucukHarf(adi(p)))
-        .has_value();
+    static const desen::Kalip tar(R"(\.(tgz|tbz2?|txz|tlz|tzst|taz|tar\.(gz|bz2|xz|lzma|zst|z))$)");
+    return tar.ara(metin::kucukHarf(adi(p))).has_value();
 }
 
 std::optional<fs::path> ilkParcaAdi(const fs::path& parca) {
+    static const desen::Kalip sayiliKalip(R"(\.\d{3}$)"), yeniRarKalip(R"(\.part(\d+)\.rar$)", true),
+        eskiRarKalip(R"(\.r\d{2}$)", true), eskiZipKalip(R"(\.z\d{2}$)", true);
     const std::string ad = adi(parca);
     std::optional<std::string> aday;
-    if (auto sayili = desen::ara(R"(\.\d{3}$)", ad)) {
+    if (auto sayili = sayiliKalip.ara(ad)) {
         aday = ad.substr(0, sayili->bas) + ".001";
-    } else if (auto yeniRar = desen::ara(R"(\.part(\d+)\.rar$)", ad, true)) {
+    } else if (auto yeniRar = yeniRarKalip.ara(ad)) {
         auto eslesen = ad.substr(yeniRar->bas, yeniRar->son - yeniRar->bas);
         auto rakam = std::count_if(eslesen.begin(), eslesen.end(), [](char c) { return c >= '0' && c <= '9'; });
         aday = ad.substr(0, yeniRar->bas) + ".part" + std::string(std::max<long>(rakam - 1, 0), '0') + "1.rar";
-    } else if (auto eskiRar = desen::ara(R"(\.r\d{2}$)", ad, true)) {
+    } else if (auto eskiRar = eskiRarKalip.ara(ad)) {
         aday = ad.substr(0, eskiRar->bas) + ".rar";
-    } else if (auto eskiZip = desen::ara(R"(\.z\d{2}$)", ad, true)) {
+    } else if (auto eskiZip = eskiZipKalip.ara(ad)) {
         aday = ad.substr(0, eskiZip->bas) + ".zip";
     }
     if (!aday) return std::nullopt;
@@ -190,9 +194,11 @@ std::vector<fs::path> setParcalari(const fs::path& arsiv) {
 }
 
 std::string temelAd(const fs::path& p) {
+    static const desen::Kalip parcaEkleri[]{desen::Kalip(R"(\.part\d+\.rar$)", true),
+                                            desen::Kalip(R"(\.(r|z)\d{2}$)", true), desen::Kalip(R"(\.\d{3}$)", true)};
     std::string ad = adi(p);
-    for (const char* kalip : {R"(\.part\d+\.rar$)", R"(\.(r|z)\d{2}$)", R"(\.\d{3}$)"}) {
-        if (auto e = desen::ara(kalip, ad, true)) {
+    for (const auto& kalip : parcaEkleri) {
+        if (auto e = kalip.ara(ad)) {
             ad = ad.substr(0, e->bas);
             break;
         }

@@ -2,39 +2,51 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <span>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
 
+// Patterns made once, like the program's own; a pattern serves several cases, so each thread's
+// matcher for it is reused across texts, after a match and after none.
+const desen::Kalip sayili(R"(\.\d{3}$)");
+const desen::Kalip eskiRar(R"(\.r\d{2}$)");
+const desen::Kalip eskiRarHarfsiz(R"(\.r\d{2}$)", true);
+const desen::Kalip yeniRar(R"(\.part(\d+)\.rar$)", true);
+const desen::Kalip bozuk(R"(\.(\d{3}$)");
+
 struct Durum {
     const char* ad;
-    const char* kalip;
+    const desen::Kalip& kalip;
     std::string metin;
-    bool harfDuyarsiz;
     std::optional<std::pair<std::size_t, std::size_t>> beklenen;
 };
 
+// A copy of the text is searched, gone before the next search.
 std::optional<std::pair<std::size_t, std::size_t>> ara(const Durum& d) {
-    auto e = desen::ara(d.kalip, d.metin, d.harfDuyarsiz);
+    auto e = d.kalip.ara(std::string(d.metin));
     if (!e) return std::nullopt;
     return std::pair{e->bas, e->son};
 }
 
 // The same pattern with and without letter case, ICU's meaning of \d, byte offsets behind
-// multi-byte letters, and a pattern ICU refuses (twice: a refusal is remembered, not retried).
-const std::vector<Durum>& durumlar() {
-    static const std::vector<Durum> d{
-        {"düz", R"(\.\d{3}$)", "Film.7z.004", false, std::pair{7, 11}},
-        {"harf duyarlı", R"(\.r\d{2}$)", "a.R05", false, std::nullopt},
-        {"harf duyarsız", R"(\.r\d{2}$)", "a.R05", true, std::pair{1, 5}},
-        {"Arapça rakamlar", R"(\.\d{3}$)", "x.\u0661\u0662\u0663", false, std::pair{1, 8}},
-        {"çok baytlı önek", R"(\.part(\d+)\.rar$)", "Güneş.part2.rar", true, std::pair{7, 17}},
-        {"eşleşme yok", R"(\.\d{3}$)", "notlar.txt", false, std::nullopt},
-        {"boş metin", R"(\.\d{3}$)", "", false, std::nullopt},
-        {"geçersiz kalıp", R"(\.(\d{3}$)", "a.001", false, std::nullopt},
-        {"geçersiz kalıp yine", R"(\.(\d{3}$)", "a.001", false, std::nullopt},
+// multi-byte letters, and a pattern ICU refuses (searched twice: a refusal stays a refusal).
+std::span<const Durum> durumlar() {
+    static const Durum d[]{
+        {"düz", sayili, "Film.7z.004", std::pair{7, 11}},
+        {"harf duyarlı", eskiRar, "a.R05", std::nullopt},
+        {"harf duyarsız", eskiRarHarfsiz, "a.R05", std::pair{1, 5}},
+        {"Arapça rakamlar", sayili, "x.\u0661\u0662\u0663", std::pair{1, 8}},
+        {"çok baytlı önek", yeniRar, "Güneş.part2.rar", std::pair{7, 17}},
+        {"eşleşme yok", sayili, "notlar.txt", std::nullopt},
+        {"boş metin", sayili, "", std::nullopt},
+        {"eşleşmeden sonra", sayili, "b.123", std::pair{1, 5}},
+        {"geçersiz kalıp", bozuk, "a.001", std::nullopt},
+        {"geçersiz kalıp yine", bozuk, "a.001", std::nullopt},
     };
     return d;
 }
@@ -46,7 +58,7 @@ TEST(Desen, IcuAnlamiVeBaytKonumlari) {
 }
 
 // Compiled patterns are shared by every thread: searches at the same time from several threads,
-// the first of them compiling, all get the answers one thread alone gets.
+// each making its own matchers as it starts, all get the answers one thread alone gets.
 TEST(Desen, IpliklerAyniKaliplariBirlikteKullanir) {
     constexpr int iplikSayisi = 8, tur = 200;
     std::vector<int> yanlis(iplikSayisi, 0);
