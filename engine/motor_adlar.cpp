@@ -144,10 +144,13 @@ fs::path ilkParca(const fs::path& parca) {
 }
 
 fs::path okunacakParca(const fs::path& parca) {
-    const fs::path ilk = ilkParca(parca);
+    const auto birinci = ilkParcaAdi(parca);
+    if (!birinci) return parca;
+    std::error_code hata;
+    if (fs::exists(*birinci, hata)) return *birinci;
     // A later volume whose first one is missing: 7zz would read it as a whole, damaged archive.
-    if (auto birinci = ilkParcaAdi(parca); birinci && *birinci != ilk) throw MotorHatasi::hata(eksikSetMesaji);
-    return ilk;
+    if (*birinci != parca) throw MotorHatasi::hata(eksikSetMesaji);
+    return parca;
 }
 
 std::vector<fs::path> parcalar(const fs::path& arsiv) {
