@@ -108,8 +108,9 @@ std::string uzantisi(const fs::path& p) { return metin::kucukHarf(kokVeUzanti(p)
 // Each name pattern below is a function's static: compiled on its first use, once per process.
 
 bool arsivMi(const fs::path& p) {
+    if (arsivUzantilari().contains(uzantisi(p))) return true;
     static const desen::Kalip parca(R"(\.(\d{3}|r\d{2}|z\d{2})$)");
-    return arsivUzantilari().contains(uzantisi(p)) || parca.ara(metin::kucukHarf(adi(p))).has_value();
+    return parca.ara(metin::kucukHarf(adi(p))).has_value();
 }
 
 bool tarSikistirilmis(const fs::path& p) {
