@@ -42,6 +42,14 @@ std::optional<std::string_view> eskiRarAdi(std::string_view ad) {
     return ad.substr(0, ad.size() - 4);
 }
 
+// Whether `ad` may be a volume's name: true for every name one of the volume patterns below
+// matches (each alternative here is one of them, with letter case ignored, which only widens it),
+// so that one search settles the common name that is none.
+bool parcaAdiOlabilir(std::string_view ad) {
+    static const desen::Kalip kalip(R"(\.(part\d+\.rar|r\d{2}|z\d{2}|\d{3})$)", true);
+    return kalip.ara(ad).has_value();
+}
+
 // Whether anything, a dangling symbolic link included, is at the path: never overwrite.
 bool varMi(const fs::path& p) {
     struct stat st {};
@@ -119,9 +127,10 @@ bool tarSikistirilmis(const fs::path& p) {
 }
 
 std::optional<fs::path> ilkParcaAdi(const fs::path& parca) {
+    const std::string ad = adi(parca);
+    if (!parcaAdiOlabilir(ad)) return std::nullopt;
     static const desen::Kalip sayiliKalip(R"(\.\d{3}$)"), yeniRarKalip(R"(\.part(\d+)\.rar$)", true),
         eskiRarKalip(R"(\.r\d{2}$)", true), eskiZipKalip(R"(\.z\d{2}$)", true);
-    const std::string ad = adi(parca);
     std::optional<std::string> aday;
     if (auto sayili = sayiliKalip.ara(ad)) {
         aday = ad.substr(0, sayili->bas) + ".001";
@@ -198,13 +207,16 @@ std::vector<fs::path> setParcalari(const fs::path& arsiv) {
 }
 
 std::string temelAd(const fs::path& p) {
-    static const desen::Kalip parcaEkleri[]{desen::Kalip(R"(\.part\d+\.rar$)", true),
-                                            desen::Kalip(R"(\.(r|z)\d{2}$)", true), desen::Kalip(R"(\.\d{3}$)", true)};
     std::string ad = adi(p);
-    for (const auto& kalip : parcaEkleri) {
-        if (auto e = kalip.ara(ad)) {
-            ad = ad.substr(0, e->bas);
-            break;
+    if (parcaAdiOlabilir(ad)) {
+        static const desen::Kalip parcaEkleri[]{desen::Kalip(R"(\.part\d+\.rar$)", true),
+                                                desen::Kalip(R"(\.(r|z)\d{2}$)", true),
+                                                desen::Kalip(R"(\.\d{3}$)", true)};
+        for (const auto& kalip : parcaEkleri) {
+            if (auto e = kalip.ara(ad)) {
+                ad = ad.substr(0, e->bas);
+                break;
+            }
         }
     }
     if (arsivUzantilari().contains(uzantisi(ad))) ad = uzantisizAd(ad);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -42,6 +43,34 @@ TEST(Adlar, TemelAd) {
         {"Eski.R01", "Eski"},         {"Ödev.zip", "Ödev"},    {"yedek.tgz", "yedek"},
     };
     for (const auto& d : durumlar) EXPECT_EQ(Motor::temelAd(fs::path("/a") / d.ad), d.beklenen) << d.ad;
+}
+
+// Volume names by their letters of either case and by any decimal digits, not only ASCII ones;
+// and names that only look like volumes. Each row: the first volume's name and the base name.
+TEST(Adlar, ParcaAdlariHarfVeRakamlarda) {
+    struct {
+        const char* ad;
+        const char* ilk;  // nullptr: not named as a volume
+        const char* temel;
+    } durumlar[] = {
+        {"Film.7z.004", "Film.7z.001", "Film"},
+        {"Film.7z.\u0664\u0660\u0660", "Film.7z.001", "Film"},
+        {"Yedek.tar.\uFF10\uFF11\uFF12", "Yedek.tar.001", "Yedek"},
+        {"Tatil.PART03.RAR", "Tatil.part01.rar", "Tatil"},
+        {"Tatil.part\u0663.rar", "Tatil.part1.rar", "Tatil"},
+        {"Eski.R07", "Eski.rar", "Eski"},
+        {"b.Z02", "b.zip", "b"},
+        {"b.r\u0660\u0661", "b.rar", "b"},
+        {"x.1234", nullptr, "x.1234"},
+        {"x.r5", nullptr, "x.r5"},
+        {"x.part.rar", nullptr, "x.part"},
+        {"notlar.txt", nullptr, "notlar.txt"},
+    };
+    for (const auto& d : durumlar) {
+        const auto ilk = Motor::ilkParcaAdi(fs::path("/a") / d.ad);
+        EXPECT_EQ(ilk, d.ilk ? std::optional(fs::path("/a") / d.ilk) : std::nullopt) << d.ad;
+        EXPECT_EQ(Motor::temelAd(fs::path("/a") / d.ad), d.temel) << d.ad;
+    }
 }
 
 // Every caller that renames or names after a file splits its name here; the rows are the names
