@@ -62,8 +62,24 @@ bool yenidenAdMi(const std::string& ad, std::string& asil, unsigned long& sira) 
 }
 
 struct Dolasim {
-    std::string onek;  // the folder 7zz ran in, as it wrote it into links
-    std::vector<TekrarAdayi> adaylar;
+    fs::path klasor;                   // the folder 7zz ran in
+    std::optional<std::string> onek;   // the same as 7zz wrote it into links, once a link needs it
+    bool onekYok = false;              // it could not be resolved: no link is mended
+    CikisDuzeltme sonuc;
+
+    // Resolving the folder costs a lookup per part of its path: only a link needs it.
+    const std::string* linkOnegi() {
+        if (!onek && !onekYok) {
+            // 7zz writes the folder it runs in as the operating system names it: links resolved.
+            std::error_code hata;
+            fs::path gercek = fs::canonical(klasor, hata);
+            if (hata)
+                onekYok = true;
+            else
+                onek = gercek.string();
+        }
+        return onek ? &*onek : nullptr;
+    }
 };
 
 // Walks the folder open at `fd` (taking it over) and its subfolders, never through a link.
@@ -75,9 +91,20 @@ void dolas(int fd, const fs::path& yol, Dolasim& d) {
     }
     std::vector<std::pair<std::string, std::string>> duzeltilecek;  // name, target
     std::vector<std::string> adlar, altlar;
-    while (const dirent* g = ::readdir(klasor)) {
+    const bool ust = yol.empty();
+    std::vector<fs::path> ustGirdiler;
+    for (;;) {
+        errno = 0;
+        const dirent* g = ::readdir(klasor);
+        if (!g) break;
         const std::string ad = g->d_name;
         if (ad == "." || ad == "..") continue;
+        if (ust) {
+            if (ad == ".DS_Store")
+                d.sonuc.dsStore = true;
+            else
+                ustGirdiler.push_back(d.klasor / ad);
+        }
         adlar.push_back(ad);
         unsigned char tur = g->d_type;
         if (tur == DT_UNKNOWN) {
@@ -86,21 +113,22 @@ void dolas(int fd, const fs::path& yol, Dolasim& d) {
             tur = S_ISLNK(st.st_mode) ? DT_LNK : S_ISDIR(st.st_mode) ? DT_DIR : DT_REG;
         }
         std::string hedef;
-        const std::string& onek = d.onek;
         if (tur == DT_DIR) {
             altlar.push_back(ad);
-        } else if (tur == DT_LNK && bagOku(::dirfd(klasor), g->d_name, hedef) && hedef.starts_with(onek) &&
-                   (hedef.size() == onek.size() || hedef[onek.size()] == '/')) {
-            duzeltilecek.emplace_back(ad, hedef.size() == onek.size() ? "/" : hedef.substr(onek.size()));
+        } else if (tur == DT_LNK && bagOku(::dirfd(klasor), g->d_name, hedef)) {
+            const std::string* onek = d.linkOnegi();
+            if (onek && hedef.starts_with(*onek) && (hedef.size() == onek->size() || hedef[onek->size()] == '/'))
+                duzeltilecek.emplace_back(ad, hedef.size() == onek->size() ? "/" : hedef.substr(onek->size()));
         }
     }
+    if (ust && errno == 0) d.sonuc.girdiler = std::move(ustGirdiler);
     // Changed once the listing is done, so the listing never meets its own changes.
     for (const auto& [ad, hedef] : duzeltilecek) bagiDegistir(::dirfd(klasor), ad, hedef);
     std::sort(adlar.begin(), adlar.end());
     for (const auto& ad : adlar) {
         TekrarAdayi a{yol, ad, {}, 0};
         if (yenidenAdMi(ad, a.asil, a.sira) && std::binary_search(adlar.begin(), adlar.end(), a.asil))
-            d.adaylar.push_back(std::move(a));
+            d.sonuc.adaylar.push_back(std::move(a));
     }
     for (const auto& ad : altlar) {
         int alt = ::openat(::dirfd(klasor), ad.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
@@ -111,15 +139,11 @@ void dolas(int fd, const fs::path& yol, Dolasim& d) {
 
 }  // namespace
 
-std::vector<TekrarAdayi> cikisiDuzelt(const fs::path& klasor) {
-    // 7zz writes the folder it runs in as the operating system names it: links resolved.
-    std::error_code hata;
-    const fs::path gercek = fs::canonical(klasor, hata);
-    if (hata) return {};
-    Dolasim d{gercek.string(), {}};
+CikisDuzeltme cikisiDuzelt(const fs::path& klasor) {
+    Dolasim d{klasor, std::nullopt, false, {}};
     int fd = ::open(klasor.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) dolas(fd, fs::path(), d);
-    return std::move(d.adaylar);
+    return std::move(d.sonuc);
 }
 
 std::set<std::string> listeYollari(const std::string& liste) {

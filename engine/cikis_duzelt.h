@@ -3,6 +3,7 @@
 // Blocking; touches nothing outside the folder and never follows a link.
 
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,10 +16,19 @@ struct TekrarAdayi {
     unsigned long sira = 0;  // the N of "_N"
 };
 
+// What the walk of an extraction folder found.
+struct CikisDuzeltme {
+    std::vector<TekrarAdayi> adaylar;  // the names that may be 7zz's renames
+    // The folder's own entries (paths under it, ".DS_Store" left out), as the walk listed them;
+    // nothing when the listing could not be read to its end.
+    std::optional<std::vector<std::filesystem::path>> girdiler;
+    bool dsStore = false;  // a ".DS_Store" among them
+};
+
 // Walks the folder 7zz extracted into (`klasor`, where it ran): gives links whose stored target
-// was absolute their target back (7zz aims "/etc/x" at "<folder>/etc/x"), and returns the names
+// was absolute their target back (7zz aims "/etc/x" at "<folder>/etc/x"), and finds the names
 // that may be 7zz's renames. What cannot be read or mended is left as 7zz made it.
-std::vector<TekrarAdayi> cikisiDuzelt(const std::filesystem::path& klasor);
+CikisDuzeltme cikisiDuzelt(const std::filesystem::path& klasor);
 
 // The entry paths of a listing by "7zz l -slt", as extraction places them (no "./", "../" or
 // leading "/").

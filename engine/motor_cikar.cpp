@@ -12,12 +12,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Removes the work folder however the extraction ends.
+// Removes the work folder however the extraction ends, unless it became the result.
 struct IsKlasoru {
-    fs::path yol;
+    fs::path yol;  // empty: nothing to remove
     ~IsKlasoru() {
+        if (yol.empty()) return;
         std::error_code yoksay;  // nothing more can be done about a folder that will not go
-        fs::remove_all(yol, yoksay);
+        // Emptied by the placing, most often: one removal then does.
+        if (!fs::remove(yol, yoksay)) fs::remove_all(yol, yoksay);
     }
 };
 
@@ -163,10 +165,15 @@ fs::path cikar(const fs::path& arsiv, const fs::path& klasor, const std::optiona
                 kaynak = tariCikar(icerik.front(), parola, surec, ilerleme, secilenler);
         }
     }
-    if (auto adaylar = cikisiDuzelt(kaynak); !adaylar.empty())
-        tekrarlananlariAdlandir(kaynak, std::move(adaylar), arsivdekiler(ilk, tar, parola, surec));
+    auto duzeltme = cikisiDuzelt(kaynak);
+    if (!duzeltme.adaylar.empty()) {
+        tekrarlananlariAdlandir(kaynak, std::move(duzeltme.adaylar), arsivdekiler(ilk, tar, parola, surec));
+        duzeltme.girdiler.reset();  // some may have been renamed: listed again below
+    }
 
-    auto icerik = girdiler(kaynak);
+    // The walk's listing serves unless it could not be read or names changed since.
+    const bool dsStoreOlabilir = !duzeltme.girdiler || duzeltme.dsStore;
+    auto icerik = duzeltme.girdiler ? std::move(*duzeltme.girdiler) : girdiler(kaynak);
     if (icerik.empty())
         throw MotorHatasi::hata(secilenler.empty() ? "Arşiv boş." : "Seçilen öğeler arşivde bulunamadı.");
     if (icerik.size() == 1 && secilenler.empty()) {
@@ -180,8 +187,9 @@ fs::path cikar(const fs::path& arsiv, const fs::path& klasor, const std::optiona
         return yerlestir(tek, klasor, kok, uzanti);
     }
     fs::path hedef = yerlestir(kaynak, klasor, temelAd(ilk), "");
-    std::error_code yoksay;  // a stray Finder file inside the result is harmless
-    fs::remove(hedef / ".DS_Store", yoksay);
+    if (kaynak == is.yol) is.yol.clear();  // it is the result now
+    std::error_code yoksay;                // a stray Finder file inside the result is harmless
+    if (dsStoreOlabilir) fs::remove(hedef / ".DS_Store", yoksay);
     return hedef;
 }
 

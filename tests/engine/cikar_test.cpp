@@ -111,6 +111,24 @@ TEST(Cikar, YalnizcaMacCopuBosSayilir) {
     EXPECT_TRUE(agac(k / "h").empty());
 }
 
+// A Finder file at the top of the archive never reaches the result, and the work folder is gone
+// whether the result is that folder or the one item it held.
+TEST(Cikar, UstteMacCopuSonucaGecmez) {
+    GeciciKlasor k;
+    python(
+        "import os, sys, zipfile\n"
+        "klasor = os.path.dirname(sys.argv[1])\n"
+        "for ad, girdiler in (('iki.zip', ('a.txt', 'b.txt')), ('tek.zip', ('D/c.txt',))):\n"
+        "    with zipfile.ZipFile(os.path.join(klasor, ad), 'w') as z:\n"
+        "        z.writestr('.DS_Store', 'x')\n"
+        "        for g in girdiler: z.writestr(g, g[-5])\n",
+        k / "betik");
+    Surec s;
+    EXPECT_EQ(Motor::cikar(k / "iki.zip", k / "h", std::nullopt, s, {}), k / "h" / "iki");
+    EXPECT_EQ(Motor::cikar(k / "tek.zip", k / "h", std::nullopt, s, {}), k / "h" / "D");
+    EXPECT_EQ(agac(k / "h"), (std::set<std::string>{"iki", "iki/a.txt", "iki/b.txt", "D", "D/c.txt"}));
+}
+
 TEST(Cikar, HedefYoksaYapilirYazilamazsaUyarir) {
     GeciciKlasor k;
     yaz(k / "a.txt", "a");
