@@ -39,9 +39,10 @@ public:
     // `girdi`, when given, is the child's whole standard input (else /dev/null); it is written
     // while the child runs. `listeler` are files the child reads at listeYolu(0), (1), …; they
     // live in memory only and no one else can read them. `ilerleme` is called on this thread
-    // with the percentages of the child's standard output as fractions 0…1. Throws MotorHatasi:
-    // motorYok, iptal (before the start or when cancelled meanwhile), hata when the child cannot
-    // be started.
+    // with the percentages of the child's standard output as fractions 0…1 when one differs
+    // from the last; the output is read in batches while the child runs (about 20 a second) and
+    // to its end when it has ended. Throws MotorHatasi: motorYok, iptal (before the start or when
+    // cancelled meanwhile), hata when the child cannot be started.
     SurecSonucu calistir(const std::vector<std::string>& argumanlar,
                          const std::optional<std::filesystem::path>& dizin = std::nullopt,
                          const std::function<void(double)>& ilerleme = {},
@@ -91,7 +92,8 @@ private:
                     const std::optional<std::filesystem::path>& tuketiciDizini, bool tuketiciCiktisi,
                     const std::function<void(std::string_view)>& alici = {});
     // The reading loop: returns once every output has ended, every child's end descriptor has
-    // become readable and `bitti` holds; kills the group 2 s after a cancellation.
+    // become readable and `bitti` holds; kills the group 2 s after a cancellation. Progress and
+    // error text are read in batches while a child runs (surec_oku.cpp).
     void oku(std::vector<SurecCocugu>& cocuklar, int uyanma, const std::atomic<bool>& bitti,
              const std::function<void(double)>& ilerleme);
     void oldur(int sinyal);  // signals the running group, if any
