@@ -40,6 +40,25 @@ std::vector<char*> isaretciler(std::vector<std::string>& metinler) {
 
 int boru(int (&uclar)[2]) { return ::pipe2(uclar, O_CLOEXEC) == 0 ? 0 : errno; }
 
+// The signals a child starts with at their default action: every one this process did not find
+// ignored at its first start of a child (a launch under nohup keeps its engine deaf to the
+// hang-up too), and always SIGPIPE and SIGTERM. Named in full, each is set once in the child;
+// left out, the child first asks after each (twice the system calls, on every start).
+const sigset_t& varsayilanSinyaller() {
+    static const sigset_t kume = [] {
+        sigset_t k;
+        sigfillset(&k);
+        for (int sinyal = 1; sinyal < NSIG; ++sinyal) {
+            struct sigaction eylem {};
+            if (::sigaction(sinyal, nullptr, &eylem) == 0 && eylem.sa_handler == SIG_IGN) sigdelset(&k, sinyal);
+        }
+        sigaddset(&k, SIGPIPE);
+        sigaddset(&k, SIGTERM);
+        return k;
+    }();
+    return kume;
+}
+
 }  // namespace
 
 SurecCocugu::~SurecCocugu() {
@@ -66,12 +85,9 @@ int SurecCocugu::baslat(const std::filesystem::path& motor, pid_t grup, const st
 
     posix_spawnattr_t ozellik;
     posix_spawnattr_init(&ozellik);
-    sigset_t varsayilan, bos;
-    sigemptyset(&varsayilan);
-    sigaddset(&varsayilan, SIGPIPE);
-    sigaddset(&varsayilan, SIGTERM);
+    sigset_t bos;
     sigemptyset(&bos);
-    posix_spawnattr_setsigdefault(&ozellik, &varsayilan);
+    posix_spawnattr_setsigdefault(&ozellik, &varsayilanSinyaller());
     posix_spawnattr_setsigmask(&ozellik, &bos);
     posix_spawnattr_setpgroup(&ozellik, grup);  // one group per run, so a cancel reaches all of it
     posix_spawnattr_setflags(&ozellik, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETPGROUP);

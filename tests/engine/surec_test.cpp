@@ -140,6 +140,32 @@ TEST(Surec, OrtamArgumanDizinVeGirdi) {
     EXPECT_EQ(s.calistir({}).kod, 0);
 }
 
+// A child starts with every signal at its default action but those ignored where we were
+// started (nohup's hang-up stays ignored), and SIGPIPE and SIGTERM always at their default. Run in
+// a fresh process: the ignored ones are read at a process's first start of a child.
+TEST(Surec, CocukYalnizcaDevralinanYoksaymalariTutar) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    GeciciKlasor k;
+    // The standard signals a process ignores ("SigIgn" of its status; the C library keeps two of
+    // the real-time ones for itself).
+    const auto yoksayilanlar = [](const std::string& durum) {
+        const auto bas = durum.find("SigIgn:");
+        return bas == std::string::npos ? ~0ull : std::stoull(durum.substr(bas + 7), nullptr, 16) & 0x7fffffffull;
+    };
+    const auto bit = [](int sinyal) { return 1ull << (sinyal - 1); };
+    EXPECT_EXIT(
+        {
+            for (int sinyal : {SIGHUP, SIGPIPE, SIGTERM}) std::signal(sinyal, SIG_IGN);
+            std::signal(SIGUSR1, [](int) {});
+            const auto burada = yoksayilanlar(yardimci::oku("/proc/self/status"));
+            Surec s(betik(k / "7zz", "cat /proc/self/status >&2"));
+            const auto cocukta = yoksayilanlar(s.calistir({}).hataMetni);
+            const bool dogru = (burada & bit(SIGHUP)) && cocukta == (burada & ~bit(SIGPIPE) & ~bit(SIGTERM));
+            std::_Exit(dogru ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 TEST(Surec, IptalCalisaniBitirir) {
     GeciciKlasor k;
     // The last one closes its output first, so only its end can end the run.
