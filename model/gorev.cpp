@@ -53,6 +53,15 @@ QThreadPool& isciler() {
     return *havuz;
 }
 
+QThreadPool& akisIscisi() {
+    static QPointer<QThreadPool> havuz;
+    if (!havuz) {
+        havuz = new QThreadPool(QCoreApplication::instance());
+        havuz->setMaxThreadCount(1);
+    }
+    return *havuz;
+}
+
 void anaIpliktecalistir(QObject* baglam, std::function<void()> bitti) {
     QMetaObject::invokeMethod(baglam, Gonderi(std::move(bitti)), Qt::QueuedConnection);
 }

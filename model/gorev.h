@@ -76,11 +76,17 @@ namespace gorev {
 // The worker threads of the model; a child of the application, which waits for them on exit.
 QThreadPool& isciler();
 
+// The one worker thread of the job flows (arkaPlanda), a child of the application like isciler.
+// The queue runs one flow at a time, so one thread is enough; and with one, the next job's work
+// waits in its queue for the thread that is just handing the last result over, instead of waking
+// a second thread that then waits for the same locks.
+QThreadPool& akisIscisi();
+
 // Runs `bitti` on the main thread as soon as the event loop gets to it, unless `baglam` is gone.
 void anaIpliktecalistir(QObject* baglam, std::function<void()> bitti);
 
-// co_await arkaPlanda(f): runs f() on a worker thread; the coroutine resumes on the main thread
-// with f's result, or f's exception rethrown.
+// co_await arkaPlanda(f): runs f() on the flows' worker thread; the coroutine resumes on the main
+// thread with f's result, or f's exception rethrown.
 template <typename F>
 class ArkaPlan {
     using Ham = std::invoke_result_t<F&>;
@@ -90,7 +96,7 @@ public:
     explicit ArkaPlan(F f) : f_(std::move(f)) {}
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<> h) {
-        isciler().start([this, h] {
+        akisIscisi().start([this, h] {
             try {
                 if constexpr (std::is_void_v<Ham>) {
                     f_();

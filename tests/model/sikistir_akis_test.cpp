@@ -335,7 +335,7 @@ TEST(SikistirmaAkisi, MotorBittiktenSonraIptalArsivBirakmaz) {
     Is* is = o.u.isler().front();
     ASSERT_TRUE(bekle([&] { return !yardimci::cocuklar(::getpid()).empty() || is->bitmisMi(); }, 60000));
     ASSERT_FALSE(is->bitmisMi());
-    gorev::isciler().waitForDone();  // the engine is done; the flow has not gone on yet
+    gorev::akisIscisi().waitForDone();  // the engine is done; the flow has not gone on yet
     ASSERT_TRUE(fs::exists(o / "buyuk.7z"));
     o.u.iptal(is);
     ASSERT_TRUE(o.bitir());

@@ -294,7 +294,7 @@ TEST_F(Cikis, CikHerIsinMotorunuDurdururVeCikar) {
     });
     EXPECT_EQ(durum, 0);
     soruDogru();
-    gorev::isciler().waitForDone();  // as the application does on its way out
+    gorev::akisIscisi().waitForDone();  // as the application does on its way out
     EXPECT_TRUE(yardimci::cocuklar(::getpid()).empty());
     for (int pid : motorlar) EXPECT_NE(::kill(pid, 0), 0) << "7zz " << pid << " still runs";
     EXPECT_EQ(yardimci::agac(k.yol()), std::set<std::string>{"buyuk.bin"}) << "no partial archive";
@@ -328,7 +328,7 @@ TEST_F(CikisDogrulamada, CikDogrulanmaktakiArsiviSiler) {
     EXPECT_EQ(durum, 0);
     EXPECT_TRUE(istendi);
     soruDogru();
-    gorev::isciler().waitForDone();  // as the application does on its way out
+    gorev::akisIscisi().waitForDone();  // as the application does on its way out
     EXPECT_EQ(yardimci::agac(k / "kaynak"), std::set<std::string>{"a.txt"}) << "the archive under test is gone";
 }
 
