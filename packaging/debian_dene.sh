@@ -50,6 +50,8 @@ denetle "/usr/bin/zerdo-arsiv bağı" test "$(readlink "$kok/usr/bin/zerdo-arsiv
 denetle "Nautilus eklentisi $uzanti" test -f "$kok$uzanti/libzerdo-arsiv-nautilus.so"
 denetle "eklentinin kitaplıkları bulunuyor" sh -c "! chroot '$kok' ldd '$uzanti/libzerdo-arsiv-nautilus.so' | grep -q 'not found'"
 denetle "programın kitaplıkları bulunuyor" sh -c "! chroot '$kok' ldd /usr/lib/zerdo-arsiv/zerdo-arsiv | grep -q 'not found'"
+denetle "masaüstü programı yanında" test -x "$kok/usr/lib/zerdo-arsiv/zerdo-arsiv-masaustu"
+denetle "masaüstü programının kitaplıkları bulunuyor" sh -c "! chroot '$kok' ldd /usr/lib/zerdo-arsiv/zerdo-arsiv-masaustu | grep -q 'not found'"
 for ad in sikistir cikar; do
     denetle "Dolphin servis menüsü $ad" test -f "$kok/usr/share/kio/servicemenus/zerdo-arsiv-$ad.desktop"
     denetle "Nemo eylemi $ad" test -f "$kok/usr/share/nemo/actions/zerdo-arsiv-$ad.nemo_action"

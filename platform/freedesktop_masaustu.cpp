@@ -1,6 +1,5 @@
 #include "masaustu.h"
 
-#include "cop_kutusu.h"
 #include "dosya_adresi.h"
 
 #include <QCoreApplication>
@@ -14,8 +13,6 @@ namespace {
 // A file manager that has not answered by then is not coming; the folder opens instead.
 constexpr int dosyaYoneticisiSuresi = 5000;
 }  // namespace
-
-bool FreedesktopMasaustu::copeTasi(const std::filesystem::path& yol) { return copKutusu::tasi(yol).has_value(); }
 
 void FreedesktopMasaustu::goster(const std::vector<std::filesystem::path>& yollar) {
     if (yollar.empty()) return;
@@ -33,14 +30,4 @@ void FreedesktopMasaustu::goster(const std::vector<std::filesystem::path>& yolla
         if (w->isError()) QProcess::startDetached("xdg-open", {klasor});
         w->deleteLater();
     });
-}
-
-void FreedesktopMasaustu::varsayilanAciciOl(const QStringList& mimeTurleri) {
-    auto* xdg = new QProcess(QCoreApplication::instance());
-    QObject::connect(xdg, &QProcess::finished, xdg, &QObject::deleteLater);
-    // A program that cannot start never finishes: clean up on that error too.
-    QObject::connect(xdg, &QProcess::errorOccurred, xdg, [xdg](QProcess::ProcessError e) {
-        if (e == QProcess::FailedToStart) xdg->deleteLater();
-    });
-    xdg->start("xdg-mime", QStringList{"default", masaustuDosyasi} + mimeTurleri);
 }

@@ -19,12 +19,12 @@ public:
         QString nautilusModulu;    // our plug-in in the folder Nautilus loads plug-ins from
         QString kullaniciVerisi;   // $XDG_DATA_HOME
         QStringList sistemVerisi;  // $XDG_DATA_DIRS
-        // The program the menus start: "zerdo-arsiv" when PATH finds this very program, else its
+        // The program the menus start: "zerdo-arsiv" when PATH finds that very program, else its
         // absolute path (a build folder, a prefix not on PATH).
         QString program = QStringLiteral("zerdo-arsiv");
     };
-    // This session's.
-    static Yerler ortamdan();
+    // This session's, for menus that start `program` (a path; none: this process's executable).
+    static Yerler ortamdan(const QString& program = {});
 
     explicit FreedesktopSagTik(Yerler yerler) : yerler_(std::move(yerler)) {}
 

@@ -20,14 +20,21 @@ public:
     virtual void varsayilanAciciOl(const QStringList& mimeTurleri) = 0;
 };
 
-// The freedesktop.org desktop: its shared Trash layout, the FileManager1 D-Bus
-// interface (with xdg-open of the folder as a fallback) and xdg-mime.
-class FreedesktopMasaustu : public Masaustu {
+// The freedesktop.org desktop's services that need no session bus: its shared Trash layout and
+// xdg-mime. Shows nothing: batch mode's desktop, where nobody is there to be shown the results.
+class EkransizMasaustu : public Masaustu {
 public:
     // The name the desktop knows this application by: its desktop entry.
     static constexpr const char* masaustuDosyasi = ZERDO_KIMLIK ".desktop";
 
     bool copeTasi(const std::filesystem::path& yol) override;
-    void goster(const std::vector<std::filesystem::path>& yollar) override;
+    void goster(const std::vector<std::filesystem::path>&) override {}
     void varsayilanAciciOl(const QStringList& mimeTurleri) override;
+};
+
+// The whole freedesktop.org desktop: the above, and files shown through the FileManager1 D-Bus
+// interface (with xdg-open of the folder as a fallback).
+class FreedesktopMasaustu : public EkransizMasaustu {
+public:
+    void goster(const std::vector<std::filesystem::path>& yollar) override;
 };

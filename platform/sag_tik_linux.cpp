@@ -152,18 +152,19 @@ void kur(const QString& hedef, const QByteArray& icerik, QFile::Permissions izin
 
 }  // namespace
 
-FreedesktopSagTik::Yerler FreedesktopSagTik::ortamdan() {
+FreedesktopSagTik::Yerler FreedesktopSagTik::ortamdan(const QString& program) {
     QStringList sistem = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
     const QString kullanici = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     sistem.removeAll(kullanici);
-    // The menus start this very program: by its name when PATH leads to it, else by its path.
-    const QString bu = QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath();
+    // The menus start the program: by its name when PATH leads to it, else by its path.
+    const QString bu =
+        QFileInfo(program.isEmpty() ? QCoreApplication::applicationFilePath() : program).canonicalFilePath();
     const QString yoldaki = QStandardPaths::findExecutable(QString::fromLatin1(paketlenenProgram));
-    const QString program = !yoldaki.isEmpty() && QFileInfo(yoldaki).canonicalFilePath() == bu
-                                ? QString::fromLatin1(paketlenenProgram)
-                                : bu;
+    const QString baslatilan = !yoldaki.isEmpty() && QFileInfo(yoldaki).canonicalFilePath() == bu
+                                   ? QString::fromLatin1(paketlenenProgram)
+                                   : bu;
     return {qEnvironmentVariable("XDG_CURRENT_DESKTOP"),
-            QStringLiteral(ZERDO_NAUTILUS_KLASORU "/" ZERDO_NAUTILUS_MODUL_ADI), kullanici, sistem, program};
+            QStringLiteral(ZERDO_NAUTILUS_KLASORU "/" ZERDO_NAUTILUS_MODUL_ADI), kullanici, sistem, baslatilan};
 }
 
 FreedesktopSagTik::DosyaYoneticisi FreedesktopSagTik::dosyaYoneticisi() const {

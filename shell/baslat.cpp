@@ -24,13 +24,12 @@ namespace {
 
 void yaz(std::FILE* nereye, const QString& metin) { std::fputs(metin.toUtf8().constData(), nereye); }
 
-// The battery is a program of its own beside this one; this process becomes it, with the same
-// arguments, output and exit status.
-int ozTest(char** argv) {
-    std::error_code hata;
-    const auto program = std::filesystem::read_symlink("/proc/self/exe", hata).parent_path() / "zerdo-arsiv-oztest";
+// This process becomes the program `ad` beside its executable, with the same arguments,
+// environment, output and exit status; `ne` names it in the message when it cannot start.
+int yanindakineGec(const char* ad, char** argv, const char* ne) {
+    const auto program = yanindaki(ad);
     ::execv(program.c_str(), argv);
-    std::fprintf(stderr, "Öz sınama başlatılamadı: %s: %s\n", program.c_str(), std::strerror(errno));
+    std::fprintf(stderr, "%s başlatılamadı: %s: %s\n", ne, program.c_str(), std::strerror(errno));
     return 1;
 }
 
@@ -48,8 +47,6 @@ std::optional<std::string> girdiyiOku() {
             return std::nullopt;
     }
 }
-
-bool ekranVar() { return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"); }
 
 // The archives of "--icine-bak ARŞİV…" as the bytes they were given in (a name need not be
 // UTF-8): the arguments after the option, "--" once skipped, file: URIs taken as their paths,
@@ -86,12 +83,22 @@ bool ekranliPlatform(const QString& platformlar) {
 
 }  // namespace
 
+std::filesystem::path yanindaki(const char* ad) {
+    std::error_code hata;
+    return std::filesystem::read_symlink("/proc/self/exe", hata).parent_path() / ad;
+}
+
+bool ekranVar() { return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"); }
+
+int masaustuneGec(char** argv) { return yanindakineGec("zerdo-arsiv-masaustu", argv, "Masaüstü programı"); }
+
 bool ozTestIstendi(int argc, const char* const* argv) {
     return std::any_of(argv, argv + argc, [](const char* arg) { return std::string_view(arg) == "--self-test"; });
 }
 
 std::variant<int, Calisma> karar(int argc, char** argv) {
-    if (ozTestIstendi(argc, argv)) return ozTest(argv);
+    // The battery is a program of its own.
+    if (ozTestIstendi(argc, argv)) return yanindakineGec("zerdo-arsiv-oztest", argv, "Öz sınama");
 
     // Bytes as the kernel gave them: read as text, a name that is not UTF-8 would be lost.
     const std::vector<std::string> argumanlar(argv + std::min(argc, 1), argv + argc);

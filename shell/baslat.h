@@ -2,10 +2,11 @@
 // The program's front door, before any object of the run exists: "--self-test" hands the process
 // to the engine battery, the command line is read, and what needs no application (the usage, a
 // refusal, the contents listing without a display) is done here. The program (app/) builds the
-// run that is left.
+// run that is left. Qt Core only.
 
 #include "istek.h"
 
+#include <filesystem>
 #include <optional>
 #include <variant>
 
@@ -17,6 +18,17 @@ struct Calisma {
     bool ekranli;
     std::optional<Istek> istek;  // none: a plain launch
 };
+
+// The program called `ad` in the folder of this process's executable (links resolved).
+std::filesystem::path yanindaki(const char* ad);
+
+// Whether there is a display to show windows on (X11 or Wayland).
+bool ekranVar();
+
+// The desktop's runs are the desktop program's, beside this one: this process becomes it with the
+// same arguments and environment, and its exit status is that program's. Returns only when that
+// program cannot be started, with the status to exit with (the reason is on standard error).
+int masaustuneGec(char** argv);
 
 // Whether the command line asks for the self-test: "--self-test" exactly, wherever it stands.
 bool ozTestIstendi(int argc, const char* const* argv);

@@ -41,7 +41,7 @@ void yaz(const Is* is) {
 }  // namespace
 
 Toplu::Toplu(Uygulama& model, QObject* ebeveyn)
-    : QObject(ebeveyn), model_(model), sorucu_(std::make_unique<ReddedenSorucu>()) {
+    : Temsilci(model, ebeveyn), sorucu_(std::make_unique<ReddedenSorucu>()) {
     model_.setSorucu(sorucu_.get());
     connect(&model_, &Uygulama::isEklendi, this, &Toplu::isEklendi);
     connect(&model_, &Uygulama::kuyrukBitti, this, &Toplu::kuyrukBitti);
@@ -74,10 +74,11 @@ void Toplu::istekIslendi() {
     sonlanabilirse();
 }
 
-void Toplu::durdur(int kod) {
+bool Toplu::durdur(int kod) {
     durdurmaKodu_ = kod;
     model_.hepsiniIptalEt();
     sonlanabilirse();
+    return true;
 }
 
 void Toplu::sonlanabilirse() {

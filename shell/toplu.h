@@ -1,28 +1,18 @@
 #pragma once
 // Batch mode, where there is no display: the request on the command line runs to its end, every
 // question is declined, one line per finished job goes to standard output (control characters
-// written out), and the exit status says how the jobs ended. Main thread only.
+// written out), and the exit status says how the jobs ended. Qt Core only. Main thread only.
 
-#include "masaustu.h"
+#include "temsilci.h"
 
-#include <QObject>
-#include <filesystem>
 #include <memory>
 #include <optional>
-#include <vector>
 
 class Is;
 class Sorucu;
 class Uygulama;
 
-// The desktop's services in batch mode, for its model: the Trash still works, but nobody is there
-// to be shown the results.
-class EkransizMasaustu : public FreedesktopMasaustu {
-public:
-    void goster(const std::vector<std::filesystem::path>&) override {}
-};
-
-class Toplu : public QObject {
+class Toplu : public Temsilci {
     Q_OBJECT
 public:
     // Exit statuses.
@@ -38,17 +28,18 @@ public:
     explicit Toplu(Uygulama& model, QObject* ebeveyn = nullptr);
     ~Toplu() override;
 
-    // The request has been handed to the model: without a job there is nothing to wait for.
-    void istekIslendi();
-    // Cancels every job; the process ends with `kod` once the running one has stopped.
-    void durdur(int kod);
+    // The process ends with `kod` once the running job has stopped: always waits.
+    bool durdur(int kod) override;
+
+protected:
+    // Without a job there is nothing to wait for.
+    void istekIslendi() override;
 
 private:
     void isEklendi(Is* is);
     void kuyrukBitti();
     void sonlanabilirse();
 
-    Uygulama& model_;
     std::unique_ptr<Sorucu> sorucu_;
     bool istekIslendi_ = false;
     std::optional<int> durdurmaKodu_;  // set once the process was told to stop

@@ -5,6 +5,7 @@
 #include "yardimci.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 namespace fs = std::filesystem;
 
@@ -52,7 +53,7 @@ TEST(Kurulum, BagUzerindenPaketliMotorBulunur) {
 }
 
 // The desktop entry and the icon go where freedesktop.org desktops look for them, the entry is
-// valid, and the self-test program sits beside the executable.
+// valid, and the self-test and desktop programs sit beside the executable.
 TEST(Kurulum, MasaustuGirdisiSimgeVeOzTest) {
     yardimci::GeciciKlasor k;
     const auto kok = kur(k);
@@ -63,6 +64,13 @@ TEST(Kurulum, MasaustuGirdisiSimgeVeOzTest) {
     }
     EXPECT_TRUE(fs::is_regular_file(kok / "usr/share/icons/hicolor/scalable/apps/" ZERDO_KIMLIK ".svg"));
     EXPECT_TRUE(fs::is_regular_file(kok / "usr/lib/zerdo-arsiv/zerdo-arsiv-oztest"));
+    // With a display the installed program becomes the desktop one, which reads the command line
+    // itself: an unknown option is refused there (2), not reported as a program missing (1).
+    const auto hata = k / "hata";
+    const int durum = yardimci::kabuk("DISPLAY=:zerdo-yok '" + (kok / "usr/bin/zerdo-arsiv").string() +
+                                      "' --bilinmeyen-secenek 2> '" + hata.string() + "'");
+    EXPECT_EQ(WEXITSTATUS(durum), 2) << yardimci::oku(hata);
+    EXPECT_TRUE(yardimci::oku(hata).starts_with("Bilinmeyen seçenek: --bilinmeyen-secenek")) << yardimci::oku(hata);
 }
 
 // The context menus: Nautilus's plug-in in Nautilus's own folder, Dolphin's service menus and

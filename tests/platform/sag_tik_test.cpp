@@ -106,6 +106,11 @@ TEST(SagTik, OturumunYerleri) {
     const QByteArray yol = qgetenv("PATH");
     qputenv("PATH", QByteArray((k / "bin").c_str()) + ":" + yol);
     EXPECT_EQ(FreedesktopSagTik::ortamdan().program, "zerdo-arsiv");
+    // Menus for another program (the desktop's, which is not what PATH leads to) name that one.
+    fs::create_directories(k / "program");
+    yardimci::betik(k / "program/zerdo-arsiv", "exit 0");
+    EXPECT_EQ(FreedesktopSagTik::ortamdan(QString::fromStdString((k / "program/zerdo-arsiv").string())).program,
+              QString::fromStdString(fs::canonical(k / "program/zerdo-arsiv").string()));
     qputenv("PATH", yol);
 }
 

@@ -1,4 +1,4 @@
-// The program's front door, on the real executable without a display.
+// The program's front door, on the real executable.
 #include "baslat.h"
 #include "istek.h"
 #include "uygulama_yardimci.h"
@@ -44,6 +44,36 @@ TEST(Baslat, OzTestProgramiAyniArgumanlarlaCalisir) {
     const auto s = o.calistir({"a.zip", "--self-test", "b"}, o.ev.yol());
     EXPECT_EQ(s.durum, 3) << s.hata.toStdString();
     EXPECT_EQ(s.cikti, QString::fromStdString((klasor / "zerdo-arsiv-oztest").string() + "\na.zip\n--self-test\nb\n"));
+}
+
+// With a display (X11 or Wayland) the launch becomes the desktop program beside the executable
+// before it reads anything: every argument, the environment and standard input reach that
+// program, and its exit status is the launch's. Without that program, a Turkish line says so.
+TEST(Baslat, EkranliBaslatmaMasaustuProgramiOlur) {
+    const struct {
+        const char* ekran;
+        const char* deger;
+    } ekranlar[] = {{"DISPLAY", ":zerdo-yok"}, {"WAYLAND_DISPLAY", "zerdo-wl-yok"}};
+    for (const auto& e : ekranlar) {
+        SCOPED_TRACE(e.ekran);
+        UygulamaOrtami o;
+        const auto klasor = o.ev / "program";
+        std::filesystem::create_directories(klasor);
+        std::filesystem::copy_file(o.program, klasor / "zerdo-arsiv");
+        o.program = klasor / "zerdo-arsiv";
+        o.ekOrtam[e.ekran] = e.deger;
+        const std::vector<std::string> argumanlar{"--girdiden", "a b.zip", "-style", "--self-testx"};
+        const auto yok = o.calistirBaytlarla(argumanlar, o.ev.yol(), "girdi\n");
+        EXPECT_EQ(yok.durum, 1);
+        EXPECT_TRUE(yok.hata.startsWith(QStringLiteral("Masaüstü programı başlatılamadı: ") +
+                                        QString::fromStdString((klasor / "zerdo-arsiv-masaustu").string())))
+            << yok.hata.toStdString();
+        yardimci::betik(klasor / "zerdo-arsiv-masaustu",
+                        std::string("printf '%s\\n' \"$@\" \"$") + e.ekran + "\"\ncat\nexit 5");
+        const auto s = o.calistirBaytlarla(argumanlar, o.ev.yol(), "girdi\n");
+        EXPECT_EQ(s.durum, 5) << s.hata.toStdString();
+        EXPECT_EQ(s.cikti, QStringLiteral("--girdiden\na b.zip\n-style\n--self-testx\n") + e.deger + "\ngirdi\n");
+    }
 }
 
 TEST(Baslat, BenzerAnahtarlarSecmez) {

@@ -1,7 +1,7 @@
 // The application's look: light whatever the desktop's theme, and the bundled typeface.
 #include "gorunus.h"
 #include "kabuk_yardimci.h"
-#include "temsilci.h"
+#include "masaustu_temsilcisi.h"
 #include "yardimci.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +20,7 @@ TEST(Gorunus, MasaustuKoyuOlsaDaAcik) {
     koyu.setColor(QPalette::Base, Qt::black);
     QApplication::setPalette(koyu);
     Kabuk kabuk;
-    Temsilci t(kabuk.model, kabuk.pencereler, kabuk.duyuru);
+    MasaustuTemsilcisi t(kabuk.model, kabuk.pencereler, kabuk.duyuru);
     t.baslatiliyor();
     auto* stil = qobject_cast<QProxyStyle*>(QApplication::style());
     ASSERT_TRUE(stil);

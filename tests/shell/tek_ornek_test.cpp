@@ -93,6 +93,9 @@ TEST_F(TekOrnek, SekizBaslatmadaTekBirincilHerIstekBirKez) {
     fs::create_directories(o.ev / "program");
     o.program = o.ev / "program" / "zerdo-arsiv";
     fs::copy_file(ZERDO_ARSIV, o.program);
+    // With a display it becomes the desktop program beside it.
+    fs::copy_file(fs::path(ZERDO_ARSIV).parent_path() / "zerdo-arsiv-masaustu",
+                  o.program.parent_path() / "zerdo-arsiv-masaustu");
     const fs::path gunluk = o.ev / "7zz.log", isaret = o.ev / "basla";
     yardimci::betik(o.ev / "program" / "7zz", "echo \"$PPID $1\" >> '" + gunluk.string() + "'\n" + "while [ ! -e '" +
                                                   isaret.string() + "' ]; do sleep 0.05; done\n" + "exec '" +

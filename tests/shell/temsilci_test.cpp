@@ -1,7 +1,7 @@
 // The delegate: launch order, request handling, reopening and quitting. Each test runs in a
 // fresh process with its own model; the jobs run on the real 7zz unless the test holds them.
-#include "temsilci.h"
 #include "kabuk_yardimci.h"
+#include "masaustu_temsilcisi.h"
 #include "pencereler.h"
 
 #include <gtest/gtest.h>
@@ -57,7 +57,7 @@ TEST(Temsilci, BaslamadanGelenIstekBekletilirVeSonraBirKezSirayla) {
     Kabuk kabuk;
     GeciciKlasor k;
     const auto a = arsivYap(k / "a.zip"), b = arsivYap(k / "b.zip");
-    Temsilci t(kabuk.model, kabuk.pencereler, kabuk.duyuru);
+    MasaustuTemsilcisi t(kabuk.model, kabuk.pencereler, kabuk.duyuru);
     t.baslatiliyor();
     ac(t, {adres(a)});
     ac(t, {adres(b)});
@@ -87,7 +87,7 @@ TEST(Temsilci, BaslamadanGelenIstekBekletilirVeSonraBirKezSirayla) {
 
 TEST(Temsilci, DuzBaslatmaAnaPencereyiHemenAcar) {
     Kabuk kabuk;
-    Temsilci t(kabuk.model, kabuk.pencereler, kabuk.duyuru);
+    MasaustuTemsilcisi t(kabuk.model, kabuk.pencereler, kabuk.duyuru);
     t.baslatiliyor();
     t.baslatildi();
     EXPECT_TRUE(anaGorunur(kabuk.pencereler));  // no event loop turn needed
@@ -106,10 +106,11 @@ TEST(Temsilci, IsCikmayanIstekAnaPencereyiAcar) {
     Kabuk kabuk;
     GeciciKlasor k;
     yaz(k / "a.txt", "a");
-    Temsilci t(kabuk.model, kabuk.pencereler, kabuk.duyuru);
+    MasaustuTemsilcisi t(kabuk.model, kabuk.pencereler, kabuk.duyuru);
     t.baslatiliyor();
     // A forged key, a foreign scheme, a file that is gone.
-    ac(t, {islemAdresi("sikistir", {k / "a.txt"}, "YANLIS"), QUrl("https://ornek.example/a.zip"), adres(k / "yok.txt")});
+    ac(t,
+       {islemAdresi("sikistir", {k / "a.txt"}, "YANLIS"), QUrl("https://ornek.example/a.zip"), adres(k / "yok.txt")});
     t.baslatildi();
     EXPECT_FALSE(kabuk.pencereler.pencere(Pencere::ana)) << "not before the request has been looked at";
     EXPECT_TRUE(bekle([&] { return anaGorunur(kabuk.pencereler); }));
@@ -122,7 +123,7 @@ TEST(Temsilci, AltBasiliykenAcilanArsivSikistirilir) {
     ElleAkislar akislar{kabuk.model};
     GeciciKlasor k;
     yaz(k / "yedek.zip", "arşiv adı yeter");
-    Temsilci t(kabuk.model, kabuk.pencereler, kabuk.duyuru);
+    MasaustuTemsilcisi t(kabuk.model, kabuk.pencereler, kabuk.duyuru);
     t.baslatiliyor();
     t.baslatildi();
     QWindow* pencere = kabuk.pencereler.pencere(Pencere::ana)->windowHandle();
@@ -142,11 +143,11 @@ TEST(Temsilci, KarisikListeSirasiniKorur) {
     GeciciKlasor k;
     for (const char* ad : {"a.txt", "c.txt", "d.txt", "b.zip", "x.zip"}) yaz(k / ad, "x");
     const QString anahtar = kabuk.model.eklentiAnahtari();
-    Temsilci t(kabuk.model, kabuk.pencereler, kabuk.duyuru);
+    MasaustuTemsilcisi t(kabuk.model, kabuk.pencereler, kabuk.duyuru);
     t.baslatiliyor();
     t.baslatildi();
     ac(t, {adres(k / "c.txt"), islemAdresi("cikar", {k / "x.zip"}, anahtar), adres(k / "b.zip"),
-          QUrl("mailto:zerdo@ornek.example"), islemAdresi("sikistir", {k / "d.txt"}, anahtar), adres(k / "a.txt")});
+           QUrl("mailto:zerdo@ornek.example"), islemAdresi("sikistir", {k / "d.txt"}, anahtar), adres(k / "a.txt")});
     ASSERT_TRUE(bekle([&] { return kabuk.model.isler().size() == 4; }));
     // The URLs in their order, then the files: their archives, then the rest in one job.
     EXPECT_EQ(isler(kabuk.model),
@@ -158,7 +159,7 @@ TEST(Temsilci, ServislerDosyalariAlir) {
     ElleAkislar akislar{kabuk.model};
     GeciciKlasor k;
     for (const char* ad : {"a.txt", "b.zip", "c.7z.001"}) yaz(k / ad, "x");
-    Temsilci t(kabuk.model, kabuk.pencereler, kabuk.duyuru);
+    MasaustuTemsilcisi t(kabuk.model, kabuk.pencereler, kabuk.duyuru);
     t.baslatiliyor();
     t.istek(adreslerden(Istek::Tur::sikistirServisi,
                         {adres(k / "b.zip"), QUrl("https://ornek.example/"), adres(k / "a.txt")}));
@@ -174,7 +175,7 @@ TEST(Temsilci, IsCikmayanServisAnaPencereyiAcar) {
     Kabuk kabuk;
     GeciciKlasor k;
     yaz(k / "a.txt", "düz metin, arşiv değil");
-    Temsilci t(kabuk.model, kabuk.pencereler, kabuk.duyuru);
+    MasaustuTemsilcisi t(kabuk.model, kabuk.pencereler, kabuk.duyuru);
     t.baslatiliyor();
     t.istek(adreslerden(Istek::Tur::cikarServisi, {adres(k / "a.txt")}));
     t.baslatildi();
@@ -185,7 +186,7 @@ TEST(Temsilci, IsCikmayanServisAnaPencereyiAcar) {
 TEST(Temsilci, YenidenAcilis) {
     Kabuk kabuk;
     ElleAkislar akislar{kabuk.model};
-    Temsilci t(kabuk.model, kabuk.pencereler, kabuk.duyuru);
+    MasaustuTemsilcisi t(kabuk.model, kabuk.pencereler, kabuk.duyuru);
     t.baslatiliyor();
     t.baslatildi();
     kabuk.pencereler.pencere(Pencere::ana)->close();
@@ -201,7 +202,7 @@ TEST(Temsilci, YenidenAcilis) {
 TEST(Temsilci, SonPencereIsSurerkenKapanincaUygulamaKalir) {
     Kabuk kabuk;
     ElleAkislar akislar{kabuk.model};
-    Temsilci t(kabuk.model, kabuk.pencereler, kabuk.duyuru);
+    MasaustuTemsilcisi t(kabuk.model, kabuk.pencereler, kabuk.duyuru);
     t.baslatiliyor();
     t.baslatildi();
     akislar.ekle();
@@ -216,7 +217,7 @@ TEST(Temsilci, SonPencereIsSurerkenKapanincaUygulamaKalir) {
 
 TEST(Temsilci, SonPencereIsYokkenKapanincaCikilir) {
     Kabuk kabuk;
-    Temsilci t(kabuk.model, kabuk.pencereler, kabuk.duyuru);
+    MasaustuTemsilcisi t(kabuk.model, kabuk.pencereler, kabuk.duyuru);
     t.baslatiliyor();
     t.baslatildi();
     sonra([&] { kabuk.pencereler.pencere(Pencere::ana)->close(); });
@@ -227,7 +228,7 @@ TEST(Temsilci, SonPencereIsYokkenKapanincaCikilir) {
 struct Cikis : ::testing::Test {
     GeciciKlasor k;
     Kabuk kabuk;
-    Temsilci t{kabuk.model, kabuk.pencereler, kabuk.duyuru};
+    MasaustuTemsilcisi t{kabuk.model, kabuk.pencereler, kabuk.duyuru};
     QString metin, bilgi, varsayilan;
     QStringList dugmeler;
 
@@ -344,7 +345,7 @@ TEST(Temsilci, IcineBakPencereAcarIsYapmaz) {
         yapilan.push_back(arsiv);
         return new QWidget;
     });
-    Temsilci t(kabuk.model, kabuk.pencereler, kabuk.duyuru);
+    MasaustuTemsilcisi t(kabuk.model, kabuk.pencereler, kabuk.duyuru);
     t.baslatiliyor();
     t.istek(adreslerden(Istek::Tur::icineBak, {adres(a), adres(b), QUrl("https://ornek.example/")}));
     t.baslatildi();

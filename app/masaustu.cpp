@@ -1,20 +1,22 @@
-// The program: the composition root. The shell reads the command line; what is left to run is
-// built here, each part once, after the QApplication, and handed down by reference.
+// The desktop program: the composition root. The shell reads the command line; what is left to
+// run is built here, each part once, after the QApplication, and handed down by reference. It is
+// started by the program beside it (giris.cpp) when there is a display; started itself without
+// one, it runs batch mode like that program.
+#include "masaustu.h"
 #include "baslat.h"
 #include "baslatici_girdisi.h"
 #include "bildirimler.h"
+#include "calisma.h"
 #include "duyuru.h"
 #include "freedesktop_sag_tik.h"
 #include "gorunumler.h"
 #include "is_haberleri.h"
 #include "istek.h"
-#include "masaustu.h"
+#include "masaustu_temsilcisi.h"
 #include "pencereler.h"
 #include "sinyaller.h"
 #include "sorucu.h"
 #include "tek_ornek.h"
-#include "temsilci.h"
-#include "toplu.h"
 #include "uygulama.h"
 #include "uzak_gorsel.h"
 
@@ -22,7 +24,6 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QStandardPaths>
 #include <QString>
 #include <cstdio>
 #include <filesystem>
@@ -34,32 +35,6 @@
 namespace {
 
 void hataYaz(const QString& metin) { std::fputs((metin + '\n').toUtf8().constData(), stderr); }
-
-// The user's configuration folder ($XDG_CONFIG_HOME, else ~/.config), where the model keeps its
-// stores.
-QString ayarKlasoru() { return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation); }
-
-// A process told to stop (Ctrl+C, the session ending) stops its engine processes first, so that
-// no 7zz goes on writing after us.
-std::unique_ptr<Sinyaller> sinyalleriYakala(Temsilci& temsilci) {
-    return std::make_unique<Sinyaller>([&temsilci](int sinyal) {
-        if (!temsilci.durdur(128 + sinyal)) QCoreApplication::exit(128 + sinyal);
-    });
-}
-
-int topluCalistir(int& argc, char** argv, Istek istek) {
-    Baslat::topluPlatformu();
-    // Nothing is drawn in batch mode: no display platform, no fonts, no widgets to load.
-    QCoreApplication uygulama(argc, argv);
-    EkransizMasaustu masaustu;
-    Uygulama model(ayarKlasoru(), masaustu);
-    Toplu toplu(model);
-    Temsilci temsilci(model, toplu);
-    const auto sinyaller = sinyalleriYakala(temsilci);
-    temsilci.istek(std::move(istek));
-    temsilci.baslatildi();
-    return uygulama.exec();
-}
 
 int masaustuCalistir(int& argc, char** argv, std::optional<Istek> istek) {
     QApplication uygulama(argc, argv);
@@ -80,11 +55,13 @@ int masaustuCalistir(int& argc, char** argv, std::optional<Istek> istek) {
     Uygulama model(ayarKlasoru(), masaustu);
     Duyuru duyuru;
     GorselDeposu gorseller;
-    FreedesktopSagTik sagTik(FreedesktopSagTik::ortamdan());
+    // The menus start the program the desktop starts, beside this one.
+    FreedesktopSagTik sagTik(
+        FreedesktopSagTik::ortamdan(QString::fromStdString(Baslat::yanindaki("zerdo-arsiv").string())));
     Pencereler pencereler(model, sagTik);
     const std::unique_ptr<Sorucu> sorucu = gorunumleriBagla({model, duyuru, gorseller, sagTik, masaustu, pencereler});
     model.setSorucu(sorucu.get());
-    Temsilci temsilci(model, pencereler, duyuru);
+    MasaustuTemsilcisi temsilci(model, pencereler, duyuru);
     QObject::connect(&tekOrnek, &TekOrnek::mesajGeldi, &temsilci, [&temsilci](const QByteArray& mesaj) {
         const auto gelen = paketiCoz(mesaj);
         if (!gelen) return;  // not a launch of ours: dropped without harm
