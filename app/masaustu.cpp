@@ -20,6 +20,7 @@
 #include "uygulama.h"
 #include "uzak_gorsel.h"
 
+#include <sys/prctl.h>
 #include <QApplication>
 #include <QByteArray>
 #include <QCoreApplication>
@@ -89,6 +90,9 @@ int masaustuCalistir(int& argc, char** argv, std::optional<Istek> istek) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The process keeps the name it was started by in process lists (ps, pgrep -x, top): the one
+    // the user started is zerdo-arsiv, which became this program.
+    ::prctl(PR_SET_NAME, "zerdo-arsiv");
     auto karar = Baslat::karar(argc, argv);
     if (const int* durum = std::get_if<int>(&karar)) return *durum;
     auto& calisma = std::get<Baslat::Calisma>(karar);

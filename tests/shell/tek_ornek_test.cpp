@@ -122,6 +122,8 @@ TEST_F(TekOrnek, SekizBaslatmadaTekBirincilHerIstekBirKez) {
     }
     ASSERT_TRUE(ilk);
     const std::string ilkinKimligi = std::to_string(ilk->processId());
+    // The launch became the desktop program, which keeps the name it was started by.
+    EXPECT_EQ(yardimci::oku("/proc/" + ilkinKimligi + "/comm"), "zerdo-arsiv\n");
     yaz(isaret, "");
     // The running instance does all eight jobs, then ends by itself.
     EXPECT_EQ(UygulamaOrtami::bitir(*ilk).durum, 0);
