@@ -69,6 +69,7 @@ void anaIpliktecalistir(QObject* baglam, std::function<void()> bitti) {
 std::function<void(double)> anaIpliktenIlerleme(QObject* baglam, std::function<void(double)> ayarla) {
     QPointer<QObject> guvenli(baglam);
     return [guvenli, ayarla = std::move(ayarla)](double f) {
+        if (f <= 0) return;
         anaIpliktecalistir(QCoreApplication::instance(), [guvenli, ayarla, f] {
             if (guvenli) ayarla(f);  // a report for a job that is gone is shown to nobody
         });

@@ -138,7 +138,9 @@ struct Bekle {
 inline Bekle bekle(int ms) { return Bekle{ms}; }
 
 // A progress callback for any thread that hands each report to `ayarla` on the main thread,
-// one task per report, in order; reports arriving after `baglam` is destroyed are dropped.
+// one task per report, in order; reports arriving after `baglam` is destroyed are dropped. A
+// report of 0 is not handed over: a flow sets its job to 0 before each run, and a run's reports
+// grow from there (the wake-up of the main thread is most of what a small job's report costs).
 std::function<void(double)> anaIpliktenIlerleme(QObject* baglam, std::function<void(double)> ayarla);
 
 // Starts a flow on the main thread and calls `bitti` when it ends. Flows record their own errors;

@@ -95,11 +95,12 @@ TEST(Gorev, IlerlemeSiraylaAnaIpligeGelir) {
         hepsiAnada = hepsiAnada && QThread::currentThread() == ana;
     });
     std::unique_ptr<QThread> isci(QThread::create([&] {
-        for (int i = 1; i <= 100; ++i) ilerleme(i / 100.0);
+        for (int i = 0; i <= 100; ++i) ilerleme(i / 100.0);  // 0, where every run starts, is not handed over
     }));
     isci->start();
     isci->wait();
     ASSERT_TRUE(bekle([&] { return gelen.size() == 100; }));
+    EXPECT_EQ(gelen.front(), 0.01);
     EXPECT_TRUE(std::is_sorted(gelen.begin(), gelen.end()));
     EXPECT_TRUE(hepsiAnada);
     ilerleme(0.5);
