@@ -62,9 +62,9 @@ bool yenidenAdMi(const std::string& ad, std::string& asil, unsigned long& sira) 
 }
 
 struct Dolasim {
-    fs::path klasor;                   // the folder 7zz ran in
-    std::optional<std::string> onek;   // the same as 7zz wrote it into links, once a link needs it
-    bool onekYok = false;              // it could not be resolved: no link is mended
+    fs::path klasor;                  // the folder 7zz ran in
+    std::optional<std::string> onek;  // the same as 7zz wrote it into links, once a link needs it
+    bool onekYok = false;             // it could not be resolved: no link is mended
     CikisDuzeltme sonuc;
 
     // Resolving the folder costs a lookup per part of its path: only a link needs it.

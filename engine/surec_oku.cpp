@@ -131,7 +131,8 @@ void Surec::oku(std::vector<SurecCocugu>& cocuklar, int uyanma, const std::atomi
                 continue;
             }
             if (saat::time_point* zaman = okumaZamani(*c, fd); zaman && *zaman != saat::time_point{})
-                *zaman = static_cast<std::size_t>(okunan) >= yogunOkuma ? saat::time_point{} : saat::now() + okumaAraligi;
+                *zaman =
+                    static_cast<std::size_t>(okunan) >= yogunOkuma ? saat::time_point{} : saat::now() + okumaAraligi;
             // Bytes as they come: a name in 7zz's message need not be UTF-8, and a chunk may end
             // inside a character. The text is repaired only where it is shown.
             std::string_view parca(tampon, static_cast<std::size_t>(okunan));
