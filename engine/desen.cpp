@@ -31,11 +31,21 @@ thread_local std::vector<std::unique_ptr<icu::RegexMatcher>> eslestiriciler;
 
 }  // namespace
 
-Kalip::Kalip(const char* kalip, bool harfDuyarsiz)
-    : derlenmis_(derle(kalip, harfDuyarsiz)), sira_(kalipSayisi.fetch_add(1, std::memory_order_relaxed)) {}
+Kalip::Kalip(const char* kalip, bool harfDuyarsiz, std::string_view sonlar)
+    : derlenmis_(derle(kalip, harfDuyarsiz)),
+      sira_(kalipSayisi.fetch_add(1, std::memory_order_relaxed)),
+      sonlar_(sonlar) {}
 
 std::optional<Eslesme> Kalip::ara(std::string_view metin) const {
     if (!derlenmis_) return std::nullopt;
+    if (!sonlar_.empty() && !metin.empty()) {
+        // ICU's $ also matches before a final \n, \v, \f or \r (and before the line breaks
+        // beyond ASCII, whose last byte is not ASCII): those texts are searched.
+        const unsigned char son = static_cast<unsigned char>(metin.back());
+        if (son < 0x80 && sonlar_.find(static_cast<char>(son)) == std::string::npos &&
+            std::string_view("\n\v\f\r").find(static_cast<char>(son)) == std::string_view::npos)
+            return std::nullopt;
+    }
     auto& tablo = eslestiriciler;
     if (tablo.size() <= sira_) tablo.resize(sira_ + 1);
     auto& eslestirici = tablo[sira_];

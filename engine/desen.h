@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 U_NAMESPACE_BEGIN
@@ -22,7 +23,10 @@ struct Eslesme {
 // and searched many times. Thread-safe: any number of threads may search with it at once.
 class Kalip {
 public:
-    explicit Kalip(const char* kalip, bool harfDuyarsiz = false);
+    // `sonlar`, for a pattern anchored at the end ($): the ASCII characters each of its matches
+    // ends with. A text ending in another ASCII character then has no match, told without a
+    // search; a line break at the end is still searched, since $ also matches before it.
+    explicit Kalip(const char* kalip, bool harfDuyarsiz = false, std::string_view sonlar = {});
     Kalip(const Kalip&) = delete;
     Kalip& operator=(const Kalip&) = delete;
 
@@ -34,5 +38,6 @@ private:
     // statics are torn down, and each thread's matcher refers to it.
     const icu::RegexPattern* derlenmis_;
     std::size_t sira_;  // this pattern's place in each thread's table of matchers
+    std::string sonlar_;
 };
 }  // namespace desen

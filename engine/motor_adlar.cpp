@@ -46,7 +46,7 @@ std::optional<std::string_view> eskiRarAdi(std::string_view ad) {
 // matches (each alternative here is one of them, with letter case ignored, which only widens it),
 // so that one search settles the common name that is none.
 bool parcaAdiOlabilir(std::string_view ad) {
-    static const desen::Kalip kalip(R"(\.(part\d+\.rar|r\d{2}|z\d{2}|\d{3})$)", true);
+    static const desen::Kalip kalip(R"(\.(part\d+\.rar|r\d{2}|z\d{2}|\d{3})$)", true, "0123456789rR");
     return kalip.ara(ad).has_value();
 }
 
@@ -117,12 +117,12 @@ std::string uzantisi(const fs::path& p) { return metin::kucukHarf(kokVeUzanti(p)
 
 bool arsivMi(const fs::path& p) {
     if (arsivUzantilari().contains(uzantisi(p))) return true;
-    static const desen::Kalip parca(R"(\.(\d{3}|r\d{2}|z\d{2})$)");
+    static const desen::Kalip parca(R"(\.(\d{3}|r\d{2}|z\d{2})$)", false, "0123456789");
     return parca.ara(metin::kucukHarf(adi(p))).has_value();
 }
 
 bool tarSikistirilmis(const fs::path& p) {
-    static const desen::Kalip tar(R"(\.(tgz|tbz2?|txz|tlz|tzst|taz|tar\.(gz|bz2|xz|lzma|zst|z))$)");
+    static const desen::Kalip tar(R"(\.(tgz|tbz2?|txz|tlz|tzst|taz|tar\.(gz|bz2|xz|lzma|zst|z))$)", false, "z2ta");
     return tar.ara(metin::kucukHarf(adi(p))).has_value();
 }
 

@@ -23,7 +23,10 @@ TEST(Adlar, ArsivMiVeTarSikistirilmis) {
         {"x.tar.gz", true, true},   {"a.r05", true, false},       {"Yedek.TGZ", true, true},
         {"x.tar.zst", true, true},  {"Yedek.tar", true, false},   {"Yedek.gz", true, false},
         {"b.jpg", false, false},    {"notlar.txt", false, false}, {"Proje", false, false},
-        {"Ç.TAR.BZ2", true, true},  {".001", true, false},
+        {"Ç.TAR.BZ2", true, true},  {".001", true, false},        {"a.tbz", true, true},
+        {"a.tbz2", true, true},     {"a.txz", true, true},        {"a.tlz", true, true},
+        {"a.tzst", true, true},     {"a.taz", true, true},        {"a.tar.xz", true, true},
+        {"a.tar.lzma", true, true}, {"a.tar.Z", true, true},      {"a.zipx", false, false},
     };
     for (const auto& d : durumlar) {
         EXPECT_EQ(Motor::arsivMi(fs::path("/a") / d.ad), d.arsiv) << d.ad;

@@ -72,3 +72,26 @@ TEST(Desen, IpliklerAyniKaliplariBirlikteKullanir) {
     for (auto& t : iplikler) t.join();
     for (int i = 0; i < iplikSayisi; ++i) EXPECT_EQ(yanlis[i], 0) << "iplik " << i;
 }
+
+// A pattern told how its matches end answers as the same pattern searched every time: at once for
+// a text ending in another ASCII character, and by searching where $ may still match (before a
+// final line break, after a last character beyond ASCII).
+TEST(Desen, SonlarAramaylaAyniSonucuVerir) {
+    const desen::Kalip parca(R"(\.(part\d+\.rar|r\d{2}|z\d{2}|\d{3})$)", true);
+    const desen::Kalip parcaSonlu(R"(\.(part\d+\.rar|r\d{2}|z\d{2}|\d{3})$)", true, "0123456789rR");
+    const std::string metinler[]{
+        "Film.7z.004",     "a.PART2.RAR",     "b.z01",
+        "notlar.txt",      "a00001.zip",      "",
+        "a.001\n",         "a.001\r",         "a.001\r\n",
+        "a.001\v",         "a.001\f",         "a.001\u0085",
+        "a.001\u2028",     "a.001 ",          "x.\u0661\u0662\u0663",
+        "x.r\u0660\u0661", "Güneş.part3.rar", "a.00x",
+    };
+    for (const auto& m : metinler) {
+        const auto bir = parca.ara(m), iki = parcaSonlu.ara(m);
+        EXPECT_EQ(bir.has_value(), iki.has_value()) << m;
+        if (bir && iki) EXPECT_EQ(std::pair(bir->bas, bir->son), std::pair(iki->bas, iki->son)) << m;
+    }
+    EXPECT_TRUE(parcaSonlu.ara("a.001\n"));  // $ before the final line break
+    EXPECT_FALSE(parcaSonlu.ara("a00001.zip"));
+}
