@@ -18,24 +18,18 @@ void kapat(int& fd) {
     fd = -1;
 }
 
-// Our environment with the locale forced, so 7zz speaks English and reads names as UTF-8.
-std::vector<std::string> ortam() {
-    std::vector<std::string> sonuc;
+// Our environment with the locale forced, so 7zz speaks English and reads names as UTF-8: the
+// strings of environ itself, uncopied (glibc never frees an environment string, and the program
+// puts none of its own there), and NULL at the end.
+std::vector<char*> ortam() {
+    static char dil[] = "LANG=en_US.UTF-8", hepsi[] = "LC_ALL=en_US.UTF-8";
+    std::vector<char*> sonuc;
     for (char** e = environ; e && *e; ++e) {
         std::string_view satir(*e);
-        if (satir.starts_with("LANG=") || satir.starts_with("LC_ALL=")) continue;
-        sonuc.emplace_back(satir);
+        if (!satir.starts_with("LANG=") && !satir.starts_with("LC_ALL=")) sonuc.push_back(*e);
     }
-    sonuc.emplace_back("LANG=en_US.UTF-8");
-    sonuc.emplace_back("LC_ALL=en_US.UTF-8");
+    sonuc.insert(sonuc.end(), {dil, hepsi, nullptr});
     return sonuc;
-}
-
-std::vector<char*> isaretciler(std::vector<std::string>& metinler) {
-    std::vector<char*> p;
-    for (auto& m : metinler) p.push_back(m.data());
-    p.push_back(nullptr);
-    return p;
 }
 
 int boru(int (&uclar)[2]) { return ::pipe2(uclar, O_CLOEXEC) == 0 ? 0 : errno; }
@@ -92,12 +86,12 @@ int SurecCocugu::baslat(const std::filesystem::path& motor, pid_t grup, const st
     posix_spawnattr_setpgroup(&ozellik, grup);  // one group per run, so a cancel reaches all of it
     posix_spawnattr_setflags(&ozellik, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETPGROUP);
 
-    std::vector<std::string> argv{motor.string()};
-    argv.insert(argv.end(), argumanlar->begin(), argumanlar->end());
+    // posix_spawn only reads the strings: the arguments are handed over as they are.
+    std::vector<char*> argv{const_cast<char*>(motor.c_str())};
+    for (const auto& arguman : *argumanlar) argv.push_back(const_cast<char*>(arguman.c_str()));
+    argv.push_back(nullptr);
     auto env = ortam();
-    auto argvP = isaretciler(argv);
-    auto envP = isaretciler(env);
-    int sonuc = ::posix_spawn(&pid, motor.c_str(), &eylemler, &ozellik, argvP.data(), envP.data());
+    int sonuc = ::posix_spawn(&pid, motor.c_str(), &eylemler, &ozellik, argv.data(), env.data());
     posix_spawn_file_actions_destroy(&eylemler);
     posix_spawnattr_destroy(&ozellik);
     return sonuc;
