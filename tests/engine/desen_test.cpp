@@ -18,6 +18,8 @@ const desen::Kalip eskiRar(R"(\.r\d{2}$)");
 const desen::Kalip eskiRarHarfsiz(R"(\.r\d{2}$)", true);
 const desen::Kalip yeniRar(R"(\.part(\d+)\.rar$)", true);
 const desen::Kalip bozuk(R"(\.(\d{3}$)");
+const desen::Kalip parca(R"(\.(part\d+\.rar|r\d{2}|z\d{2}|\d{3})$)", true);
+const desen::Kalip parcaSonlu(R"(\.(part\d+\.rar|r\d{2}|z\d{2}|\d{3})$)", true, "0123456789rR");
 
 struct Durum {
     const char* ad;
@@ -77,8 +79,6 @@ TEST(Desen, IpliklerAyniKaliplariBirlikteKullanir) {
 // a text ending in another ASCII character, and by searching where $ may still match (before a
 // final line break, after a last character beyond ASCII).
 TEST(Desen, SonlarAramaylaAyniSonucuVerir) {
-    const desen::Kalip parca(R"(\.(part\d+\.rar|r\d{2}|z\d{2}|\d{3})$)", true);
-    const desen::Kalip parcaSonlu(R"(\.(part\d+\.rar|r\d{2}|z\d{2}|\d{3})$)", true, "0123456789rR");
     const std::string metinler[]{
         "Film.7z.004",     "a.PART2.RAR",     "b.z01",
         "notlar.txt",      "a00001.zip",      "",
@@ -90,7 +90,9 @@ TEST(Desen, SonlarAramaylaAyniSonucuVerir) {
     for (const auto& m : metinler) {
         const auto bir = parca.ara(m), iki = parcaSonlu.ara(m);
         EXPECT_EQ(bir.has_value(), iki.has_value()) << m;
-        if (bir && iki) EXPECT_EQ(std::pair(bir->bas, bir->son), std::pair(iki->bas, iki->son)) << m;
+        if (bir && iki) {
+            EXPECT_EQ(std::pair(bir->bas, bir->son), std::pair(iki->bas, iki->son)) << m;
+        }
     }
     EXPECT_TRUE(parcaSonlu.ara("a.001\n"));  // $ before the final line break
     EXPECT_FALSE(parcaSonlu.ara("a00001.zip"));
