@@ -42,7 +42,7 @@ std::optional<Eslesme> Kalip::ara(std::string_view metin) const {
         // ICU's $ also matches before a final \n, \v, \f or \r (and before the line breaks
         // beyond ASCII, whose last byte is not ASCII): those texts are searched.
         const unsigned char son = static_cast<unsigned char>(metin.back());
-        if (son < 0x80 && sonlar_.find(static_cast<char>(son)) == std::string::npos &&
+        if (son < 0x80 && sonlar_.find(static_cast<char>(son)) == std::string_view::npos &&
             std::string_view("\n\v\f\r").find(static_cast<char>(son)) == std::string_view::npos)
             return std::nullopt;
     }

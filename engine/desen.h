@@ -6,7 +6,6 @@
 
 #include <cstddef>
 #include <optional>
-#include <string>
 #include <string_view>
 
 U_NAMESPACE_BEGIN
@@ -24,8 +23,9 @@ struct Eslesme {
 class Kalip {
 public:
     // `sonlar`, for a pattern anchored at the end ($): the ASCII characters each of its matches
-    // ends with. A text ending in another ASCII character then has no match, told without a
-    // search; a line break at the end is still searched, since $ also matches before it.
+    // ends with, as a literal (it is kept, not copied). A text ending in another ASCII character
+    // then has no match, told without a search; a line break at the end is still searched, since
+    // $ also matches before it.
     explicit Kalip(const char* kalip, bool harfDuyarsiz = false, std::string_view sonlar = {});
     Kalip(const Kalip&) = delete;
     Kalip& operator=(const Kalip&) = delete;
@@ -34,10 +34,10 @@ public:
     std::optional<Eslesme> ara(std::string_view metin) const;
 
 private:
-    // Fixed after construction. Never freed: a search on another thread may still run while
-    // statics are torn down, and each thread's matcher refers to it.
+    // Fixed after construction, and nothing here is freed: a search on another thread may still
+    // run while statics are torn down, and each thread's matcher refers to the pattern.
     const icu::RegexPattern* derlenmis_;
     std::size_t sira_;  // this pattern's place in each thread's table of matchers
-    std::string sonlar_;
+    std::string_view sonlar_;
 };
 }  // namespace desen
