@@ -1,13 +1,16 @@
 #!/bin/sh
 # Many small jobs. First, ADET small archives extracted by one request of ours (batch mode)
 # against a shell loop of the same raw 7zz commands, the two alternated TUR times; ratios of the
-# medians and pair by pair. Then the time per job as the count grows: OLCEK archives extracted into
+# medians and pair by pair; beside them the same extractions by the engine layer alone (zerdo-bench,
+# one thread, no event loop), which splits our cost between the engine's steps and the application
+# around them. Then the time per job as the count grows: OLCEK archives extracted into
 # one folder, each giving the same name ("rapor.txt", "rapor 2.txt", …), so that only a cost per
 # job that grows with the folder shows as a growing time per job.
 #   bench/kucuk_isler.sh [build klasörü]     BENCH_ADET=300, BENCH_TUR=7, BENCH_OLCEK="1000 10000"
 set -eu
 BUILD=${1:-build}
 BIZ=$(realpath "$BUILD/zerdo-arsiv")
+BENCH=$(realpath "$BUILD/zerdo-bench")
 ADET=${BENCH_ADET:-300}
 TUR=${BENCH_TUR:-7}
 OLCEK=${BENCH_OLCEK:-1000 10000}
@@ -61,35 +64,44 @@ ham_dongu() {
     done
 }
 biz() { "$BIZ" "$1"/*.zip; }
+motor() { "$BENCH" sirayla "$1"/*.zip; }
 
 arsivler "$IS/kucuk" "$ADET" ayri
-# Once, unmeasured: both give the same folders.
+# Once, unmeasured: all three give the same folders.
 ham_dongu "$IS/kucuk" && (cd "$IS/kucuk" && find . -mindepth 1 ! -name '*.zip' | sort) > "$IS/ham.liste"
 temizle "$IS/kucuk"
 biz "$IS/kucuk" >/dev/null && (cd "$IS/kucuk" && find . -mindepth 1 ! -name '*.zip' | sort) > "$IS/biz.liste"
 temizle "$IS/kucuk"
-cmp -s "$IS/ham.liste" "$IS/biz.liste" || { echo "Çıktılar farklı" >&2; diff "$IS/ham.liste" "$IS/biz.liste" | head >&2; exit 1; }
+motor "$IS/kucuk" 2>"$IS/hata" || { cat "$IS/hata" >&2; exit 1; }
+(cd "$IS/kucuk" && find . -mindepth 1 ! -name '*.zip' | sort) > "$IS/motor.liste"
+temizle "$IS/kucuk"
+for liste in biz motor; do
+    cmp -s "$IS/ham.liste" "$IS/$liste.liste" ||
+        { echo "Çıktılar farklı ($liste)" >&2; diff "$IS/ham.liste" "$IS/$liste.liste" | head >&2; exit 1; }
+done
 
 echo "$ADET arşiv, $TUR tur, sırayla (motor: $MOTOR; yük: $(cut -d' ' -f1-3 /proc/loadavg))…"
 : > "$IS/tablo"
 for tur in $(seq "$TUR"); do
     h=$(sure ham_dongu "$IS/kucuk"); temizle "$IS/kucuk"
     b=$(sure biz "$IS/kucuk"); temizle "$IS/kucuk"
-    echo "$h $b" >> "$IS/tablo"
+    m=$(sure motor "$IS/kucuk"); temizle "$IS/kucuk"
+    echo "$h $b $m" >> "$IS/tablo"
 done
 echo "Yük (sonda): $(cut -d' ' -f1-3 /proc/loadavg)"
 python3 - "$IS/tablo" "$ADET" <<'PY'
 import statistics, sys
 satirlar = [tuple(map(float, s.split())) for s in open(sys.argv[1]) if s.strip()]
 adet = int(sys.argv[2])
-ham = [h for h, _ in satirlar]; biz = [b for _, b in satirlar]
-oranlar = [b / h for h, b in satirlar]
+ham, biz, motor = ([s[i] for s in satirlar] for i in range(3))
 print(f"{'':16}{'en az s':>10}{'ortanca s':>11}{'en çok s':>10}")
-print(f"{'ham 7zz döngüsü':16}{min(ham):10.3f}{statistics.median(ham):11.3f}{max(ham):10.3f}")
-print(f"{'zerdo-arsiv':16}{min(biz):10.3f}{statistics.median(biz):11.3f}{max(biz):10.3f}")
-print(f"oran (ortancalar): {statistics.median(biz) / statistics.median(ham):.3f}   "
-      f"oran (çift çift, ortanca): {statistics.median(oranlar):.3f}   (hedef: ≤ 1.05)")
-print(f"iş başına fark (ortancalar): {1000 * (statistics.median(biz) - statistics.median(ham)) / adet:+.2f} ms")
+for ad, sureler in (("ham 7zz döngüsü", ham), ("zerdo-arsiv", biz), ("motor katmanı", motor)):
+    print(f"{ad:16}{min(sureler):10.3f}{statistics.median(sureler):11.3f}{max(sureler):10.3f}")
+for ad, sureler, hedef in (("zerdo-arsiv", biz, "   (hedef: ≤ 1.05)"), ("motor katmanı", motor, "")):
+    ciftler = statistics.median(s / h for h, s in zip(ham, sureler))
+    fark = 1000 * (statistics.median(sureler) - statistics.median(ham)) / adet
+    print(f"{ad}: oran (ortancalar) {statistics.median(sureler) / statistics.median(ham):.3f}, "
+          f"çift çift {ciftler:.3f}, iş başına fark {fark:+.2f} ms{hedef}")
 PY
 
 echo "Ölçek: aynı klasöre, hep aynı ad…"

@@ -2,6 +2,7 @@
 // time against the 7zz child's, so the cost of our layer can be compared with raw 7zz, and the
 // progress it reported.
 //   zerdo-bench sikistir <arsiv> <oge>...   |   zerdo-bench cikar <arsiv> <klasor>   |   zerdo-bench olc <oge>...
+//   zerdo-bench sirayla <arsiv>...   (each archive extracted beside itself, one after the other)
 #include "motor.h"
 
 #include <sys/resource.h>
@@ -35,6 +36,13 @@ int main(int argc, char** argv) {
             Motor::sikistir(ogeler, yollar.front(), {ArsivBicimi::yedi, Seviye::normal}, surec, ilerleme);
         } else if (islem == "cikar" && yollar.size() == 2) {
             Motor::cikar(yollar[0], yollar[1], std::nullopt, surec, ilerleme);
+        } else if (islem == "sirayla") {
+            // A batch request's extractions without the application around them (no event loop,
+            // no hand-over between threads): what the engine layer alone costs per job.
+            for (const auto& arsiv : yollar) {
+                Surec isSureci;  // one per job, as the application's flows have
+                Motor::cikar(arsiv, arsiv.parent_path(), std::nullopt, isSureci, ilerleme);
+            }
         } else if (islem == "olc") {
             auto o = Motor::olc(yollar);
             std::cout << o.toplam << " bayt\n";
