@@ -1,6 +1,11 @@
 #include "gorev.h"
 #include "iplik_sirasi.h"
 
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <thread>
+
 namespace {
 // Frees itself when the coroutine ends.
 struct Kopuk {
@@ -43,6 +48,23 @@ public:
 private:
     std::function<void()> is_;
 };
+
+// Calls handed to the flows' worker so far, the last one's number.
+std::atomic<std::uint64_t> verilenCagrilar{0};
+
+// How long the worker stays awake for the next call. Between two jobs of the queue the main
+// thread hands it over well within this; a worker gone to sleep would have to be woken, which
+// cost more than the wait (about 0.1 ms per job on the two-CPU virtual machine measured).
+constexpr std::chrono::microseconds uyanikKalma{250};
+
+// After call number `sira`: returns as soon as a later call is handed over (at once when one
+// already was), or when the wait is over.
+void sonrakiCagriyiBekle(std::uint64_t sira) {
+    const auto son = std::chrono::steady_clock::now() + uyanikKalma;
+    // Yielding, not spinning flat out: a main thread woken on this CPU gets it at once.
+    while (verilenCagrilar.load(std::memory_order_relaxed) == sira && std::chrono::steady_clock::now() < son)
+        std::this_thread::yield();
+}
 }  // namespace
 
 namespace gorev {
@@ -64,6 +86,15 @@ QThreadPool& akisIscisi() {
 
 void anaIpliktecalistir(QObject* baglam, std::function<void()> bitti) {
     QMetaObject::invokeMethod(baglam, Gonderi(std::move(bitti)), Qt::QueuedConnection);
+}
+
+void akistaCalistir(std::function<void()> is, std::function<void()> sonra) {
+    const std::uint64_t sira = verilenCagrilar.fetch_add(1, std::memory_order_relaxed) + 1;
+    akisIscisi().start([sira, is = std::move(is), sonra = std::move(sonra)]() mutable {
+        is();
+        anaIpliktecalistir(QCoreApplication::instance(), std::move(sonra));
+        sonrakiCagriyiBekle(sira);
+    });
 }
 
 std::function<void(double)> anaIpliktenIlerleme(QObject* baglam, std::function<void(double)> ayarla) {

@@ -85,6 +85,11 @@ QThreadPool& akisIscisi();
 // Runs `bitti` on the main thread as soon as the event loop gets to it, unless `baglam` is gone.
 void anaIpliktecalistir(QObject* baglam, std::function<void()> bitti);
 
+// Runs `is` on the flows' worker thread, then `sonra` on the main thread. The worker then stays
+// awake for a moment in case the main thread hands it the next call at once, as the queue does
+// between two jobs: a small job's hand-over costs less than waking a sleeping thread.
+void akistaCalistir(std::function<void()> is, std::function<void()> sonra);
+
 // co_await arkaPlanda(f): runs f() on the flows' worker thread; the coroutine resumes on the main
 // thread with f's result, or f's exception rethrown.
 template <typename F>
@@ -96,19 +101,20 @@ public:
     explicit ArkaPlan(F f) : f_(std::move(f)) {}
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<> h) {
-        akisIscisi().start([this, h] {
-            try {
-                if constexpr (std::is_void_v<Ham>) {
-                    f_();
-                    sonuc_.emplace();
-                } else {
-                    sonuc_.emplace(f_());
+        akistaCalistir(
+            [this] {
+                try {
+                    if constexpr (std::is_void_v<Ham>) {
+                        f_();
+                        sonuc_.emplace();
+                    } else {
+                        sonuc_.emplace(f_());
+                    }
+                } catch (...) {
+                    hata_ = std::current_exception();
                 }
-            } catch (...) {
-                hata_ = std::current_exception();
-            }
-            anaIpliktecalistir(QCoreApplication::instance(), [h] { h.resume(); });
-        });
+            },
+            [h] { h.resume(); });
     }
     Ham await_resume() {
         if (hata_) std::rethrow_exception(hata_);
