@@ -1,6 +1,8 @@
 #include "gorev.h"
 #include "iplik_sirasi.h"
 
+#include <QRunnable>
+
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -90,11 +92,16 @@ void anaIpliktecalistir(QObject* baglam, std::function<void()> bitti) {
 
 void akistaCalistir(std::function<void()> is, std::function<void()> sonra) {
     const std::uint64_t sira = verilenCagrilar.fetch_add(1, std::memory_order_relaxed) + 1;
-    akisIscisi().start([sira, is = std::move(is), sonra = std::move(sonra)]() mutable {
+    QRunnable* cagri = QRunnable::create([sira, is = std::move(is), sonra = std::move(sonra)]() mutable {
+        ZERDO_SIRA_AL(&verilenCagrilar);
         is();
         anaIpliktecalistir(QCoreApplication::instance(), std::move(sonra));
         sonrakiCagriyiBekle(sira);
     });
+    // The pool's own lock orders the hand-over; ThreadSanitizer sees an order only when the pool
+    // wakes a sleeping worker, not when an awake one takes the call.
+    ZERDO_SIRA_BIRAK(&verilenCagrilar);
+    akisIscisi().start(cagri);
 }
 
 std::function<void(double)> anaIpliktenIlerleme(QObject* baglam, std::function<void(double)> ayarla) {
