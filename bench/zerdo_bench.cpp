@@ -39,7 +39,8 @@ int main(int argc, char** argv) {
         } else if (islem == "sirayla") {
             // A batch request's extractions without the application around them (no event loop,
             // no hand-over between threads): what the engine layer alone costs per job.
-            for (const auto& arsiv : yollar) {
+            for (const auto& verilen : yollar) {
+                const auto arsiv = std::filesystem::absolute(verilen);  // "a.zip" has a folder too
                 Surec isSureci;  // one per job, as the application's flows have
                 Motor::cikar(arsiv, arsiv.parent_path(), std::nullopt, isSureci, ilerleme);
             }
