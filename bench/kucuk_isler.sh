@@ -3,7 +3,8 @@
 # against a shell loop of the same raw 7zz commands, the two alternated TUR times; ratios of the
 # medians and pair by pair; beside them the same extractions by the engine layer alone (zerdo-bench,
 # one thread, no event loop), which splits our cost between the engine's steps and the application
-# around them. Then the time per job as the count grows: OLCEK archives extracted into
+# around them, and the raw loop once more, whose ratio to itself is how far this machine's noise
+# alone moves a ratio. Then the time per job as the count grows: OLCEK archives extracted into
 # one folder, each giving the same name ("rapor.txt", "rapor 2.txt", …), so that only a cost per
 # job that grows with the folder shows as a growing time per job.
 #   bench/kucuk_isler.sh [build klasörü]     BENCH_ADET=300, BENCH_TUR=7, BENCH_OLCEK="1000 10000"
@@ -82,22 +83,24 @@ done
 
 echo "$ADET arşiv, $TUR tur, sırayla (motor: $MOTOR; yük: $(cut -d' ' -f1-3 /proc/loadavg))…"
 : > "$IS/tablo"
-for tur in $(seq "$TUR"); do
+for _ in $(seq "$TUR"); do
     h=$(sure ham_dongu "$IS/kucuk"); temizle "$IS/kucuk"
     b=$(sure biz "$IS/kucuk"); temizle "$IS/kucuk"
     m=$(sure motor "$IS/kucuk"); temizle "$IS/kucuk"
-    echo "$h $b $m" >> "$IS/tablo"
+    h2=$(sure ham_dongu "$IS/kucuk"); temizle "$IS/kucuk"
+    echo "$h $b $m $h2" >> "$IS/tablo"
 done
 echo "Yük (sonda): $(cut -d' ' -f1-3 /proc/loadavg)"
 python3 - "$IS/tablo" "$ADET" <<'PY'
 import statistics, sys
 satirlar = [tuple(map(float, s.split())) for s in open(sys.argv[1]) if s.strip()]
 adet = int(sys.argv[2])
-ham, biz, motor = ([s[i] for s in satirlar] for i in range(3))
+ham, biz, motor, ham2 = ([s[i] for s in satirlar] for i in range(4))
 print(f"{'':16}{'en az s':>10}{'ortanca s':>11}{'en çok s':>10}")
-for ad, sureler in (("ham 7zz döngüsü", ham), ("zerdo-arsiv", biz), ("motor katmanı", motor)):
+for ad, sureler in (("ham 7zz döngüsü", ham), ("zerdo-arsiv", biz), ("motor katmanı", motor), ("ham (yeniden)", ham2)):
     print(f"{ad:16}{min(sureler):10.3f}{statistics.median(sureler):11.3f}{max(sureler):10.3f}")
-for ad, sureler, hedef in (("zerdo-arsiv", biz, "   (hedef: ≤ 1.05)"), ("motor katmanı", motor, "")):
+for ad, sureler, hedef in (("zerdo-arsiv", biz, "   (hedef: ≤ 1.05)"), ("motor katmanı", motor, ""),
+                           ("ham (yeniden)", ham2, "   (aynı komutlar: ölçümün kendi oynaklığı)")):
     ciftler = statistics.median(s / h for h, s in zip(ham, sureler))
     fark = 1000 * (statistics.median(sureler) - statistics.median(ham)) / adet
     print(f"{ad}: oran (ortancalar) {statistics.median(sureler) / statistics.median(ham):.3f}, "
