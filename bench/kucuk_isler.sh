@@ -3,7 +3,8 @@
 # against a shell loop of the same raw 7zz commands, the two alternated TUR times; ratios of the
 # medians and pair by pair; beside them the same extractions by the engine layer alone (zerdo-bench,
 # one thread, no event loop), which splits our cost between the engine's steps and the application
-# around them, and the raw loop once more, whose ratio to itself is how far this machine's noise
+# around them; the bare steps of the engine's design alone (zerdo-ciplak), the floor under the
+# engine layer; and the raw loop once more, whose ratio to itself is how far this machine's noise
 # alone moves a ratio. Then the time per job as the count grows: OLCEK archives extracted into
 # one folder, each giving the same name ("rapor.txt", "rapor 2.txt", …), so that only a cost per
 # job that grows with the folder shows as a growing time per job.
@@ -12,6 +13,7 @@ set -eu
 BUILD=${1:-build}
 BIZ=$(realpath "$BUILD/zerdo-arsiv")
 BENCH=$(realpath "$BUILD/zerdo-bench")
+CIPLAK=$(realpath "$BUILD/zerdo-ciplak")
 ADET=${BENCH_ADET:-300}
 TUR=${BENCH_TUR:-7}
 OLCEK=${BENCH_OLCEK:-1000 10000}
@@ -66,9 +68,10 @@ ham_dongu() {
 }
 biz() { "$BIZ" "$1"/*.zip; }
 motor() { "$BENCH" sirayla "$1"/*.zip; }
+ciplak() { "$CIPLAK" "$1"/*.zip; }
 
 arsivler "$IS/kucuk" "$ADET" ayri
-# Once, unmeasured: all three give the same folders.
+# Once, unmeasured: all four give the same folders.
 ham_dongu "$IS/kucuk" && (cd "$IS/kucuk" && find . -mindepth 1 ! -name '*.zip' | sort) > "$IS/ham.liste"
 temizle "$IS/kucuk"
 biz "$IS/kucuk" >/dev/null && (cd "$IS/kucuk" && find . -mindepth 1 ! -name '*.zip' | sort) > "$IS/biz.liste"
@@ -76,7 +79,10 @@ temizle "$IS/kucuk"
 motor "$IS/kucuk" 2>"$IS/hata" || { cat "$IS/hata" >&2; exit 1; }
 (cd "$IS/kucuk" && find . -mindepth 1 ! -name '*.zip' | sort) > "$IS/motor.liste"
 temizle "$IS/kucuk"
-for liste in biz motor; do
+ciplak "$IS/kucuk" 2>"$IS/hata" || { cat "$IS/hata" >&2; exit 1; }
+(cd "$IS/kucuk" && find . -mindepth 1 ! -name '*.zip' | sort) > "$IS/ciplak.liste"
+temizle "$IS/kucuk"
+for liste in biz motor ciplak; do
     cmp -s "$IS/ham.liste" "$IS/$liste.liste" ||
         { echo "Çıktılar farklı ($liste)" >&2; diff "$IS/ham.liste" "$IS/$liste.liste" | head >&2; exit 1; }
 done
@@ -87,20 +93,23 @@ for _ in $(seq "$TUR"); do
     h=$(sure ham_dongu "$IS/kucuk"); temizle "$IS/kucuk"
     b=$(sure biz "$IS/kucuk"); temizle "$IS/kucuk"
     m=$(sure motor "$IS/kucuk"); temizle "$IS/kucuk"
+    c=$(sure ciplak "$IS/kucuk"); temizle "$IS/kucuk"
     h2=$(sure ham_dongu "$IS/kucuk"); temizle "$IS/kucuk"
-    echo "$h $b $m $h2" >> "$IS/tablo"
+    echo "$h $b $m $c $h2" >> "$IS/tablo"
 done
 echo "Yük (sonda): $(cut -d' ' -f1-3 /proc/loadavg)"
 python3 - "$IS/tablo" "$ADET" <<'PY'
 import statistics, sys
 satirlar = [tuple(map(float, s.split())) for s in open(sys.argv[1]) if s.strip()]
 adet = int(sys.argv[2])
-ham, biz, motor, ham2 = ([s[i] for s in satirlar] for i in range(4))
+ham, biz, motor, ciplak, ham2 = ([s[i] for s in satirlar] for i in range(5))
+olculenler = (("ham 7zz döngüsü", ham, ""), ("zerdo-arsiv", biz, "   (hedef: ≤ 1.05)"), ("motor katmanı", motor, ""),
+              ("çıplak adımlar", ciplak, "   (tasarımın kendi payı)"),
+              ("ham (yeniden)", ham2, "   (aynı komutlar: ölçümün kendi oynaklığı)"))
 print(f"{'':16}{'en az s':>10}{'ortanca s':>11}{'en çok s':>10}")
-for ad, sureler in (("ham 7zz döngüsü", ham), ("zerdo-arsiv", biz), ("motor katmanı", motor), ("ham (yeniden)", ham2)):
+for ad, sureler, _ in olculenler:
     print(f"{ad:16}{min(sureler):10.3f}{statistics.median(sureler):11.3f}{max(sureler):10.3f}")
-for ad, sureler, hedef in (("zerdo-arsiv", biz, "   (hedef: ≤ 1.05)"), ("motor katmanı", motor, ""),
-                           ("ham (yeniden)", ham2, "   (aynı komutlar: ölçümün kendi oynaklığı)")):
+for ad, sureler, hedef in olculenler[1:]:
     ciftler = statistics.median(s / h for h, s in zip(ham, sureler))
     fark = 1000 * (statistics.median(sureler) - statistics.median(ham)) / adet
     print(f"{ad}: oran (ortancalar) {statistics.median(sureler) / statistics.median(ham):.3f}, "
