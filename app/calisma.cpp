@@ -25,10 +25,10 @@ int topluCalistir(int& argc, char** argv, Istek istek) {
     // GLib's event loop needed, which only a desktop toolkit shares: Qt's own does less on each
     // wake-up, and a run of many small jobs wakes it once per job. Asked for while the loop is
     // made only, so that no program we start inherits the request.
-    const bool glibsiz = qEnvironmentVariableIsEmpty("QT_NO_GLIB");
-    if (glibsiz) qputenv("QT_NO_GLIB", "1");
+    const bool bizIstedik = qEnvironmentVariableIsEmpty("QT_NO_GLIB");
+    if (bizIstedik) qputenv("QT_NO_GLIB", "1");
     QCoreApplication uygulama(argc, argv);
-    if (glibsiz) qunsetenv("QT_NO_GLIB");
+    if (bizIstedik) qunsetenv("QT_NO_GLIB");
     EkransizMasaustu masaustu;
     Uygulama model(ayarKlasoru(), masaustu);
     Toplu toplu(model);
