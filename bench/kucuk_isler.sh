@@ -72,19 +72,15 @@ ciplak() { "$CIPLAK" "$1"/*.zip; }
 
 arsivler "$IS/kucuk" "$ADET" ayri
 # Once, unmeasured: all four give the same folders.
-ham_dongu "$IS/kucuk" && (cd "$IS/kucuk" && find . -mindepth 1 ! -name '*.zip' | sort) > "$IS/ham.liste"
-temizle "$IS/kucuk"
-biz "$IS/kucuk" >/dev/null && (cd "$IS/kucuk" && find . -mindepth 1 ! -name '*.zip' | sort) > "$IS/biz.liste"
-temizle "$IS/kucuk"
-motor "$IS/kucuk" 2>"$IS/hata" || { cat "$IS/hata" >&2; exit 1; }
-(cd "$IS/kucuk" && find . -mindepth 1 ! -name '*.zip' | sort) > "$IS/motor.liste"
-temizle "$IS/kucuk"
-ciplak "$IS/kucuk" 2>"$IS/hata" || { cat "$IS/hata" >&2; exit 1; }
-(cd "$IS/kucuk" && find . -mindepth 1 ! -name '*.zip' | sort) > "$IS/ciplak.liste"
-temizle "$IS/kucuk"
-for liste in biz motor ciplak; do
-    cmp -s "$IS/ham.liste" "$IS/$liste.liste" ||
-        { echo "Çıktılar farklı ($liste)" >&2; diff "$IS/ham.liste" "$IS/$liste.liste" | head >&2; exit 1; }
+liste() {
+    "$1" "$IS/kucuk" >/dev/null 2>"$IS/hata" || { cat "$IS/hata" >&2; exit 1; }
+    (cd "$IS/kucuk" && find . -mindepth 1 ! -name '*.zip' | sort) > "$IS/$1.liste"
+    temizle "$IS/kucuk"
+}
+for yol in ham_dongu biz motor ciplak; do liste "$yol"; done
+for yol in biz motor ciplak; do
+    cmp -s "$IS/ham_dongu.liste" "$IS/$yol.liste" ||
+        { echo "Çıktılar farklı ($yol)" >&2; diff "$IS/ham_dongu.liste" "$IS/$yol.liste" | head >&2; exit 1; }
 done
 
 echo "$ADET arşiv, $TUR tur, sırayla (motor: $MOTOR; yük: $(cut -d' ' -f1-3 /proc/loadavg))…"
